@@ -1,0 +1,13 @@
+#pragma once
+// The number-text settings: only the decimal separator matters. No
+// thousands separator is ever read or written.
+
+// One Unicode character, written in UTF-8 wherever a number is printed.
+struct TFormatSettings {
+    char32_t DecimalSeparator = U'.';
+};
+
+// The program-wide settings that the window and the calculator keep in step
+// with the user's regional settings. Conversions without an explicit
+// settings argument read it afresh on every call.
+extern TFormatSettings FormatSettings;

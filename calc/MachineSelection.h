@@ -1,0 +1,25 @@
+#pragma once
+// The machine-based selection: straight ends, feed step, step angle, whole
+// feed steps in the joint and the total bend angles of a plain and a spiral joint.
+
+#include "BendTables.h"
+#include "ControlAccess.h"
+
+#include <cstdint>
+
+// Feed step of every machine [cm].
+constexpr float S = 30;
+
+// Whole feed steps in ((L - LWPm) - LWLm) / (S / 100), truncated toward zero.
+// EInvalidOp when the quotient lies outside the 64-bit integer range.
+std::int64_t StepCount(float L, const MachineRow& machine);
+
+// Total bend angle of the joint: stepCount * Km, unnarrowed.
+double TotalBendAngle(std::int64_t stepCount, float Km);
+// Total bend angle of a spiral joint: three quarters of the plain total.
+double SpiralBendAngle(double totalBendAngle);
+
+// Writes Label11 to Label16 from the selected machine, the selected diameter
+// entry and L. Reads no text. A line whose number has no table row (no entry
+// selected) shows "—" in place of the number.
+void PrzeliczMaszyna(ControlAccess& controls);
