@@ -39,6 +39,3 @@ enum TFloatFormat { ffFixed };
 std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits,
                         const TFormatSettings& settings);
 std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits);
-
-// The UTF-8 text of one Unicode character.
-std::string Utf8(char32_t character);

@@ -1,0 +1,76 @@
+#include "FpEnvironment.h"
+#include "NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <string>
+
+namespace {
+
+constexpr TFormatSettings kComma{U','};
+
+struct WriteCase {
+    const char* name;
+    double value;
+    std::string expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const WriteCase& c) { return out << c.name; }
+
+class WriteTest : public testing::TestWithParam<WriteCase> {};
+
+TEST_P(WriteTest, FixedPrecision4Digits2) {
+    EXPECT_EQ(FloatToStrF(GetParam().value, ffFixed, 4, 2, kComma), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, WriteTest,
+    testing::Values(
+        WriteCase{"arc_length", 12.2f, "12,20"},
+        WriteCase{"four_significant_digits", 272.837, "272,80"},
+        WriteCase{"rounded_before_point", 1234.5, "1235,00"},
+        WriteCase{"two_decimals", 0.05, "0,05"},
+        WriteCase{"half_up_at_second_decimal", 0.005, "0,01"},
+        WriteCase{"below_half_at_second_decimal", 0.004, "0,00"},
+        WriteCase{"negative", -5.36, "-5,36"},
+        WriteCase{"zero", 0.0, "0,00"},
+        WriteCase{"negative_zero", -0.0, "0,00"},
+        WriteCase{"negative_rounding_to_zero", -0.001, "0,00"},
+        WriteCase{"negative_half_away_from_zero", -0.005, "-0,01"},
+        WriteCase{"carry_adds_digit", 99.996, "100,00"},
+        WriteCase{"largest_fixed", 9999.49, "9999,00"},
+        WriteCase{"carry_into_scientific", 9999.5, "1E04"},
+        WriteCase{"scientific", 17052.31, "1,705E04"},
+        WriteCase{"scientific_rounded", 12345.678, "1,235E04"},
+        WriteCase{"scientific_one_digit", 100000, "1E05"},
+        WriteCase{"scientific_three_digit_exponent", 1e300, "1E300"},
+        WriteCase{"scientific_negative", -17052.31, "-1,705E04"},
+        WriteCase{"largest_double", DBL_MAX, "1,798E308"},
+        WriteCase{"smallest_subnormal", 4.9406564584124654e-324, "0,00"},
+        // Halves go away from zero, never to even.
+        WriteCase{"exact_half_away_from_zero", 0.125, "0,13"},
+        WriteCase{"exact_half_at_fourth_digit", 1000.5, "1001,00"},
+        WriteCase{"step_angle_float", 2.68f, "2,68"},
+        WriteCase{"total_of_steps", 42 * static_cast<double>(2.68f), "112,60"},
+        WriteCase{"spiral_total", 42 * static_cast<double>(2.68f) * 0.75, "84,42"},
+        WriteCase{"ten_thousand_boundary_below", 9999.0, "9999,00"},
+        WriteCase{"ten_thousand", 10000.0, "1E04"}),
+    [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
+
+TEST(WriteSettings, SeparatorIsTheGlobalOneOrTheGivenOne) {
+    const TFormatSettings saved = FormatSettings;
+    FormatSettings.DecimalSeparator = U'.';
+    EXPECT_EQ(FloatToStrF(12.2f, ffFixed, 4, 2), "12.20");
+    FormatSettings.DecimalSeparator = U'\u066B';
+    EXPECT_EQ(FloatToStrF(17052.31, ffFixed, 4, 2), "1\u066B705E04");
+    FormatSettings = saved;
+}
+
+TEST(WriteEnvironment, LeavesTheFloatingPointEnvironmentAsItWas) {
+    const FpEnvironmentSnapshot before = CleanEnvironment();
+    FloatToStrF(272.837, ffFixed, 4, 2, kComma);
+    EXPECT_EQ(FpEnvironmentSnapshot::Take(), before);
+}
+
+}  // namespace
