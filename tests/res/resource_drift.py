@@ -64,7 +64,7 @@ def _single(res: ResFile, res_type: int, what: str, problems: list[str]):
 def _one(root: ET.Element, path: str, what: str, problems: list[str]) -> ET.Element | None:
     found = root.findall(path)
     if len(found) != 1:
-        problems.append(f"manifest has {len(found)} {what}, expected one")
+        problems.append(f"manifest has {len(found)} {what} entries, expected one")
         return None
     return found[0]
 
@@ -85,13 +85,17 @@ def _manifest_drift(res: ResFile, problems: list[str]) -> None:
 
     for path, what, expected in (
         (f"{ASM_V1}dependency/{ASM_V1}dependentAssembly/{ASM_V1}assemblyIdentity",
-         "dependencies", COMMON_CONTROLS),
+         "dependency", COMMON_CONTROLS),
         (f"{ASM_V3}trustInfo/{ASM_V3}security/{ASM_V3}requestedPrivileges/{ASM_V3}requestedExecutionLevel",
-         "execution levels", EXECUTION_LEVEL),
+         "execution level", EXECUTION_LEVEL),
     ):
         element = _one(root, path, what, problems)
-        if element is not None and element.attrib != expected:
-            problems.append(f"manifest {what} attributes are {element.attrib}, expected {expected}")
+        if element is None:
+            continue
+        for key in sorted(element.attrib.keys() | expected.keys()):
+            actual = element.get(key)
+            if actual != expected.get(key):
+                problems.append(f"manifest {what} {key} is {actual!r}, expected {expected.get(key)!r}")
 
     listed = {e.get("Id", "").lower()
               for e in root.findall(f"{COMPAT}compatibility/{COMPAT}application/{COMPAT}supportedOS")}
