@@ -1,0 +1,30 @@
+#include "WindowReport.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+namespace {
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+std::string PlainReport(const WindowRun& run) {
+    std::string text = "Zakładany promień gięcia " + run.window.Text(TextControl::CRD) + " D\n";
+    for (ResultLabel label : AllResultLabels) text += run.window.Caption(label) + '\n';
+    return text;
+}
+
+std::string JsonReport(const WindowRun& run) {
+    QJsonObject object;
+    object.insert(QStringLiteral("CRD"), Q(run.window.Text(TextControl::CRD)));
+    for (ResultLabel label : AllResultLabels) {
+        object.insert(Q(LabelName(label)), Q(run.window.Caption(label)));
+    }
+    object.insert(QStringLiteral("error"), run.error ? QJsonValue(Q(*run.error)) : QJsonValue());
+    return QJsonDocument(object).toJson(QJsonDocument::Indented).toStdString();
+}

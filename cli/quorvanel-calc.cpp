@@ -1,0 +1,59 @@
+// quorvanel-calc: the window's recalculation from the command line.
+// Exit codes: 0 done, 1 the run failed (error box text on stderr), 2 misuse.
+
+#include "BendingPlan.h"
+#include "CalcOptions.h"
+#include "ErrorText.h"
+#include "FormatSettings.h"
+#include "SystemFormatSettings.h"
+#include "WindowReport.h"
+#include "WindowRun.h"
+#include "WindowState.h"
+
+#include <QCoreApplication>
+
+#include <exception>
+#include <iostream>
+
+namespace {
+
+int RunTable(const CalcOptions& options) {
+    const WindowState startUp;
+    try {
+        std::cout << BendingPlanCsv(options.length.value_or(startUp.EDlugoscStangi),
+                                    options.left.value_or(startUp.ELewyWas),
+                                    options.right.value_or(startUp.EPrawyWas));
+    } catch (const std::exception& error) {
+        std::cerr << ErrorBoxText(error) << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quorvanel-calc"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+
+    const ParsedCommandLine command = ParseCommandLine(SystemFormatSettings());
+    switch (command.request) {
+        case CalcRequest::Help:
+        case CalcRequest::Version: std::cout << command.text; return 0;
+        case CalcRequest::Misuse: std::cerr << command.text; return 2;
+        case CalcRequest::Run: break;
+    }
+
+    const CalcOptions& options = command.options;
+    FormatSettings = options.settings;
+    if (options.table) return RunTable(options);
+
+    const WindowRun run = RunWindow(options);
+    std::cout << (options.json ? JsonReport(run) : PlainReport(run));
+    if (run.error) {
+        std::cerr << *run.error << '\n';
+        return 1;
+    }
+    return 0;
+}
