@@ -19,7 +19,7 @@ struct Outcome {
     QJsonObject json() const { return QJsonDocument::fromJson(QByteArray::fromStdString(out)).object(); }
 };
 
-Outcome Run(const QStringList& arguments, const QString& numericLocale = "pl_PL.UTF-8") {
+Outcome RunCalc(const QStringList& arguments, const QString& numericLocale = "pl_PL.UTF-8") {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("LC_ALL");
@@ -37,7 +37,7 @@ std::string Field(const Outcome& outcome, const char* key) {
 }
 
 TEST(QuorvanelCalc, StartUpTextsUnderACommaLocale) {
-    const Outcome run = Run({"--json"});
+    const Outcome run = RunCalc({"--json"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Field(run, "CRD"), "20");
     EXPECT_EQ(Field(run, "Label5"), "Długość łuku = 12,20 [m]");
@@ -48,17 +48,17 @@ TEST(QuorvanelCalc, StartUpTextsUnderACommaLocale) {
 }
 
 TEST(QuorvanelCalc, DiameterAndMachineGiveTheMachineTotals) {
-    const Outcome run = Run({"--json", "--diameter", "273", "--machine", "1"});
+    const Outcome run = RunCalc({"--json", "--diameter", "273", "--machine", "1"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Field(run, "CRD"), "30");
     EXPECT_EQ(Field(run, "Label14"), "Jedn. skok kąt = 1,65 [°]");
     EXPECT_EQ(Field(run, "Label15"), "Całkowity kąt gięcia sztangi wynosi = 66,00 [°]");
     EXPECT_EQ(Field(run, "Label16"), "Całkowity kąt gięcia sztangi spiralnej wynosi = 49,50 [°]");
-    EXPECT_EQ(Run({"--json", "--diameter", "273", "--machine", "VIETZ EV 16-30"}).out, run.out);
+    EXPECT_EQ(RunCalc({"--json", "--diameter", "273", "--machine", "VIETZ EV 16-30"}).out, run.out);
 }
 
 TEST(QuorvanelCalc, PlainOutputIsTheRadiusFactorAndTheEightLines) {
-    const Outcome run = Run({"--separator", ".", "--left", "1.4", "--right", "2.4", "--machine", "0"},
+    const Outcome run = RunCalc({"--separator", ".", "--left", "1.4", "--right", "2.4", "--machine", "0"},
                             "C");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out,
@@ -87,7 +87,7 @@ std::ostream& operator<<(std::ostream& out, const FailedRun& c) { return out << 
 class QuorvanelCalcFailure : public testing::TestWithParam<FailedRun> {};
 
 TEST_P(QuorvanelCalcFailure, ErrorOnStderrExitOneStateOnStdout) {
-    const Outcome run = Run(GetParam().arguments, GetParam().locale);
+    const Outcome run = RunCalc(GetParam().arguments, GetParam().locale);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, GetParam().error + "\n");
     EXPECT_EQ(Field(run, "error"), GetParam().error);
@@ -115,7 +115,7 @@ struct Misuse {
 class QuorvanelCalcMisuse : public testing::TestWithParam<Misuse> {};
 
 TEST_P(QuorvanelCalcMisuse, PrintsUsageAndExitsTwo) {
-    const Outcome run = Run(GetParam().arguments);
+    const Outcome run = RunCalc(GetParam().arguments);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("Usage:"), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
@@ -134,16 +134,16 @@ INSTANTIATE_TEST_SUITE_P(Arguments, QuorvanelCalcMisuse,
                          });
 
 TEST(QuorvanelCalc, HelpAndVersion) {
-    const Outcome help = Run({"--help"});
+    const Outcome help = RunCalc({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--diameter <TEXT>"), std::string::npos) << help.out;
-    const Outcome version = Run({"--version"});
+    const Outcome version = RunCalc({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, "quorvanel-calc 1.0.0.0\n");
 }
 
 TEST(QuorvanelCalc, TableHasEveryDiameterAgainstEveryMachine) {
-    const Outcome run = Run({"--table"});
+    const Outcome run = RunCalc({"--table"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     const QStringList lines = QString::fromStdString(run.out).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 1 + 28);
@@ -156,7 +156,7 @@ TEST(QuorvanelCalc, TableHasEveryDiameterAgainstEveryMachine) {
 }
 
 TEST(QuorvanelCalc, TableFailsLikeTheWindow) {
-    const Outcome run = Run({"--table", "--right", "x"});
+    const Outcome run = RunCalc({"--table", "--right", "x"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "'x' is not a valid floating point value.\n");
 }
