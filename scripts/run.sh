@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs the build dependencies, builds the program and starts it.
+# Extra arguments go to quorvanel-calc.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake --preset dev
+cmake --build --preset dev -j "$(nproc)"
+exec build/dev/cli/quorvanel-calc "$@"
