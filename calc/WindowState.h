@@ -28,7 +28,7 @@ public:
     // The text the user typed: the box keeps no selected entry unless the
     // text equals one of its entries exactly.
     void TypeText(TextControl control, const std::string& text);
-    // Picks an entry from the list, as a user would.
+    // Picks an entry of the list (0 to its size - 1), as a user would.
     void Pick(ComboBox combo, int index);
 
     ComboState& Combo(ComboBox combo);
