@@ -1,0 +1,30 @@
+# Installation (cmake --install) and the Debian package (cpack) made from it.
+foreach(program QUORVANEL quorvanel-calc)
+  if(TARGET ${program}) # TEMPORARY until ui/ defines QUORVANEL
+    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
+endforeach()
+
+if(UNIX AND NOT APPLE)
+  # The menu entry and the icon theme files that desktops look up by the name "quorvanel".
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/quorvanel.desktop
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/res/icons/hicolor
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+endif()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quorvanel)
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Bend angles of large pipes, geometric and by bending machine")
+set(CPACK_PACKAGE_DESCRIPTION "\
+The window computes the bendable arc and the largest bend angle of one pipe \
+joint, and the steps and total bend angle on VIETZ EV bending machines; \
+quorvanel-calc does the same on the command line.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "QUORVANEL maintainers <maintainers@quorvanel.invalid>")
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+# Depends is computed from the programs' shared libraries by dpkg-shlibdeps.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)
