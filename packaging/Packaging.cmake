@@ -17,11 +17,13 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorvanel)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Bend angles of large pipes, geometric and by bending machine")
-set(CPACK_PACKAGE_DESCRIPTION "\
-The window computes the bendable arc and the largest bend angle of one pipe \
-joint, and the steps and total bend angle on VIETZ EV bending machines; \
-quorvanel-calc does the same on the command line.")
+set(CPACK_PACKAGE_DESCRIPTION [=[
+The window computes the bendable arc and the largest bend angle of one
+pipe joint, and the steps and total bend angle on VIETZ EV bending
+machines; quorvanel-calc does the same on the command line.]=])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The programs are built with debug information; the package ships them without.
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "QUORVANEL maintainers <maintainers@quorvanel.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
