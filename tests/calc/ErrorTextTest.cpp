@@ -11,6 +11,8 @@ struct PeriodCase {
     std::string message, shown;
 };
 
+std::ostream& operator<<(std::ostream& out, const PeriodCase& c) { return out << '"' << c.message << '"'; }
+
 class ClosingPeriod : public testing::TestWithParam<PeriodCase> {};
 
 TEST_P(ClosingPeriod, AppendedAfterCharactersAboveThePeriod) {

@@ -15,6 +15,10 @@ struct MachineCase {
     std::string total, spiral;
 };
 
+std::ostream& operator<<(std::ostream& out, const MachineCase& c) {
+    return out << "machine entry " << c.machine;
+}
+
 class MachineTableAt16 : public RecalculationTest, public testing::WithParamInterface<MachineCase> {};
 
 TEST_P(MachineTableAt16, TotalsForDiameter168) {

@@ -112,6 +112,8 @@ struct Misuse {
     QStringList arguments;
 };
 
+std::ostream& operator<<(std::ostream& out, const Misuse& c) { return out << c.name; }
+
 class QuorvanelCalcMisuse : public testing::TestWithParam<Misuse> {};
 
 TEST_P(QuorvanelCalcMisuse, PrintsUsageAndExitsTwo) {
