@@ -1,9 +1,5 @@
 # Installation (cmake --install) and the Debian package (cpack) made from it.
-foreach(program QUORVANEL quorvanel-calc)
-  if(TARGET ${program}) # TEMPORARY until ui/ defines QUORVANEL
-    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  endif()
-endforeach()
+install(TARGETS QUORVANEL quorvanel-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 if(UNIX AND NOT APPLE)
   # The menu entry and the icon theme files that desktops look up by the name "quorvanel".
