@@ -1,6 +1,5 @@
 #include "NumberText.h"
 
-#include "FpEnvironmentGuard.h"
 #include "Utf8.h"
 
 #include <algorithm>
@@ -8,13 +7,23 @@
 #include <charconv>
 #include <cmath>
 
+// Writing is integer work (std::to_chars and digit strings) that raises no
+// floating-point flag, so unlike reading it needs no environment guard.
+
 namespace {
 
 constexpr int kSignificantDigits = 18;
 
+// Significant digits of a magnitude and the position of its decimal point,
+// held in place: a result line is written on every keystroke.
 struct Decimal {
-    std::string digits;  // significant digits, no leading zero; empty for zero
-    int exponent = 0;    // digits before the decimal point (E)
+    std::array<char, kSignificantDigits> digits{};  // no leading zero
+    int count = 0;                                  // digits in use; 0 for zero
+    int exponent = 0;                               // digits before the decimal point (E)
+
+    char DigitAt(int position) const {
+        return position >= 0 && position < count ? digits[static_cast<std::size_t>(position)] : '0';
+    }
 };
 
 // Step 1: the first 18 significant digits of the magnitude, ties to even
@@ -25,8 +34,9 @@ Decimal LeadingDigits(double magnitude) {
                                    std::chars_format::scientific, kSignificantDigits - 1).ptr;
     // "d.ddddddddddddddddde±XX"
     Decimal decimal;
-    decimal.digits.push_back(buffer[0]);
-    decimal.digits.append(buffer.data() + 2, kSignificantDigits - 1);
+    decimal.digits[0] = buffer[0];
+    std::copy_n(buffer.data() + 2, kSignificantDigits - 1, decimal.digits.begin() + 1);
+    decimal.count = kSignificantDigits;
     const char* exponentText = buffer.data() + 2 + (kSignificantDigits - 1) + 1;
     if (*exponentText == '+') ++exponentText;
     int exponent = 0;
@@ -37,32 +47,30 @@ Decimal LeadingDigits(double magnitude) {
 
 // Step 2: half away from zero after `kept` digits, carry included, trailing zeros dropped.
 void RoundAt(Decimal& decimal, int kept) {
-    std::string& d = decimal.digits;
     if (kept < 0) {
-        d.clear();
+        decimal.count = 0;
         return;
     }
-    const auto keep = static_cast<std::size_t>(kept);
-    if (keep < d.size()) {
-        const bool up = d[keep] >= '5';
-        d.resize(keep);
+    if (kept < decimal.count) {
+        auto digit = [&decimal](int position) -> char& {
+            return decimal.digits[static_cast<std::size_t>(position)];
+        };
+        const bool up = digit(kept) >= '5';
+        decimal.count = kept;
         if (up) {
-            std::size_t i = d.size();
-            while (i > 0 && d[i - 1] == '9') d[--i] = '0';
+            int i = kept;
+            while (i > 0 && digit(i - 1) == '9') digit(--i) = '0';
             if (i == 0) {
-                d.insert(d.begin(), '1');
+                // All nines: a one before them, the zeros dropped below.
+                digit(0) = '1';
+                decimal.count = 1;
                 ++decimal.exponent;
             } else {
-                ++d[i - 1];
+                ++digit(i - 1);
             }
         }
     }
-    while (!d.empty() && d.back() == '0') d.pop_back();
-}
-
-char DigitAt(const Decimal& decimal, int position) {
-    if (position < 0 || position >= static_cast<int>(decimal.digits.size())) return '0';
-    return decimal.digits[static_cast<std::size_t>(position)];
+    while (decimal.count > 0 && decimal.DigitAt(decimal.count - 1) == '0') --decimal.count;
 }
 
 }  // namespace
@@ -72,10 +80,10 @@ std::string FloatToStrF(double value, TFloatFormat, int precision, int digits,
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
 
-    FpEnvironmentGuard environment;
     precision = std::clamp(precision, 1, kSignificantDigits);
     digits = std::clamp(digits, 0, kSignificantDigits);
-    const std::string separator = Utf8(settings.DecimalSeparator);
+    const Utf8Char separatorChar(settings.DecimalSeparator);
+    const std::string_view separator = separatorChar.View();
 
     Decimal decimal;
     if (value != 0.0) {
@@ -83,29 +91,40 @@ std::string FloatToStrF(double value, TFloatFormat, int precision, int digits,
         RoundAt(decimal, std::min(precision, decimal.exponent + digits));
     }
 
-    std::string text;
-    if (decimal.digits.empty()) {
-        text = "0";
-        if (digits > 0) text += separator + std::string(static_cast<std::size_t>(digits), '0');
-        return text;
+    // Longest text: sign, 18 integer digits, a 4-byte separator, 18 decimals.
+    std::array<char, 48> buffer{};
+    char* out = buffer.data();
+    auto put = [&out](std::string_view part) { out = std::copy(part.begin(), part.end(), out); };
+    auto text = [&buffer, &out] { return std::string(buffer.data(), out); };
+
+    if (decimal.count == 0) {
+        *out++ = '0';
+        if (digits > 0) {
+            put(separator);
+            out = std::fill_n(out, digits, '0');
+        }
+        return text();
     }
-    if (value < 0) text = "-";
+    if (value < 0) *out++ = '-';
 
     if (decimal.exponent <= precision) {
-        if (decimal.exponent <= 0) text += '0';
-        for (int i = 0; i < decimal.exponent; ++i) text += DigitAt(decimal, i);
-        if (digits > 0) text += separator;
-        for (int i = 0; i < digits; ++i) text += DigitAt(decimal, decimal.exponent + i);
-        return text;
+        if (decimal.exponent <= 0) *out++ = '0';
+        for (int i = 0; i < decimal.exponent; ++i) *out++ = decimal.DigitAt(i);
+        if (digits > 0) put(separator);
+        for (int i = 0; i < digits; ++i) *out++ = decimal.DigitAt(decimal.exponent + i);
+        return text();
     }
 
-    text += decimal.digits.front();
-    if (decimal.digits.size() > 1) text += separator + decimal.digits.substr(1);
+    *out++ = decimal.digits[0];
+    if (decimal.count > 1) {
+        put(separator);
+        put(std::string_view(decimal.digits.data() + 1, static_cast<std::size_t>(decimal.count - 1)));
+    }
     const int exponent = decimal.exponent - 1;
-    text += 'E';
-    if (exponent < 10) text += '0';
-    text += std::to_string(exponent);
-    return text;
+    *out++ = 'E';
+    if (exponent < 10) *out++ = '0';
+    out = std::to_chars(out, buffer.data() + buffer.size(), exponent).ptr;
+    return text();
 }
 
 std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits) {

@@ -63,7 +63,8 @@ bool Scale(double wholeNumber, std::int64_t power, double& result) {
 
 double StrToFloat(std::string_view text, const TFormatSettings& settings) {
     FpEnvironmentGuard environment;
-    const std::string separator = Utf8(settings.DecimalSeparator);
+    const Utf8Char separatorChar(settings.DecimalSeparator);
+    const std::string_view separator = separatorChar.View();
     std::size_t i = 0;
     const std::size_t n = text.size();
 

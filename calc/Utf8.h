@@ -1,6 +1,17 @@
 #pragma once
 
-#include <string>
+#include <array>
+#include <cstddef>
+#include <string_view>
 
-// The UTF-8 text of one Unicode character.
-std::string Utf8(char32_t character);
+// The UTF-8 bytes of one Unicode character, held in place: the number
+// conversions encode their separator on every call.
+class Utf8Char {
+public:
+    explicit Utf8Char(char32_t character);
+    std::string_view View() const { return {bytes_.data(), size_}; }
+
+private:
+    std::array<char, 4> bytes_{};
+    std::size_t size_ = 0;
+};
