@@ -4,6 +4,7 @@
 #include "FpEnvironmentGuard.h"
 #include "MachineSelection.h"
 #include "NumberText.h"
+#include "ResultLine.h"
 #include "ResultNumber.h"
 
 float L = 0;
@@ -45,7 +46,8 @@ void Przelicz(ControlAccess& controls) {
     const double radiusFactor = StrToFloat(controls.Text(TextControl::CRD));
     const float K = MaxBendAngle(L, DN, radiusFactor);
 
-    controls.SetCaption(ResultLabel::Label5, "Długość łuku = " + ResultNumber(DL) + " [m]");
-    controls.SetCaption(ResultLabel::Label6, "Maksymalny kąt gięcia " + ResultNumber(K) + "°");
+    ResultLine line;
+    controls.SetCaption(ResultLabel::Label5, line.Join("Długość łuku = ", ResultNumber(DL), " [m]"));
+    controls.SetCaption(ResultLabel::Label6, line.Join("Maksymalny kąt gięcia ", ResultNumber(K), "°"));
     PrzeliczMaszyna(controls);
 }

@@ -3,6 +3,7 @@
 #include "CheckedMath.h"
 #include "FpEnvironmentGuard.h"
 #include "GeometricSelection.h"
+#include "ResultLine.h"
 #include "ResultNumber.h"
 
 #include <optional>
@@ -38,10 +39,11 @@ void PrzeliczMaszyna(ControlAccess& controls) {
     }
     if (diameter) Km = diameter->Km;
 
-    controls.SetCaption(ResultLabel::Label11, "Prostka lewa = " + NumberOrDash(LWLm) + " [m]");
-    controls.SetCaption(ResultLabel::Label12, "Prostka prawa = " + NumberOrDash(LWPm) + " [m]");
-    controls.SetCaption(ResultLabel::Label13, "Jedn. posów = " + ResultNumber(S) + " [cm]");
-    controls.SetCaption(ResultLabel::Label14, "Jedn. skok kąt = " + NumberOrDash(Km) + " [°]");
+    ResultLine line;
+    controls.SetCaption(ResultLabel::Label11, line.Join("Prostka lewa = ", NumberOrDash(LWLm), " [m]"));
+    controls.SetCaption(ResultLabel::Label12, line.Join("Prostka prawa = ", NumberOrDash(LWPm), " [m]"));
+    controls.SetCaption(ResultLabel::Label13, line.Join("Jedn. posów = ", ResultNumber(S), " [cm]"));
+    controls.SetCaption(ResultLabel::Label14, line.Join("Jedn. skok kąt = ", NumberOrDash(Km), " [°]"));
 
     std::optional<double> total, spiral;
     if (machine && diameter) {
@@ -49,7 +51,7 @@ void PrzeliczMaszyna(ControlAccess& controls) {
         spiral = SpiralBendAngle(*total);
     }
     controls.SetCaption(ResultLabel::Label15,
-                        "Całkowity kąt gięcia sztangi wynosi = " + NumberOrDash(total) + " [°]");
-    controls.SetCaption(ResultLabel::Label16, "Całkowity kąt gięcia sztangi spiralnej wynosi = " +
-                                                  NumberOrDash(spiral) + " [°]");
+                        line.Join("Całkowity kąt gięcia sztangi wynosi = ", NumberOrDash(total), " [°]"));
+    controls.SetCaption(ResultLabel::Label16, line.Join("Całkowity kąt gięcia sztangi spiralnej wynosi = ",
+                                                        NumberOrDash(spiral), " [°]"));
 }
