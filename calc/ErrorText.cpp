@@ -1,14 +1,22 @@
 #include "ErrorText.h"
 
+#include "Exceptions.h"
+
 #include <exception>
 
 namespace {
+
+// Our exceptions' whole message: what() stops at a NUL in a quoted text.
+std::string MessageOf(const std::exception& error) {
+    const auto* own = dynamic_cast<const Exception*>(&error);
+    return own != nullptr ? own->Message() : error.what();
+}
 
 // The message of the innermost exception nested in `error`, or of `error`
 // itself when nothing is nested.
 std::string InnermostMessage(const std::exception& error) {
     const auto* nested = dynamic_cast<const std::nested_exception*>(&error);
-    if (nested == nullptr || !nested->nested_ptr()) return error.what();
+    if (nested == nullptr || !nested->nested_ptr()) return MessageOf(error);
     try {
         nested->rethrow_nested();
     } catch (const std::exception& inner) {
@@ -16,7 +24,7 @@ std::string InnermostMessage(const std::exception& error) {
     } catch (...) {
         // An inner object that is no std::exception has no message to show.
     }
-    return error.what();
+    return MessageOf(error);
 }
 
 }  // namespace
@@ -28,5 +36,5 @@ std::string WithClosingPeriod(std::string message) {
 
 std::string ErrorBoxText(const std::exception& error) {
     const std::string innermost = InnermostMessage(error);
-    return WithClosingPeriod(innermost.empty() ? error.what() : innermost);
+    return WithClosingPeriod(innermost.empty() ? MessageOf(error) : innermost);
 }

@@ -5,11 +5,15 @@
 #include <stdexcept>
 #include <string>
 
-// Base of every failure the program reports; what() is the user-facing message.
+// Base of every failure the program reports; Message() is the user-facing
+// message, whole even when the text it quotes holds a NUL, where what() stops.
 class Exception : public std::runtime_error {
 public:
-    explicit Exception(const std::string& message) : std::runtime_error(message) {}
-    std::string Message() const { return what(); }
+    explicit Exception(const std::string& message) : std::runtime_error(message), message_(message) {}
+    std::string Message() const { return message_; }
+
+private:
+    std::string message_;
 };
 
 // A text that does not read as a number:

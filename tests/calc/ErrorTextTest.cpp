@@ -58,4 +58,10 @@ TEST(ErrorBoxText, InnermostMessageReplacesTheOuterUnlessEmpty) {
     EXPECT_EQ(BoxTextOf(Nested("outer", "")), "outer.");
 }
 
+TEST(ErrorBoxText, QuotedTextWithANulIsShownWhole) {
+    const std::string message = "'" + std::string("1\0x", 3) + "' is not a valid floating point value";
+    EXPECT_EQ(ErrorBoxText(EConvertError(message)), message + ".");
+    EXPECT_EQ(BoxTextOf(Nested("outer", message)), message + ".");
+}
+
 }  // namespace

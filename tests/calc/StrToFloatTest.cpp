@@ -101,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                  kFail, true},
         ReadCase{"trailing_fraction_zeros_count", "1," + std::string(400, '0'), kComma, kFail,
                  true},
-        ReadCase{"markup_kept_in_message", "<b>x</b>", kComma, kFail, true}),
+        ReadCase{"markup_kept_in_message", "<b>x</b>", kComma, kFail, true},
+        ReadCase{"nul_kept_in_message", std::string("1\0x", 3), kComma, kFail, true}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 TEST(ReadSettings, GlobalSeparatorIsReadAfreshAtEachCall) {
