@@ -1,0 +1,67 @@
+// The program's start-up with a decimal period: the first recalculation fails
+// on "2,4", the error box has no visible owner, and the window still opens,
+// centred, with the captions the failed run did not reach, until it is closed.
+
+#include "DoborKatow.h"
+#include "Exceptions.h"
+#include "GeometricSelection.h"
+#include "TComboBox.h"
+#include "UiTestSupport.h"
+#include "WindowState.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+class StartUpTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void periodSeparatorStartFailsOn24AndStillOpens();
+};
+
+void StartUpTest::periodSeparatorStartFailsOn24AndStillOpens() {
+    FormatSettings.DecimalSeparator = U'.';
+    Application->MainFormOnTaskBar = true;
+
+    const QList<ShownBox> boxes = WithErrorBoxes([] { Application->CreateForm(Form1); });
+
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.front().text, QStringLiteral("'2,4' is not a valid floating point value."));
+    QCOMPARE(boxes.front().owner, nullptr);
+    QCOMPARE(Application->MainForm(), Form1);
+    WindowState state;
+    QVERIFY_THROWS_EXCEPTION(EConvertError, Przelicz(state));
+    QCOMPARE(Results(*Form1), Results(state));
+    QCOMPARE(Form1->CRD->Text(), QStringLiteral("CRD"));
+    QCOMPARE(Form1->Label5->text(), QStringLiteral("Label5"));
+    QCOMPARE(Form1->Label11->text(), QStringLiteral("Prostka lewa [cm]"));
+
+    bool shown = false;
+    QPoint centre;
+    QWidget* focus = nullptr;
+    QTimer::singleShot(0, [&] {
+        shown = QTest::qWaitForWindowActive(Form1);
+        centre = Form1->geometry().center();
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+        focus = QApplication::focusWidget();
+        Form1->close();
+    });
+    const int exitCode = Application->Run();
+
+    QCOMPARE(exitCode, 0);
+    QVERIFY(shown);
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY2((centre - screenCentre).manhattanLength() <= 1,
+             qPrintable(QStringLiteral("window centred at %1,%2, screen at %3,%4")
+                            .arg(centre.x())
+                            .arg(centre.y())
+                            .arg(screenCentre.x())
+                            .arg(screenCentre.y())));
+    QCOMPARE(focus, Form1->CSrednica);
+}
+
+int main(int argc, char** argv) { return RunUiTest<StartUpTest>(argc, argv); }
+
+#include "StartUpTest.moc"

@@ -1,0 +1,59 @@
+#pragma once
+// What the window tests share: a test main with the program's application
+// object, error boxes caught and closed while an action runs, picking a list
+// entry with the mouse, and the window's state in comparable form.
+
+#include "FormatSettings.h"
+#include "TApplication.h"
+
+#include <QList>
+#include <QMessageBox>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+#include <functional>
+
+class TComboBox;
+class TForm1;
+class WindowState;
+
+// Runs the test object under a TApplication set up as the program sets it up,
+// with a decimal comma unless a test says otherwise.
+template <class Test>
+int RunUiTest(int argc, char** argv) {
+    TApplication application(argc, argv);
+    application.Initialize();
+    FormatSettings.DecimalSeparator = U',';
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+// An error box as it was on screen, read before its OK button was pressed.
+struct ShownBox {
+    QString text;
+    QString detailedText;
+    QString title;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+    Qt::TextFormat textFormat;
+    Qt::TextFormat labelFormat;  // of the label that shows the text
+    QString labelText;
+    Qt::WindowModality modality;
+    const QWidget* owner;
+    QRect frame;
+    QRect screen;  // available geometry of the box's screen
+};
+
+// Runs `action`, pressing OK in every error box that opens meanwhile; the
+// boxes in the order they opened.
+QList<ShownBox> WithErrorBoxes(const std::function<void()>& action);
+
+// Picks entry `row` from the dropped-down list with the mouse.
+void PickWithMouse(TComboBox& combo, int row);
+
+// The radius-factor box and the eight result lines, of the window and of the
+// recalculation core's own window state.
+QStringList Results(const TForm1& form);
+QStringList Results(const WindowState& state);

@@ -1,0 +1,434 @@
+// The window: its design as applied, its bindings, and every recalculation it
+// starts, checked against the core's own window state run through the same steps.
+
+#include "BendTables.h"
+#include "Exceptions.h"
+#include "DoborKatow.h"
+#include "GeometricSelection.h"
+#include "MachineSelection.h"
+#include "TComboBox.h"
+#include "UiTestSupport.h"
+#include "WindowState.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFontInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+
+namespace {
+
+const QString kEmptyTextError = QStringLiteral("'' is not a valid floating point value.");
+
+QStringList Entries(const TComboBox& combo) {
+    QStringList entries;
+    for (int row = 0; row < combo.count(); ++row) entries.append(combo.itemText(row));
+    return entries;
+}
+
+template <class Texts>
+QStringList Strings(const Texts& texts) {
+    QStringList strings;
+    for (std::string_view text : texts) strings.append(QString::fromUtf8(text.data(), text.size()));
+    return strings;
+}
+
+QLineEdit* Edit(TForm1& form, TextControl control) {
+    switch (control) {
+        case TextControl::EDlugoscStangi: return form.EDlugoscStangi;
+        case TextControl::ELewyWas: return form.ELewyWas;
+        default: return form.EPrawyWas;
+    }
+}
+
+QWidget* Input(TForm1& form, TextControl control) {
+    switch (control) {
+        case TextControl::CSrednica: return form.CSrednica;
+        case TextControl::CRD: return form.CRD;
+        default: return Edit(form, control);
+    }
+}
+
+QString TextOf(QWidget* input) {
+    if (auto* combo = qobject_cast<TComboBox*>(input)) return combo->Text();
+    return qobject_cast<QLineEdit*>(input)->text();
+}
+
+QLineEdit* LineOf(QWidget* input) {
+    if (auto* combo = qobject_cast<TComboBox*>(input)) return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(input);
+}
+
+void SetAllResults(TForm1& form, const QString& text) {
+    for (QLabel* label : {form.Label5, form.Label6, form.Label11, form.Label12, form.Label13,
+                          form.Label14, form.Label15, form.Label16})
+        label->setText(text);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(TextControl)
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startUpShowsTheFirstRecalculation();
+    void startUpAndPicksShowTheWorkedExample();
+    void listsAreTheTablesOfTheCore();
+    void design();
+    void fonts_data();
+    void fonts();
+    void captionsEndLeftOfTheirBoxes_data();
+    void captionsEndLeftOfTheirBoxes();
+    void captionsNameTheirInputs_data();
+    void captionsNameTheirInputs();
+    void tabOrderAndFirstFocus();
+    void typingOverHighlightedLengthRecalculatesEachTime();
+    void emptiedEditShowsTheErrorBoxAtOnce_data();
+    void emptiedEditShowsTheErrorBoxAtOnce();
+    void backspaceInEmptyDiameterBoxShowsTheErrorBox();
+    void typing273OverHighlighted168();
+    void pickingFortyWithDiameter168LeavesTwenty();
+    void machinePickRefreshesOnlyPanel2_data();
+    void machinePickRefreshesOnlyPanel2();
+    void editingAnyInputRefreshesAllEight_data();
+    void editingAnyInputRefreshesAllEight();
+};
+
+void WindowTest::startUpShowsTheFirstRecalculation() {
+    TForm1 form;
+    WindowState state;
+    Przelicz(state);
+
+    QCOMPARE(Results(form), Results(state));
+    QCOMPARE(form.CSrednica->Text(), QStringLiteral("168"));
+    QCOMPARE(form.CSrednica->ItemIndex(), 0);
+    QCOMPARE(form.CGietarka->Text(), QStringLiteral("CGietarka"));
+    QCOMPARE(form.CGietarka->ItemIndex(), -1);
+    for (const QString& initial : QStringList{"Label5", "Label6", "Prostka lewa [cm]", "Prostka prawa [cm]"})
+        QVERIFY2(!Results(form).contains(initial), qPrintable(initial));
+}
+
+void WindowTest::startUpAndPicksShowTheWorkedExample() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    QCOMPARE(form.CRD->Text(), QStringLiteral("20"));
+    QCOMPARE(form.Label5->text(), QStringLiteral("Długość łuku = 12,20 [m]"));
+    QCOMPARE(form.Label6->text(), QStringLiteral("Maksymalny kąt gięcia 272,80°"));
+    for (QLabel* machineLine : {form.Label11, form.Label12, form.Label15, form.Label16})
+        QVERIFY2(machineLine->text().contains(u'—'), qPrintable(machineLine->text()));
+
+    PickWithMouse(*form.CGietarka, 1);
+    QCOMPARE(form.CGietarka->Text(), QStringLiteral("VIETZ EV 16-30"));
+    PickWithMouse(*form.CSrednica, 2);
+    QCOMPARE(form.CSrednica->Text(), QStringLiteral("273"));
+
+    QCOMPARE(form.Label15->text(), QStringLiteral("Całkowity kąt gięcia sztangi wynosi = 66,00 [°]"));
+    QCOMPARE(form.Label16->text(),
+             QStringLiteral("Całkowity kąt gięcia sztangi spiralnej wynosi = 49,50 [°]"));
+}
+
+void WindowTest::listsAreTheTablesOfTheCore() {
+    TForm1 form;
+    QCOMPARE(Entries(*form.CSrednica), Strings(DiameterEntries()));
+    QCOMPARE(Entries(*form.CRD), Strings(RadiusFactorEntries));
+    QCOMPARE(Entries(*form.CGietarka), Strings(MachineEntries()));
+}
+
+void WindowTest::design() {
+    TForm1 form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Dobór kątów łuków"));
+    QCOMPARE(form.size(), QSize(517, 378));
+    for (const QLabel* label : form.findChildren<QLabel*>())
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+    for (const QFrame* panel : {form.Panel1, form.Panel2}) {
+        QCOMPARE(panel->frameShape(), QFrame::Panel);
+        QCOMPARE(panel->frameShadow(), QFrame::Raised);
+    }
+    for (const TComboBox* combo : {form.CSrednica, form.CRD, form.CGietarka})
+        QCOMPARE(combo->maxVisibleItems(), 8);
+    // Edit boxes take text of any length (trailing spaces still read as 16).
+    const QString longText = QStringLiteral("16") + QString(100'000, u' ');
+    QVERIFY(WithErrorBoxes([&] { form.EDlugoscStangi->setText(longText); }).isEmpty());
+    QCOMPARE(form.EDlugoscStangi->text(), longText);
+}
+
+void WindowTest::fonts_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("pixelSize");
+
+    QTest::newRow("window") << "Form1" << 11;
+    QTest::newRow("caption") << "Label1" << 11;
+    QTest::newRow("diameter box") << "CSrednica" << 11;
+    QTest::newRow("edit box") << "EPrawyWas" << 11;
+    QTest::newRow("machine line") << "Label11" << 11;
+    QTest::newRow("arc length") << "Label5" << 13;
+    QTest::newRow("largest angle") << "Label6" << 13;
+    QTest::newRow("total angle") << "Label15" << 15;
+    QTest::newRow("spiral total angle") << "Label16" << 15;
+}
+
+void WindowTest::fonts() {
+    QFETCH(QString, control);
+    QFETCH(int, pixelSize);
+
+    TForm1 form;
+    QWidget* widget = control == form.objectName() ? &form : form.findChild<QWidget*>(control);
+    QVERIFY(widget != nullptr);
+    widget->ensurePolished();
+    QCOMPARE(widget->font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(widget->font().pixelSize(), pixelSize);
+    const QString shown = QFontInfo(widget->font()).family();
+    QVERIFY2(shown == "Tahoma" || shown == "Liberation Sans", qPrintable(shown));
+}
+
+void WindowTest::captionsEndLeftOfTheirBoxes_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("beside");
+
+    QTest::newRow("diameter") << "Label1" << "CSrednica";
+    QTest::newRow("joint length") << "Label2" << "EDlugoscStangi";
+    QTest::newRow("left straight end") << "Label4" << "ELewyWas";
+    QTest::newRow("right straight end") << "Label3" << "EPrawyWas";
+    QTest::newRow("radius factor") << "Label7" << "CRD";
+    QTest::newRow("machine's straight ends") << "Label11" << "Label12";
+    QTest::newRow("feed step and step angle") << "Label13" << "Label14";
+}
+
+// With the fonts the set-up installs, no caption runs under the control beside
+// it, and each caption is wide enough for its whole text.
+void WindowTest::captionsEndLeftOfTheirBoxes() {
+    QFETCH(QString, caption);
+    QFETCH(QString, beside);
+
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const auto* label = form.findChild<QLabel*>(caption);
+    const auto* neighbour = form.findChild<QWidget*>(beside);
+    QVERIFY(label != nullptr && neighbour != nullptr);
+
+    QVERIFY2(label->geometry().right() < neighbour->geometry().left(),
+             qPrintable(QStringLiteral("%1 ends at %2, %3 starts at %4")
+                            .arg(caption)
+                            .arg(label->geometry().right())
+                            .arg(beside)
+                            .arg(neighbour->geometry().left())));
+    QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+}
+
+void WindowTest::captionsNameTheirInputs_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("diameter") << "CSrednica" << "Średnica zewnętrzna rury DN [mm]";
+    QTest::newRow("joint length") << "EDlugoscStangi" << "Długość pojedynczje sztangi [m]";
+    QTest::newRow("left straight end") << "ELewyWas" << "Prostka lewa [cm]";
+    QTest::newRow("right straight end") << "EPrawyWas" << "Prostka prawa [cm]";
+    QTest::newRow("radius factor") << "CRD" << "Zakładany promień gięcia";
+    QTest::newRow("machine") << "CGietarka" << "DOBÓR N APODSTWAIE PARAMETRÓW GIĘTARKI";
+}
+
+// Screen readers announce each input by its caption: Qt reports the caption
+// as the input's label relation.
+void WindowTest::captionsNameTheirInputs() {
+    QFETCH(QString, input);
+    QFETCH(QString, name);
+
+    TForm1 form;
+    QWidget* widget = form.findChild<QWidget*>(input);
+    QVERIFY(widget != nullptr);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible != nullptr);
+    QStringList labels;
+    for (const auto& [label, relation] : accessible->relations(QAccessible::Label))
+        labels.append(label->text(QAccessible::Name));
+    QCOMPARE(labels, QStringList{name});
+}
+
+void WindowTest::tabOrderAndFirstFocus() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_COMPARE(QApplication::focusWidget(), form.CSrednica);
+
+    const QList<QWidget*> order = {form.EDlugoscStangi, form.ELewyWas, form.EPrawyWas,
+                                   form.CRD,            form.CGietarka, form.CSrednica};
+    for (QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), next);
+        // Entering a box with Tab highlights its whole text.
+        QCOMPARE(LineOf(next)->selectedText(), TextOf(next));
+    }
+}
+
+void WindowTest::typingOverHighlightedLengthRecalculatesEachTime() {
+    TForm1 form;
+    WindowState state;
+    Przelicz(state);
+    form.EDlugoscStangi->selectAll();
+
+    for (const QString& expected : QStringList{"1", "12", "120"}) {
+        const QList<ShownBox> boxes =
+            WithErrorBoxes([&] { QTest::keyClick(form.EDlugoscStangi, expected.back().toLatin1()); });
+        QVERIFY(boxes.isEmpty());
+        QCOMPARE(form.EDlugoscStangi->text(), expected);
+        state.TypeText(TextControl::EDlugoscStangi, expected.toStdString());
+        Przelicz(state);
+        QCOMPARE(Results(form), Results(state));
+    }
+}
+
+void WindowTest::emptiedEditShowsTheErrorBoxAtOnce_data() {
+    QTest::addColumn<TextControl>("control");
+
+    QTest::newRow("joint length") << TextControl::EDlugoscStangi;
+    QTest::newRow("left straight end") << TextControl::ELewyWas;
+    QTest::newRow("right straight end") << TextControl::EPrawyWas;
+}
+
+// After OK the window keeps what the failed run left and recalculates again.
+void WindowTest::emptiedEditShowsTheErrorBoxAtOnce() {
+    QFETCH(TextControl, control);
+
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    WindowState state;
+    Przelicz(state);
+    QLineEdit* edit = Edit(form, control);
+    edit->selectAll();
+
+    const QList<ShownBox> boxes = WithErrorBoxes([&] { QTest::keyClick(edit, Qt::Key_Backspace); });
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.front().text, kEmptyTextError);
+    QCOMPARE(boxes.front().owner, &form);
+    state.TypeText(control, "");
+    QVERIFY_THROWS_EXCEPTION(EConvertError, Przelicz(state));
+    QCOMPARE(Results(form), Results(state));
+
+    QVERIFY(WithErrorBoxes([&] { QTest::keyClicks(edit, "3"); }).isEmpty());
+    state.TypeText(control, "3");
+    Przelicz(state);
+    QCOMPARE(Results(form), Results(state));
+}
+
+void WindowTest::backspaceInEmptyDiameterBoxShowsTheErrorBox() {
+    TForm1 form;
+    form.CSrednica->lineEdit()->selectAll();
+    QCOMPARE(WithErrorBoxes([&] { QTest::keyClick(form.CSrednica, Qt::Key_Backspace); }).size(), 1);
+    QCOMPARE(form.CSrednica->Text(), QString());
+
+    const QList<ShownBox> boxes =
+        WithErrorBoxes([&] { QTest::keyClick(form.CSrednica, Qt::Key_Backspace); });
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.front().text, kEmptyTextError);
+}
+
+void WindowTest::typing273OverHighlighted168() {
+    TForm1 form;
+    WindowState state;
+    Przelicz(state);
+    form.CSrednica->lineEdit()->selectAll();
+    QSignalSpy changes(form.CSrednica, &TComboBox::Change);
+
+    struct Step {
+        char key;
+        const char* text;
+        const char* highlighted;
+        int changes;
+    };
+    for (const Step& step : {Step{'2', "203", "03", 1}, Step{'7', "273", "3", 2},
+                             Step{'3', "273", "", 2}}) {
+        QTest::keyClick(form.CSrednica, step.key);
+        QCOMPARE(form.CSrednica->Text(), QString::fromLatin1(step.text));
+        QCOMPARE(form.CSrednica->lineEdit()->selectedText(), QString::fromLatin1(step.highlighted));
+        QCOMPARE(changes.count(), step.changes);
+        state.TypeText(TextControl::CSrednica, step.text);
+        Przelicz(state);
+        QCOMPARE(Results(form), Results(state));
+    }
+}
+
+void WindowTest::pickingFortyWithDiameter168LeavesTwenty() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    PickWithMouse(*form.CRD, 2);
+
+    QCOMPARE(form.CRD->Text(), QStringLiteral("20"));
+    QCOMPARE(form.CRD->ItemIndex(), 0);
+    WindowState state;
+    state.Pick(ComboBox::CRD, 2);
+    Przelicz(state);
+    QCOMPARE(Results(form), Results(state));
+}
+
+void WindowTest::machinePickRefreshesOnlyPanel2_data() {
+    QTest::addColumn<int>("machine");
+
+    QTest::newRow("VIETZ EV 6-24") << 0;
+    QTest::newRow("VIETZ EV 16-30") << 1;
+    QTest::newRow("VIETZ EV 48-64") << 6;
+}
+
+void WindowTest::machinePickRefreshesOnlyPanel2() {
+    QFETCH(int, machine);
+
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    WindowState state;
+    Przelicz(state);
+    const QString untouched = QStringLiteral("untouched");
+    SetAllResults(form, untouched);
+
+    PickWithMouse(*form.CGietarka, machine);
+
+    state.Pick(ComboBox::CGietarka, machine);
+    PrzeliczMaszyna(state);
+    QStringList expected = Results(state);
+    expected[2] = expected[3] = untouched;  // Label5 and Label6
+    QCOMPARE(Results(form), expected);
+}
+
+void WindowTest::editingAnyInputRefreshesAllEight_data() {
+    QTest::addColumn<TextControl>("control");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("diameter") << TextControl::CSrednica << "3";
+    QTest::newRow("joint length") << TextControl::EDlugoscStangi << "8";
+    QTest::newRow("left straight end") << TextControl::ELewyWas << "5";
+    QTest::newRow("right straight end") << TextControl::EPrawyWas << "2";
+    QTest::newRow("radius factor") << TextControl::CRD << "3";
+}
+
+void WindowTest::editingAnyInputRefreshesAllEight() {
+    QFETCH(TextControl, control);
+    QFETCH(QString, typed);
+
+    TForm1 form;
+    form.CGietarka->SetItemIndex(3);
+    WindowState state;
+    state.Pick(ComboBox::CGietarka, 3);
+    Przelicz(state);
+    SetAllResults(form, QStringLiteral("untouched"));
+    QWidget* input = Input(form, control);
+    LineOf(input)->selectAll();
+
+    QVERIFY(WithErrorBoxes([&] { QTest::keyClicks(input, typed); }).isEmpty());
+
+    state.TypeText(control, TextOf(input).toStdString());
+    Przelicz(state);
+    QCOMPARE(Results(form), Results(state));
+}
+
+int main(int argc, char** argv) { return RunUiTest<WindowTest>(argc, argv); }
+
+#include "WindowTest.moc"

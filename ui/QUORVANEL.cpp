@@ -1,0 +1,19 @@
+// The program: the application object, the main window, the event loop.
+
+#include "DoborKatow.h"
+#include "FormatSettings.h"
+#include "SystemFormatSettings.h"
+#include "TApplication.h"
+
+#include <QIcon>
+
+int main(int argc, char** argv) {
+    TApplication application(argc, argv);
+    FormatSettings = SystemFormatSettings();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quorvanel.png")));
+    Application->Initialize();
+    Application->MainFormOnTaskBar = true;
+    Application->CreateForm(Form1);
+    Application->Run();
+    return 0;
+}
