@@ -14,6 +14,7 @@
 //  - any other edit of the text (Delete, cut, paste, undo, drop) selects no
 //    entry and raises Change.
 // Changes made from code raise nothing. The text has no length limit.
+// ItemIndex and Text are properties so that a Designer form sets the initial state.
 
 #include <QComboBox>
 #include <QString>
