@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# Installs the build dependencies, builds the program and starts it.
-# Extra arguments go to quorvanel-calc.
+# Installs the build dependencies, builds the program and starts its window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset dev
 cmake --build --preset dev -j "$(nproc)"
-exec build/dev/cli/quorvanel-calc "$@"
+exec build/dev/ui/QUORVANEL
