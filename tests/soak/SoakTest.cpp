@@ -1,0 +1,135 @@
+// Thousands of random keystrokes, pastes, Backspaces and list picks into every
+// input of the window, each error box closed as it opens. The window never
+// crashes, every box closes and shows one of the program's messages, and
+// afterwards the eight lines are what a fresh recalculation of the boxes gives.
+//
+// QUORVANEL_SOAK_ACTIONS (default 2000) sets the number of actions, and
+// QUORVANEL_SOAK_SEED (default 1) the seed of the random user.
+
+#include "DoborKatow.h"
+#include "Exceptions.h"
+#include "GeometricSelection.h"
+#include "RandomUser.h"
+#include "TComboBox.h"
+#include "UiTestSupport.h"
+#include "WindowState.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include <array>
+
+namespace {
+
+int Setting(const char* name, int fallback) {
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
+
+// The window's inputs, selections and result lines, as the core's window state.
+WindowState StateOf(const TForm1& form) {
+    WindowState state;
+    const std::array<std::pair<ComboBox, const TComboBox*>, 3> combos = {
+        {{ComboBox::CSrednica, form.CSrednica}, {ComboBox::CRD, form.CRD}, {ComboBox::CGietarka, form.CGietarka}}};
+    for (const auto& [box, combo] : combos) {
+        state.Combo(box).Text = combo->Text().toStdString();
+        state.Combo(box).ItemIndex = combo->ItemIndex();
+    }
+    state.EDlugoscStangi = form.EDlugoscStangi->text().toStdString();
+    state.ELewyWas = form.ELewyWas->text().toStdString();
+    state.EPrawyWas = form.EPrawyWas->text().toStdString();
+    const std::array<const QLabel*, 8> labels = {form.Label5,  form.Label6,  form.Label11, form.Label12,
+                                                 form.Label13, form.Label14, form.Label15, form.Label16};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        state.SetCaption(AllResultLabels[i], labels[i]->text().toStdString());
+    }
+    return state;
+}
+
+// Runs a recalculation over `state` as the window would, failing where it fails.
+void Recalculate(WindowState& state) {
+    try {
+        Przelicz(state);
+    } catch (const Exception&) {
+        // The window shows the failure in a box; the state keeps what the run did.
+    }
+}
+
+// The offscreen platform says of every box and popup what it cannot do; those
+// thousands of notices would crowd out the test's own output.
+QtMessageHandler testHandler = nullptr;
+
+void WithoutPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QStringLiteral("This plugin does not support"))) return;
+    testHandler(type, context, message);
+}
+
+void SelectAllAndType(QLineEdit* edit, const QString& text) {
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+}
+
+}  // namespace
+
+class SoakTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testHandler = qInstallMessageHandler(WithoutPlatformNotices); }
+    void cleanupTestCase() { qInstallMessageHandler(testHandler); }
+    void randomUseLeavesTheWindowConsistentAndUsable();
+};
+
+void SoakTest::randomUseLeavesTheWindowConsistentAndUsable() {
+    const int actions = Setting("QUORVANEL_SOAK_ACTIONS", 2000);
+    const int seed = Setting("QUORVANEL_SOAK_SEED", 1);
+    qInfo("%d actions, seed %d", actions, seed);
+
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    RandomUser user(form, static_cast<std::uint32_t>(seed));
+    const QList<ShownBox> boxes = WithErrorBoxes([&user, actions] {
+        for (int i = 0; i < actions; ++i) user.Act();
+    });
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+    // The box text: one of the four messages, a quoted text possibly shortened with "…".
+    static const QRegularExpression kMessage(QStringLiteral(
+        "\\A('.*' is not a valid floating point value\\.|.*….*|Floating point overflow\\.|"
+        "Floating point division by zero\\.|Invalid floating point operation\\.)\\z"),
+        QRegularExpression::DotMatchesEverythingOption);
+    for (const ShownBox& box : boxes) QVERIFY2(kMessage.match(box.text).hasMatch(), qPrintable(box.text.left(200)));
+    qInfo("%lld error boxes opened and closed", static_cast<long long>(boxes.size()));
+
+    // Whatever the last edit was, recalculating what the boxes hold changes nothing.
+    WindowState again = StateOf(form);
+    Recalculate(again);
+    QCOMPARE(Results(form), Results(again));
+
+    // The window still works: valid inputs give the lines of a fresh recalculation.
+    WithErrorBoxes([&form] {
+        PickWithKeyboard(*form.CRD, 0);
+        PickWithKeyboard(*form.CSrednica, 5);
+        PickWithKeyboard(*form.CGietarka, 3);
+        SelectAllAndType(form.EDlugoscStangi, QStringLiteral("12,5"));
+        SelectAllAndType(form.ELewyWas, QStringLiteral("1,5"));
+        SelectAllAndType(form.EPrawyWas, QStringLiteral("2"));
+    });
+    WindowState fresh;
+    for (ComboBox box : {ComboBox::CSrednica, ComboBox::CRD, ComboBox::CGietarka}) {
+        fresh.Combo(box) = StateOf(form).Combo(box);
+    }
+    fresh.TypeText(TextControl::EDlugoscStangi, "12,5");
+    fresh.TypeText(TextControl::ELewyWas, "1,5");
+    fresh.TypeText(TextControl::EPrawyWas, "2");
+    Przelicz(fresh);
+    QCOMPARE(Results(form), Results(fresh));
+}
+
+int main(int argc, char** argv) { return RunUiTest<SoakTest>(argc, argv); }
+
+#include "SoakTest.moc"
