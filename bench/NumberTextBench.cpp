@@ -2,7 +2,7 @@
 // same texts and values.
 
 #include "BenchCorpus.h"
-#include "ItemCount.h"
+#include "CountPerIteration.h"
 #include "NumberText.h"
 #include "ResultNumber.h"
 

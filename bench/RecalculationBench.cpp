@@ -3,7 +3,7 @@
 
 #include "BendTables.h"
 #include "GeometricSelection.h"
-#include "ItemCount.h"
+#include "CountPerIteration.h"
 #include "MachineSelection.h"
 #include "NumberText.h"
 #include "ResultNumber.h"

@@ -18,18 +18,6 @@ const QString kTyped = QStringLiteral("0123456789012345678901234567,,..--++eE  x
 
 constexpr int kLongText = 100000;
 
-// Types the text key by key; QTest maps only ASCII characters to keys, the
-// others arrive as text on an unknown key, as from an input method.
-void Type(QWidget* input, const QString& text) {
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClick(input, c.toLatin1());
-        } else {
-            QTest::sendKeyEvent(QTest::Click, input, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
-}
-
 }  // namespace
 
 void PickWithKeyboard(TComboBox& combo, int row) {
@@ -43,7 +31,9 @@ void PickWithKeyboard(TComboBox& combo, int row) {
 }
 
 RandomUser::RandomUser(TForm1& form, std::uint32_t seed)
-    : form_(form), random_(seed), longText_(QString(kLongText / 2, u'9') + u',' + QString(kLongText / 2 - 1, u'5')) {}
+    : form_(form),
+      random_(seed),
+      longText_(QString(kLongText / 2, u'9') + u',' + QString(kLongText / 2 - 1, u'5')) {}
 
 int RandomUser::Below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random_); }
 
@@ -65,9 +55,27 @@ QString RandomUser::ShortText() {
     return text;
 }
 
+void RandomUser::Key(QWidget* input, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(input, key, modifiers);
+    ++keystrokes_;
+}
+
+// QTest maps only ASCII characters to keys; the others arrive as text on an
+// unknown key, as from an input method.
+void RandomUser::Type(QWidget* input, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(input, c.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Click, input, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+        ++keystrokes_;
+    }
+}
+
 void RandomUser::Paste(QWidget* input, const QString& text) {
     QGuiApplication::clipboard()->setText(text);
-    QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+    Key(input, Qt::Key_V, Qt::ControlModifier);
 }
 
 void RandomUser::Act() {
@@ -77,24 +85,26 @@ void RandomUser::Act() {
     if (action < 40) {
         Type(input, QString(kTyped.at(Below(int(kTyped.size())))));
     } else if (action < 55) {
-        QTest::keyClick(input, Qt::Key_Backspace);
+        Key(input, Qt::Key_Backspace);
     } else if (action < 60) {
-        QTest::keyClick(input, Qt::Key_Delete);
+        Key(input, Qt::Key_Delete);
     } else if (action < 65) {
         const std::array<Qt::Key, 4> moves = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End};
-        QTest::keyClick(input, moves[static_cast<std::size_t>(Below(4))]);
+        Key(input, moves[static_cast<std::size_t>(Below(4))]);
     } else if (action < 75) {
         // Highlight everything, then type or paste over it.
-        QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
+        Key(input, Qt::Key_A, Qt::ControlModifier);
         Below(2) == 0 ? Type(input, ShortText()) : Paste(input, ShortText());
     } else if (action < 83) {
         Paste(input, ShortText());
     } else if (action < 84) {
         Paste(input, longText_);
     } else if (combo != nullptr && action < 94) {
-        PickWithKeyboard(*combo, Below(combo->count()));
+        const int row = Below(combo->count());
+        PickWithKeyboard(*combo, row);
+        keystrokes_ += row + 2;  // Home, the Downs, Enter
     } else if (combo != nullptr) {
-        QTest::keyClick(input, Below(2) == 0 ? Qt::Key_Up : Qt::Key_Down);
+        Key(input, Below(2) == 0 ? Qt::Key_Up : Qt::Key_Down);
     } else {
         Type(input, ShortText());
     }

@@ -5,6 +5,7 @@
 // short texts and now and then a 100,000-character one, and picks list
 // entries from the dropped-down list or with the arrow keys on the box.
 
+#include <Qt>
 #include <QString>
 
 #include <cstdint>
@@ -23,6 +24,8 @@ public:
 
     // One action on one input picked at random.
     void Act();
+    // Key presses so far, list navigation included.
+    int Keystrokes() const { return keystrokes_; }
 
 private:
     QWidget* AnyInput();
@@ -30,7 +33,11 @@ private:
     void Paste(QWidget* input, const QString& text);
     int Below(int bound);
 
+    void Key(QWidget* input, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void Type(QWidget* input, const QString& text);
+
     TForm1& form_;
     std::mt19937 random_;
     const QString longText_;
+    int keystrokes_ = 0;
 };

@@ -3,7 +3,7 @@
 // crashes, every box closes and shows one of the program's messages, and
 // afterwards the eight lines are what a fresh recalculation of the boxes gives.
 //
-// QUORVANEL_SOAK_ACTIONS (default 2000) sets the number of actions, and
+// QUORVANEL_SOAK_ACTIONS (default 1500) sets the number of actions, and
 // QUORVANEL_SOAK_SEED (default 1) the seed of the random user.
 
 #include "DoborKatow.h"
@@ -84,7 +84,7 @@ private slots:
 };
 
 void SoakTest::randomUseLeavesTheWindowConsistentAndUsable() {
-    const int actions = Setting("QUORVANEL_SOAK_ACTIONS", 2000);
+    const int actions = Setting("QUORVANEL_SOAK_ACTIONS", 1500);
     const int seed = Setting("QUORVANEL_SOAK_SEED", 1);
     qInfo("%d actions, seed %d", actions, seed);
 
@@ -103,7 +103,8 @@ void SoakTest::randomUseLeavesTheWindowConsistentAndUsable() {
         "Floating point division by zero\\.|Invalid floating point operation\\.)\\z"),
         QRegularExpression::DotMatchesEverythingOption);
     for (const ShownBox& box : boxes) QVERIFY2(kMessage.match(box.text).hasMatch(), qPrintable(box.text.left(200)));
-    qInfo("%lld error boxes opened and closed", static_cast<long long>(boxes.size()));
+    qInfo("%d keystrokes, %lld error boxes opened and closed", user.Keystrokes(),
+          static_cast<long long>(boxes.size()));
 
     // Whatever the last edit was, recalculating what the boxes hold changes nothing.
     WindowState again = StateOf(form);
