@@ -23,6 +23,16 @@ constexpr int kLargestPowerOfTen = 631;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Whether the separator stands at `position`; compared byte by byte, as a
+// string_view comparison calls memcmp for one or two bytes.
+bool SeparatorAt(std::string_view text, std::size_t position, std::string_view separator) {
+    if (text.size() - position < separator.size()) return false;
+    for (std::size_t k = 0; k < separator.size(); ++k) {
+        if (text[position + k] != separator[k]) return false;
+    }
+    return true;
+}
+
 // Exact powers of ten: every one up to 10^22 is a 64-bit value.
 constexpr std::array<double, 23> kExactPowers = {
     1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
@@ -83,7 +93,7 @@ double StrToFloat(std::string_view text, const TFormatSettings& settings) {
         }
     };
     takeDigits(false);
-    if (text.substr(i, separator.size()) == separator) {
+    if (SeparatorAt(text, i, separator)) {
         i += separator.size();
         takeDigits(true);
     }

@@ -1,10 +1,8 @@
 #include "Utf8.h"
 
-Utf8Char::Utf8Char(char32_t c) {
+void Utf8Char::EncodeMultibyte(char32_t c) {
     auto put = [this](unsigned byte) { bytes_[size_++] = static_cast<char>(byte); };
-    if (c < 0x80) {
-        put(c);
-    } else if (c < 0x800) {
+    if (c < 0x800) {
         put(0xC0 | (c >> 6));
         put(0x80 | (c & 0x3F));
     } else if (c < 0x10000) {
