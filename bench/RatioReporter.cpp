@@ -1,6 +1,13 @@
 #include "RatioReporter.h"
 
+#include <algorithm>
 #include <cstdio>
+
+namespace {
+
+constexpr double kSteady = 0.05;
+
+}  // namespace
 
 // Plain text, no colour codes: the figures are pasted into notes.
 RatioReporter::RatioReporter(std::vector<BenchRatio> ratios)
@@ -9,6 +16,10 @@ RatioReporter::RatioReporter(std::vector<BenchRatio> ratios)
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
+        if (run.run_type == Run::RT_Aggregate && run.aggregate_unit == benchmark::kPercentage &&
+            run.aggregate_name == "cv") {
+            variation_[run.run_name.function_name] = run.cpu_accumulated_time;  // a fraction
+        }
         // With repetitions the median stands for the benchmark; without, its only run.
         const bool representative = run.run_type == Run::RT_Iteration || run.aggregate_name == "median";
         if (!representative || run.error_occurred) continue;
@@ -36,9 +47,12 @@ void RatioReporter::Finalize() {
         const double value = ours->second / reference->second;
         const bool met = value <= ratio.Target;
         allMet_ = allMet_ && met;
-        std::fprintf(out, "%-16s %-28s %10.2f   %-28s %10.2f   %7.3f  <= %.1f %s\n", ratio.Title.c_str(),
+        const double variation = std::max(variation_[ratio.Ours], variation_[ratio.Reference]);
+        std::fprintf(out, "%-16s %-28s %10.2f   %-28s %10.2f   %7.3f  <= %.1f %s", ratio.Title.c_str(),
                      ratio.Ours.c_str(), ours->second, ratio.Reference.c_str(), reference->second, value,
                      ratio.Target, met ? "met" : "MISSED");
+        if (variation > kSteady) std::fprintf(out, "  (unsteady: cv %.0f%%)", 100 * variation);
+        std::fprintf(out, "\n");
     }
     std::fflush(out);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A console reporter that also prints, at the end of the run, each measured
-// pair side by side with its ratio and target.
+// pair side by side with its ratio and target. A ratio whose figures varied by
+// more than 5% over their repetitions is marked unsteady: the machine's speed
+// changed during the run, and the ratio is better measured again.
 
 #include <benchmark/benchmark.h>
 
@@ -28,5 +30,6 @@ public:
 private:
     std::vector<BenchRatio> ratios_;
     std::map<std::string, double> nsPerItem_;  // CPU time of one conversion or run
+    std::map<std::string, double> variation_;  // coefficient of variation over the repetitions
     bool allMet_ = true;
 };
