@@ -1,9 +1,9 @@
-#include "BenchCorpus.h"
+#include "bench/BenchCorpus.h"
 
-#include "BendTables.h"
-#include "GeometricSelection.h"
-#include "MachineSelection.h"
-#include "NumberText.h"
+#include "calc/BendTables.h"
+#include "calc/GeometricSelection.h"
+#include "calc/MachineSelection.h"
+#include "calc/NumberText.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // Our reader and writer against the standard library's conversions on the
 // same texts and values.
 
-#include "BenchCorpus.h"
-#include "CountPerIteration.h"
-#include "NumberText.h"
-#include "ResultNumber.h"
+#include "bench/BenchCorpus.h"
+#include "bench/CountPerIteration.h"
+#include "calc/NumberText.h"
+#include "calc/ResultNumber.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,11 +13,13 @@
 
 namespace {
 
-// The window's path: the global settings, read afresh at each call.
+// The window's path: the settings a run hands to every conversion.
+constexpr TFormatSettings kComma{U','};
+
 void Read_StrToFloat(benchmark::State& state) {
     const auto& texts = CommaTexts();
     for (auto _ : state) {
-        for (const std::string& text : texts) benchmark::DoNotOptimize(StrToFloat(text));
+        for (const std::string& text : texts) benchmark::DoNotOptimize(StrToFloat(text, kComma));
     }
     CountPerIteration(state, texts.size());
 }
@@ -39,7 +41,7 @@ BENCHMARK(Read_from_chars);
 void Write_FloatToStrF(benchmark::State& state) {
     const auto& values = PrintedValues();
     for (auto _ : state) {
-        for (const double value : values) benchmark::DoNotOptimize(ResultNumber(value));
+        for (const double value : values) benchmark::DoNotOptimize(ResultNumber(value, kComma));
     }
     CountPerIteration(state, values.size());
 }

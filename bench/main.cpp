@@ -1,15 +1,13 @@
-// Runs every benchmark under a comma separator, as under Polish regional
-// settings, then prints the three ratios. Exits with 1 when one misses its target.
+// Runs every benchmark (under a comma separator, as under Polish regional
+// settings), then prints the three ratios. Exits with 1 when one misses its target.
 
-#include "FormatSettings.h"
-#include "RatioReporter.h"
+#include "bench/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
-    FormatSettings.DecimalSeparator = U',';
 
     RatioReporter reporter({
         {"reading", "Read_StrToFloat", "Read_from_chars", 1.5},

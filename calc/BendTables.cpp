@@ -1,4 +1,4 @@
-#include "BendTables.h"
+#include "calc/BendTables.h"
 
 const std::array<MachineRow, 7> MachineTable = {{
     {"VIETZ EV 6-24", 1.4f, 2.0f},

@@ -1,6 +1,6 @@
-#include "CheckedMath.h"
+#include "calc/CheckedMath.h"
 
-#include "Exceptions.h"
+#include "calc/Exceptions.h"
 
 #include <cmath>
 

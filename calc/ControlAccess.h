@@ -1,13 +1,43 @@
 #pragma once
-// The three control operations the recalculations need, and nothing more:
-// read a control's text, read or set a combo box's ItemIndex, set a label's caption.
-// The window implements them over its widgets; WindowState over plain strings.
+// The control operations the recalculations need, and nothing more: read a
+// control's text, read or set a combo box's ItemIndex, set a label's caption,
+// and the number settings in force for this run.
+// The window implements them over its widgets; HeadlessWindow over plain strings.
 
+#include "calc/FormatSettings.h"
+
+#include <array>
 #include <string>
+#include <string_view>
 
 enum class TextControl { CSrednica, EDlugoscStangi, ELewyWas, EPrawyWas, CRD };
 enum class ComboBox { CSrednica, CRD, CGietarka };
 enum class ResultLabel { Label5, Label6, Label11, Label12, Label13, Label14, Label15, Label16 };
+
+// Every control of each kind, in the window's declaration order.
+inline constexpr std::array AllTextControls = {TextControl::CSrednica, TextControl::EDlugoscStangi,
+                                               TextControl::ELewyWas, TextControl::EPrawyWas,
+                                               TextControl::CRD};
+inline constexpr std::array AllComboBoxes = {ComboBox::CSrednica, ComboBox::CRD, ComboBox::CGietarka};
+inline constexpr std::array AllResultLabels = {
+    ResultLabel::Label5,  ResultLabel::Label6,  ResultLabel::Label11, ResultLabel::Label12,
+    ResultLabel::Label13, ResultLabel::Label14, ResultLabel::Label15, ResultLabel::Label16};
+
+// The controls' names in the window's design ("CSrednica", "Label5" ...).
+constexpr std::string_view ControlName(TextControl control) {
+    constexpr std::array<std::string_view, AllTextControls.size()> kNames = {
+        "CSrednica", "EDlugoscStangi", "ELewyWas", "EPrawyWas", "CRD"};
+    return kNames[static_cast<std::size_t>(control)];
+}
+constexpr std::string_view ControlName(ComboBox combo) {
+    constexpr std::array<std::string_view, AllComboBoxes.size()> kNames = {"CSrednica", "CRD", "CGietarka"};
+    return kNames[static_cast<std::size_t>(combo)];
+}
+constexpr std::string_view ControlName(ResultLabel label) {
+    constexpr std::array<std::string_view, AllResultLabels.size()> kNames = {
+        "Label5", "Label6", "Label11", "Label12", "Label13", "Label14", "Label15", "Label16"};
+    return kNames[static_cast<std::size_t>(label)];
+}
 
 class ControlAccess {
 public:
@@ -21,4 +51,6 @@ public:
     // becomes the box's text.
     virtual void SetItemIndex(ComboBox combo, int index) = 0;
     virtual void SetCaption(ResultLabel label, const std::string& caption) = 0;
+    // The decimal separator every number of this run is read and written with.
+    virtual TFormatSettings NumberSettings() const = 0;
 };

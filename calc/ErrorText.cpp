@@ -1,6 +1,6 @@
-#include "ErrorText.h"
+#include "calc/ErrorText.h"
 
-#include "Exceptions.h"
+#include "calc/Exceptions.h"
 
 #include <exception>
 

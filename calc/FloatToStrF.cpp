@@ -1,6 +1,6 @@
-#include "NumberText.h"
+#include "calc/NumberText.h"
 
-#include "Utf8.h"
+#include "calc/Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -125,8 +125,4 @@ std::string FloatToStrF(double value, TFloatFormat, int precision, int digits,
     if (exponent < 10) *out++ = '0';
     out = std::to_chars(out, buffer.data() + buffer.size(), exponent).ptr;
     return text();
-}
-
-std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits) {
-    return FloatToStrF(value, format, precision, digits, FormatSettings);
 }

@@ -6,8 +6,3 @@
 struct TFormatSettings {
     char32_t DecimalSeparator = U'.';
 };
-
-// The program-wide settings that the window and the calculator keep in step
-// with the user's regional settings. Conversions without an explicit
-// settings argument read it afresh on every call.
-extern TFormatSettings FormatSettings;

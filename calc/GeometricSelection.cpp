@@ -1,13 +1,12 @@
-#include "GeometricSelection.h"
+#include "calc/GeometricSelection.h"
 
-#include "CheckedMath.h"
-#include "FpEnvironmentGuard.h"
-#include "MachineSelection.h"
-#include "NumberText.h"
-#include "ResultLine.h"
-#include "ResultNumber.h"
-
-float L = 0;
+#include "calc/CheckedMath.h"
+#include "calc/FpEnvironmentGuard.h"
+#include "calc/JointLength.h"
+#include "calc/MachineSelection.h"
+#include "calc/NumberText.h"
+#include "calc/ResultLine.h"
+#include "calc/ResultNumber.h"
 
 int RadiusFactorEntry(float DN) {
     const double diameter = DN;
@@ -16,38 +15,39 @@ int RadiusFactorEntry(float DN) {
     return 2;
 }
 
-float ArcLength(float L, float LWP, float LWL) {
-    return checked::Narrow(checked::Sub(L, checked::Add(LWP, LWL)));
+float ArcLength(float jointLength, float LWP, float LWL) {
+    return checked::Narrow(checked::Sub(jointLength, checked::Add(LWP, LWL)));
 }
 
-float MaxBendAngle(float L, float DN, double radiusFactor) {
-    const double numerator = checked::Mul(L, 360.0);
+float MaxBendAngle(float jointLength, float DN, double radiusFactor) {
+    const double numerator = checked::Mul(jointLength, 360.0);
     const double divisor = checked::Mul(checked::Mul(DN, 0.006283185307179587), radiusFactor);
     return checked::Narrow(checked::Div(numerator, divisor));
 }
 
 namespace {
 
-float ReadQuantity(const ControlAccess& controls, TextControl control) {
-    return checked::Narrow(StrToFloat(controls.Text(control)));
+float ReadQuantity(const ControlAccess& controls, TextControl control, const TFormatSettings& settings) {
+    return checked::Narrow(StrToFloat(controls.Text(control), settings));
 }
 
 }  // namespace
 
 void Przelicz(ControlAccess& controls) {
     FpEnvironmentGuard environment;
-    const float DN = ReadQuantity(controls, TextControl::CSrednica);
-    L = ReadQuantity(controls, TextControl::EDlugoscStangi);
-    const float LWP = ReadQuantity(controls, TextControl::EPrawyWas);
-    const float LWL = ReadQuantity(controls, TextControl::ELewyWas);
+    const TFormatSettings settings = controls.NumberSettings();
+    const float DN = ReadQuantity(controls, TextControl::CSrednica, settings);
+    L = ReadQuantity(controls, TextControl::EDlugoscStangi, settings);
+    const float LWP = ReadQuantity(controls, TextControl::EPrawyWas, settings);
+    const float LWL = ReadQuantity(controls, TextControl::ELewyWas, settings);
     const float DL = ArcLength(L, LWP, LWL);
 
     controls.SetItemIndex(ComboBox::CRD, RadiusFactorEntry(DN));
-    const double radiusFactor = StrToFloat(controls.Text(TextControl::CRD));
+    const double radiusFactor = StrToFloat(controls.Text(TextControl::CRD), settings);
     const float K = MaxBendAngle(L, DN, radiusFactor);
 
     ResultLine line;
-    controls.SetCaption(ResultLabel::Label5, line.Join("Długość łuku = ", ResultNumber(DL), " [m]"));
-    controls.SetCaption(ResultLabel::Label6, line.Join("Maksymalny kąt gięcia ", ResultNumber(K), "°"));
+    line.Write(controls, ResultLabel::Label5, ResultNumber(DL, settings));
+    line.Write(controls, ResultLabel::Label6, ResultNumber(K, settings));
     PrzeliczMaszyna(controls);
 }

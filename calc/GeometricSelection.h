@@ -2,22 +2,19 @@
 // The geometric selection: from diameter, joint length and straight ends,
 // the radius factor, the arc length and the largest bend angle.
 
-#include "ControlAccess.h"
-
-// Joint length [m] of the last run that read it; 0 before the first run.
-extern float L;
+#include "calc/ControlAccess.h"
 
 // Radius-factor entry for a diameter [mm]: 0 ("20") up to 200, 1 ("30") below
 // 400, 2 ("40") otherwise.
 int RadiusFactorEntry(float DN);
 
-// DL = L - (LWP + LWL), narrowed. EOverflow beyond the 32-bit range.
-float ArcLength(float L, float LWP, float LWL);
+// DL = jointLength - (LWP + LWL), narrowed. EOverflow beyond the 32-bit range.
+float ArcLength(float jointLength, float LWP, float LWL);
 
-// K = (L * 360) / ((DN * 2π/1000) * radiusFactor), narrowed: the angle of an
-// arc of length L on a radius of radiusFactor diameters. EZeroDivide for a zero
-// divisor, EInvalidOp for 0/0, EOverflow beyond the 32-bit range.
-float MaxBendAngle(float L, float DN, double radiusFactor);
+// K = (jointLength * 360) / ((DN * 2π/1000) * radiusFactor), narrowed: the
+// angle of an arc of that length on a radius of radiusFactor diameters.
+// EZeroDivide for a zero divisor, EInvalidOp for 0/0, EOverflow beyond the 32-bit range.
+float MaxBendAngle(float jointLength, float DN, double radiusFactor);
 
 // One recalculation, in this order: read DN, L (stored at once), LWP, LWL;
 // compute DL; select the radius-factor entry; read the radius-factor text;

@@ -1,15 +1,15 @@
-#include "MachineSelection.h"
+#include "calc/MachineSelection.h"
 
-#include "CheckedMath.h"
-#include "FpEnvironmentGuard.h"
-#include "GeometricSelection.h"
-#include "ResultLine.h"
-#include "ResultNumber.h"
+#include "calc/CheckedMath.h"
+#include "calc/FpEnvironmentGuard.h"
+#include "calc/JointLength.h"
+#include "calc/ResultLine.h"
+#include "calc/ResultNumber.h"
 
 #include <optional>
 
-std::int64_t StepCount(float L, const MachineRow& machine) {
-    const double bendable = checked::Sub(checked::Sub(L, machine.LWPm), machine.LWLm);
+std::int64_t StepCount(float jointLength, const MachineRow& machine) {
+    const double bendable = checked::Sub(checked::Sub(jointLength, machine.LWPm), machine.LWLm);
     return checked::Trunc(checked::Div(bendable, checked::Div(S, 100.0)));
 }
 
@@ -22,14 +22,15 @@ double SpiralBendAngle(double totalBendAngle) { return checked::Mul(totalBendAng
 namespace {
 
 // A line without a table row shows a dash where its number would stand.
-std::string NumberOrDash(std::optional<double> value) {
-    return value ? ResultNumber(*value) : "—";
+std::string NumberOrDash(std::optional<double> value, const TFormatSettings& settings) {
+    return value ? ResultNumber(*value, settings) : "—";
 }
 
 }  // namespace
 
 void PrzeliczMaszyna(ControlAccess& controls) {
     FpEnvironmentGuard environment;
+    const TFormatSettings settings = controls.NumberSettings();
     const std::optional<MachineRow> machine = MachineAt(controls.ItemIndex(ComboBox::CGietarka));
     const std::optional<DiameterRow> diameter = DiameterAt(controls.ItemIndex(ComboBox::CSrednica));
     std::optional<double> LWLm, LWPm, Km;
@@ -40,18 +41,16 @@ void PrzeliczMaszyna(ControlAccess& controls) {
     if (diameter) Km = diameter->Km;
 
     ResultLine line;
-    controls.SetCaption(ResultLabel::Label11, line.Join("Prostka lewa = ", NumberOrDash(LWLm), " [m]"));
-    controls.SetCaption(ResultLabel::Label12, line.Join("Prostka prawa = ", NumberOrDash(LWPm), " [m]"));
-    controls.SetCaption(ResultLabel::Label13, line.Join("Jedn. posów = ", ResultNumber(S), " [cm]"));
-    controls.SetCaption(ResultLabel::Label14, line.Join("Jedn. skok kąt = ", NumberOrDash(Km), " [°]"));
+    line.Write(controls, ResultLabel::Label11, NumberOrDash(LWLm, settings));
+    line.Write(controls, ResultLabel::Label12, NumberOrDash(LWPm, settings));
+    line.Write(controls, ResultLabel::Label13, ResultNumber(S, settings));
+    line.Write(controls, ResultLabel::Label14, NumberOrDash(Km, settings));
 
     std::optional<double> total, spiral;
     if (machine && diameter) {
         total = TotalBendAngle(StepCount(L, *machine), diameter->Km);
         spiral = SpiralBendAngle(*total);
     }
-    controls.SetCaption(ResultLabel::Label15,
-                        line.Join("Całkowity kąt gięcia sztangi wynosi = ", NumberOrDash(total), " [°]"));
-    controls.SetCaption(ResultLabel::Label16, line.Join("Całkowity kąt gięcia sztangi spiralnej wynosi = ",
-                                                        NumberOrDash(spiral), " [°]"));
+    line.Write(controls, ResultLabel::Label15, NumberOrDash(total, settings));
+    line.Write(controls, ResultLabel::Label16, NumberOrDash(spiral, settings));
 }

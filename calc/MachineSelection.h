@@ -2,17 +2,17 @@
 // The machine-based selection: straight ends, feed step, step angle, whole
 // feed steps in the joint and the total bend angles of a plain and a spiral joint.
 
-#include "BendTables.h"
-#include "ControlAccess.h"
+#include "calc/BendTables.h"
+#include "calc/ControlAccess.h"
 
 #include <cstdint>
 
 // Feed step of every machine [cm].
 constexpr float S = 30;
 
-// Whole feed steps in ((L - LWPm) - LWLm) / (S / 100), truncated toward zero.
-// EInvalidOp when the quotient lies outside the 64-bit integer range.
-std::int64_t StepCount(float L, const MachineRow& machine);
+// Whole feed steps in ((jointLength - LWPm) - LWLm) / (S / 100), truncated
+// toward zero. EInvalidOp when the quotient lies outside the 64-bit integer range.
+std::int64_t StepCount(float jointLength, const MachineRow& machine);
 
 // Total bend angle of the joint: stepCount * Km, unnarrowed.
 double TotalBendAngle(std::int64_t stepCount, float Km);

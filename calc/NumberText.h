@@ -1,8 +1,8 @@
 #pragma once
 // Reading and writing decimal numbers with the user's decimal separator.
-// Texts are UTF-8. The overloads without settings use the global FormatSettings.
+// Texts are UTF-8; the separator comes with each call.
 
-#include "FormatSettings.h"
+#include "calc/FormatSettings.h"
 
 #include <string>
 #include <string_view>
@@ -21,7 +21,6 @@
 // Fails with EConvertError "'<text>' is not a valid floating point value".
 // The floating-point environment is left exactly as it was found.
 double StrToFloat(std::string_view text, const TFormatSettings& settings);
-double StrToFloat(std::string_view text);
 
 enum TFloatFormat { ffFixed };
 
@@ -38,4 +37,3 @@ enum TFloatFormat { ffFixed };
 // Precision is clamped to 1..18 and Digits to 0..18.
 std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits,
                         const TFormatSettings& settings);
-std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits);

@@ -1,8 +1,8 @@
-#include "NumberText.h"
+#include "calc/NumberText.h"
 
-#include "Exceptions.h"
-#include "FpEnvironmentGuard.h"
-#include "Utf8.h"
+#include "calc/Exceptions.h"
+#include "calc/FpEnvironmentGuard.h"
+#include "calc/Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -118,5 +118,3 @@ double StrToFloat(std::string_view text, const TFormatSettings& settings) {
     if (power > kLargestPowerOfTen || !Scale(wholeNumber, power, value)) Fail(text);
     return negative ? -value : value;
 }
-
-double StrToFloat(std::string_view text) { return StrToFloat(text, FormatSettings); }

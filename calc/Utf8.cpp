@@ -1,4 +1,4 @@
-#include "Utf8.h"
+#include "calc/Utf8.h"
 
 void Utf8Char::EncodeMultibyte(char32_t c) {
     auto put = [this](unsigned byte) { bytes_[size_++] = static_cast<char>(byte); };

@@ -1,22 +1,17 @@
-#include "BendingPlan.h"
+#include "cli/BendingPlan.h"
 
-#include "BendTables.h"
-#include "CheckedMath.h"
-#include "FpEnvironmentGuard.h"
-#include "GeometricSelection.h"
-#include "MachineSelection.h"
-#include "NumberText.h"
-#include "ResultNumber.h"
+#include "calc/BendTables.h"
+#include "calc/GeometricSelection.h"
+#include "calc/JointLength.h"
+#include "calc/MachineSelection.h"
+#include "calc/Utf8.h"
+#include "headless/HeadlessWindow.h"
 
 #include <cstddef>
 
 namespace {
 
 constexpr char kDelimiter = ';';
-// The list's diameters are written with a decimal comma, whatever the user's settings.
-constexpr TFormatSettings kListSettings{U','};
-
-float Read(const std::string& text) { return checked::Narrow(StrToFloat(text)); }
 
 std::string Header() {
     std::string header = "DN [mm];RD [D];Długość łuku [m];Maksymalny kąt gięcia [°]";
@@ -27,32 +22,49 @@ std::string Header() {
     return header + "\n";
 }
 
+// A list entry as it reads under `settings`: the list is written with a
+// decimal comma.
+std::string EntryUnder(std::string_view entry, const TFormatSettings& settings) {
+    const Utf8Char separator(settings.DecimalSeparator);
+    std::string text;
+    for (char c : entry) {
+        if (c == ',') {
+            text += separator.View();
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+std::string NumberOf(const HeadlessWindow& window, ResultLabel label) {
+    return std::string(window.Number(label).value_or(""));
+}
+
 }  // namespace
 
-std::string BendingPlanCsv(const std::string& length, const std::string& left,
-                           const std::string& right) {
-    FpEnvironmentGuard environment;
-    const float joint = Read(length);
-    const float LWP = Read(right);
-    const float LWL = Read(left);
-    const float DL = ArcLength(joint, LWP, LWL);
+std::string BendingPlanCsv(const std::string& length, const std::string& left, const std::string& right,
+                           const TFormatSettings& settings) {
+    HeadlessWindow window(settings);
+    window.Type(TextControl::EDlugoscStangi, length);
+    window.Type(TextControl::ELewyWas, left);
+    window.Type(TextControl::EPrawyWas, right);
 
     std::string csv = Header();
-    for (const DiameterRow& row : DiameterTable) {
-        const float DN = checked::Narrow(StrToFloat(row.Text, kListSettings));
-        const std::string_view radiusText =
-            RadiusFactorEntries[static_cast<std::size_t>(RadiusFactorEntry(DN))];
-        const float K = MaxBendAngle(joint, DN, StrToFloat(radiusText));
-
-        csv += std::string(row.Text) + kDelimiter + std::string(radiusText) + kDelimiter +
-               ResultNumber(DL) + kDelimiter + ResultNumber(K);
-        for (const MachineRow& machine : MachineTable) {
-            const std::int64_t steps = StepCount(joint, machine);
-            const double total = TotalBendAngle(steps, row.Km);
-            csv += kDelimiter + std::to_string(steps) + kDelimiter + ResultNumber(total) +
-                   kDelimiter + ResultNumber(SpiralBendAngle(total));
+    for (std::size_t d = 0; d < DiameterTable.size(); ++d) {
+        const std::string diameter = EntryUnder(DiameterTable[d].Text, settings);
+        window.SetBox(ComboBox::CSrednica, static_cast<int>(d), diameter);
+        std::string machines;
+        for (std::size_t m = 0; m < MachineTable.size(); ++m) {
+            window.Pick(ComboBox::CGietarka, static_cast<int>(m));
+            Przelicz(window);
+            machines += kDelimiter + std::to_string(StepCount(L, MachineTable[m])) + kDelimiter +
+                        NumberOf(window, ResultLabel::Label15) + kDelimiter +
+                        NumberOf(window, ResultLabel::Label16);
         }
-        csv += '\n';
+        csv += diameter + kDelimiter + window.Text(TextControl::CRD) + kDelimiter +
+               NumberOf(window, ResultLabel::Label5) + kDelimiter + NumberOf(window, ResultLabel::Label6) +
+               machines + '\n';
     }
     return csv;
 }

@@ -1,6 +1,6 @@
-#include "CalcOptions.h"
+#include "cli/CalcOptions.h"
 
-#include "BendTables.h"
+#include "calc/BendTables.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 // What the command line asks of quorvanel-calc.
 
-#include "FormatSettings.h"
+#include "calc/FormatSettings.h"
 
 #include <optional>
 #include <string>

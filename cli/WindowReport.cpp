@@ -1,4 +1,4 @@
-#include "WindowReport.h"
+#include "cli/WindowReport.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,7 +23,7 @@ std::string JsonReport(const WindowRun& run) {
     QJsonObject object;
     object.insert(QStringLiteral("CRD"), Q(run.window.Text(TextControl::CRD)));
     for (ResultLabel label : AllResultLabels) {
-        object.insert(Q(LabelName(label)), Q(run.window.Caption(label)));
+        object.insert(Q(ControlName(label)), Q(run.window.Caption(label)));
     }
     object.insert(QStringLiteral("error"), run.error ? QJsonValue(Q(*run.error)) : QJsonValue());
     return QJsonDocument(object).toJson(QJsonDocument::Indented).toStdString();

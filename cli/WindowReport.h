@@ -1,7 +1,7 @@
 #pragma once
 // What the window shows after a run, as text for people or as JSON.
 
-#include "WindowRun.h"
+#include "cli/WindowRun.h"
 
 #include <string>
 

@@ -1,17 +1,17 @@
-#include "WindowRun.h"
+#include "cli/WindowRun.h"
 
-#include "ErrorText.h"
-#include "GeometricSelection.h"
+#include "calc/ErrorText.h"
+#include "calc/GeometricSelection.h"
 
 #include <exception>
 
 WindowRun RunWindow(const CalcOptions& options) {
-    WindowRun run;
-    WindowState& window = run.window;
-    if (options.diameter) window.TypeText(TextControl::CSrednica, *options.diameter);
-    if (options.length) window.EDlugoscStangi = *options.length;
-    if (options.left) window.ELewyWas = *options.left;
-    if (options.right) window.EPrawyWas = *options.right;
+    WindowRun run{HeadlessWindow(options.settings), std::nullopt};
+    HeadlessWindow& window = run.window;
+    if (options.diameter) window.Type(TextControl::CSrednica, *options.diameter);
+    if (options.length) window.Type(TextControl::EDlugoscStangi, *options.length);
+    if (options.left) window.Type(TextControl::ELewyWas, *options.left);
+    if (options.right) window.Type(TextControl::EPrawyWas, *options.right);
     if (options.machine) window.Pick(ComboBox::CGietarka, *options.machine);
     try {
         Przelicz(window);

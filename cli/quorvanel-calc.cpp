@@ -1,14 +1,13 @@
 // quorvanel-calc: the window's recalculation from the command line.
 // Exit codes: 0 done, 1 the run failed (error box text on stderr), 2 misuse.
 
-#include "BendingPlan.h"
-#include "CalcOptions.h"
-#include "ErrorText.h"
-#include "FormatSettings.h"
-#include "SystemFormatSettings.h"
-#include "WindowReport.h"
-#include "WindowRun.h"
-#include "WindowState.h"
+#include "cli/BendingPlan.h"
+#include "cli/CalcOptions.h"
+#include "calc/ErrorText.h"
+#include "regional/SystemFormatSettings.h"
+#include "cli/WindowReport.h"
+#include "cli/WindowRun.h"
+#include "headless/HeadlessWindow.h"
 
 #include <QCoreApplication>
 
@@ -18,11 +17,13 @@
 namespace {
 
 int RunTable(const CalcOptions& options) {
-    const WindowState startUp;
+    auto text = [](const std::optional<std::string>& given, TextControl control) {
+        return given.value_or(std::string(StartUpText(control)));
+    };
     try {
-        std::cout << BendingPlanCsv(options.length.value_or(startUp.EDlugoscStangi),
-                                    options.left.value_or(startUp.ELewyWas),
-                                    options.right.value_or(startUp.EPrawyWas));
+        std::cout << BendingPlanCsv(text(options.length, TextControl::EDlugoscStangi),
+                                    text(options.left, TextControl::ELewyWas),
+                                    text(options.right, TextControl::EPrawyWas), options.settings);
     } catch (const std::exception& error) {
         std::cerr << ErrorBoxText(error) << '\n';
         return 1;
@@ -46,7 +47,6 @@ int main(int argc, char* argv[]) {
     }
 
     const CalcOptions& options = command.options;
-    FormatSettings = options.settings;
     if (options.table) return RunTable(options);
 
     const WindowRun run = RunWindow(options);

@@ -3,10 +3,10 @@
 // the written-number property, and writing leaves the floating-point
 // environment unchanged.
 
-#include "CheckWrittenNumber.h"
-#include "Finding.h"
-#include "FpEnvironment.h"
-#include "NumberText.h"
+#include "tools/CheckWrittenNumber.h"
+#include "fuzz/Finding.h"
+#include "tests/support/FpEnvironment.h"
+#include "calc/NumberText.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "ReadSyntax.h"
+#include "fuzz/ReadSyntax.h"
 
 #include <charconv>
 #include <cstdlib>

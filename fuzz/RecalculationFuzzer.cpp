@@ -7,13 +7,14 @@
 // are all eight, none, or (an invalid step count) all but the two totals; and
 // the floating-point environment is as before.
 
-#include "BendTables.h"
-#include "Exceptions.h"
-#include "Finding.h"
-#include "FpEnvironment.h"
-#include "GeometricSelection.h"
-#include "NumberText.h"
-#include "WindowState.h"
+#include "calc/BendTables.h"
+#include "calc/Exceptions.h"
+#include "fuzz/Finding.h"
+#include "tests/support/FpEnvironment.h"
+#include "calc/GeometricSelection.h"
+#include "calc/JointLength.h"
+#include "calc/NumberText.h"
+#include "headless/HeadlessWindow.h"
 
 #include <algorithm>
 #include <array>
@@ -25,26 +26,29 @@ namespace {
 
 constexpr std::string_view kUnchanged = "\x01 unchanged";
 
-void SetInputs(WindowState& window, const std::uint8_t* data, std::size_t size) {
-    FormatSettings.DecimalSeparator = (data[0] & 1) != 0 ? U'.' : U',';
-    window.Combo(ComboBox::CSrednica).ItemIndex = static_cast<std::int8_t>(data[1]);
-    window.Combo(ComboBox::CGietarka).ItemIndex = static_cast<std::int8_t>(data[2]);
-    window.Combo(ComboBox::CRD).ItemIndex = static_cast<std::int8_t>(data[3]);
+// A selection byte as a position of the list or -1, the only states a box can be in.
+int Selection(const HeadlessWindow& window, ComboBox combo, std::uint8_t byte) {
+    const int positions = static_cast<int>(window.Entries(combo).size()) + 1;
+    return byte % positions - 1;
+}
 
-    std::array<std::string*, 5> texts = {&window.Combo(ComboBox::CSrednica).Text, &window.EDlugoscStangi,
-                                         &window.ELewyWas, &window.EPrawyWas, &window.Combo(ComboBox::CRD).Text};
+void SetInputs(HeadlessWindow& window, const std::uint8_t* data, std::size_t size) {
     std::string_view rest(reinterpret_cast<const char*>(data + 4), size - 4);
-    for (std::string* text : texts) {
+    for (TextControl control : AllTextControls) {
         if (rest.empty()) break;
         const std::size_t end = std::min(rest.find('\n'), rest.size());
-        *text = std::string(rest.substr(0, end));
+        window.Type(control, std::string(rest.substr(0, end)));
         rest.remove_prefix(std::min(end + 1, rest.size()));
     }
+    window.SetBox(ComboBox::CSrednica, Selection(window, ComboBox::CSrednica, data[1]),
+                  window.Text(TextControl::CSrednica));
+    window.SetBox(ComboBox::CGietarka, Selection(window, ComboBox::CGietarka, data[2]), "CGietarka");
+    window.SetBox(ComboBox::CRD, Selection(window, ComboBox::CRD, data[3]), window.Text(TextControl::CRD));
     for (ResultLabel label : AllResultLabels) window.SetCaption(label, std::string(kUnchanged));
 }
 
 // Which result lines a run changed, one bit per label in window order.
-unsigned ChangedLines(const WindowState& window) {
+unsigned ChangedLines(const HeadlessWindow& window) {
     unsigned changed = 0;
     for (std::size_t i = 0; i < AllResultLabels.size(); ++i) {
         if (window.Caption(AllResultLabels[i]) != kUnchanged) changed |= 1u << i;
@@ -59,7 +63,8 @@ constexpr unsigned kAllButTotals = 0x3F;  // Label5, Label6, Label11 to Label14
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 4) return 0;
-    WindowState window;
+    const TFormatSettings settings{(data[0] & 1) != 0 ? U'.' : U','};
+    HeadlessWindow window(settings);
     SetInputs(window, data, size);
     L = 0;
     const int radiusFactorBefore = window.ItemIndex(ComboBox::CRD);
@@ -102,8 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (radiusFactor != radiusFactorBefore && window.Text(TextControl::CRD) != RadiusFactorEntries[radiusFactor]) {
         Finding("selected radius factor without its text", window.Text(TextControl::CRD));
     }
-    if (L != static_cast<float>(StrToFloat(window.EDlugoscStangi))) {
-        Finding("L is not the joint length", window.EDlugoscStangi);
+    const std::string length = window.Text(TextControl::EDlugoscStangi);
+    if (L != static_cast<float>(StrToFloat(length, settings))) {
+        Finding("L is not the joint length", length);
     }
     return 0;
 }

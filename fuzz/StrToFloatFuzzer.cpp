@@ -4,11 +4,11 @@
 // exactly the texts of its syntax (bar range failures), rounds plain numbers as
 // std::from_chars does, and leaves the floating-point environment unchanged.
 
-#include "Exceptions.h"
-#include "Finding.h"
-#include "FpEnvironment.h"
-#include "NumberText.h"
-#include "ReadSyntax.h"
+#include "calc/Exceptions.h"
+#include "fuzz/Finding.h"
+#include "tests/support/FpEnvironment.h"
+#include "calc/NumberText.h"
+#include "fuzz/ReadSyntax.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "CheckWrittenNumber.h"
+#include "tools/CheckWrittenNumber.h"
 
-#include "Exceptions.h"
-#include "NumberText.h"
+#include "calc/Exceptions.h"
+#include "calc/NumberText.h"
 
 #include <algorithm>
 #include <array>

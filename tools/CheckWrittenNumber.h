@@ -2,7 +2,7 @@
 // The property every written result number must have, checked apart from the
 // writer: used by the writer's fuzzer and by the sweep over all float32 values.
 
-#include "FormatSettings.h"
+#include "calc/FormatSettings.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 // The written-number check must pass what the writer is meant to print and
 // catch each way a text can be wrong; the sweep and the writer's fuzzer rely on it.
 
-#include "CheckWrittenNumber.h"
+#include "tools/CheckWrittenNumber.h"
 
 #include <gtest/gtest.h>
 

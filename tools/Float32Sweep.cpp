@@ -6,8 +6,8 @@
 // Prints the patterns checked, the time taken and each failure (the first 20),
 // and exits with 1 when there was any.
 
-#include "CheckWrittenNumber.h"
-#include "NumberText.h"
+#include "tools/CheckWrittenNumber.h"
+#include "calc/NumberText.h"
 
 #include <atomic>
 #include <bit>

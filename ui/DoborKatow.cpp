@@ -1,10 +1,10 @@
-#include "DoborKatow.h"
+#include "ui/DoborKatow.h"
 
-#include "FormControls.h"
-#include "GeometricSelection.h"
-#include "MachineSelection.h"
-#include "TApplication.h"
-#include "TComboBox.h"
+#include "ui/FormControls.h"
+#include "calc/GeometricSelection.h"
+#include "calc/MachineSelection.h"
+#include "ui/TApplication.h"
+#include "ui/TComboBox.h"
 #include "ui_DoborKatow.h"
 
 #include <QLabel>

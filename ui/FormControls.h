@@ -1,8 +1,9 @@
 #pragma once
-// The three control operations of the recalculations, over the window's widgets.
-// Texts cross as UTF-8. A caption resizes its label to the new text.
+// The control operations of the recalculations, over the window's widgets.
+// Texts cross as UTF-8. A caption resizes its label to the new text. The
+// number settings are the program-wide FormatSettings, read at each call.
 
-#include "ControlAccess.h"
+#include "calc/ControlAccess.h"
 
 class QLabel;
 class TComboBox;
@@ -16,10 +17,12 @@ public:
     int ItemIndex(ComboBox combo) const override;
     void SetItemIndex(ComboBox combo, int index) override;
     void SetCaption(ResultLabel label, const std::string& caption) override;
+    TFormatSettings NumberSettings() const override;
 
 private:
-    TComboBox* Combo(ComboBox combo) const;
-    QLabel* Label(ResultLabel label) const;
-
     TForm1& form_;
 };
+
+// The window's widget behind each control of the recalculations.
+TComboBox* ComboOf(const TForm1& form, ComboBox combo);
+QLabel* LabelOf(const TForm1& form, ResultLabel label);

@@ -1,9 +1,9 @@
 // The program: the application object, the main window, the event loop.
 
-#include "DoborKatow.h"
-#include "FormatSettings.h"
-#include "SystemFormatSettings.h"
-#include "TApplication.h"
+#include "ui/DoborKatow.h"
+#include "ui/GlobalFormatSettings.h"
+#include "regional/SystemFormatSettings.h"
+#include "ui/TApplication.h"
 
 #include <QIcon>
 

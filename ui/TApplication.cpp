@@ -1,8 +1,8 @@
-#include "TApplication.h"
+#include "ui/TApplication.h"
 
-#include "ApplicationTitle.h"
-#include "ErrorBox.h"
-#include "ErrorText.h"
+#include "ui/ApplicationTitle.h"
+#include "ui/ErrorBox.h"
+#include "calc/ErrorText.h"
 
 #include <QFont>
 #include <QScreen>

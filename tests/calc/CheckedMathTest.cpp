@@ -1,5 +1,5 @@
-#include "CheckedMath.h"
-#include "Exceptions.h"
+#include "calc/CheckedMath.h"
+#include "calc/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "ErrorText.h"
-#include "Exceptions.h"
+#include "calc/ErrorText.h"
+#include "calc/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "FpEnvironment.h"
-#include "NumberText.h"
+#include "tests/support/FpEnvironment.h"
+#include "calc/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -58,13 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"ten_thousand", 10000.0, "1E04"}),
     [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
 
-TEST(WriteSettings, SeparatorIsTheGlobalOneOrTheGivenOne) {
-    const TFormatSettings saved = FormatSettings;
-    FormatSettings.DecimalSeparator = U'.';
-    EXPECT_EQ(FloatToStrF(12.2f, ffFixed, 4, 2), "12.20");
-    FormatSettings.DecimalSeparator = U'\u066B';
-    EXPECT_EQ(FloatToStrF(17052.31, ffFixed, 4, 2), "1\u066B705E04");
-    FormatSettings = saved;
+TEST(WriteSettings, SeparatorIsTheGivenOne) {
+    EXPECT_EQ(FloatToStrF(12.2f, ffFixed, 4, 2, TFormatSettings{U'.'}), "12.20");
+    EXPECT_EQ(FloatToStrF(17052.31, ffFixed, 4, 2, TFormatSettings{U'\u066B'}), "1\u066B705E04");
 }
 
 TEST(WriteEnvironment, LeavesTheFloatingPointEnvironmentAsItWas) {

@@ -1,7 +1,7 @@
-#include "Exceptions.h"
-#include "FpEnvironment.h"
-#include "GeometricSelection.h"
-#include "RecalculationFixture.h"
+#include "calc/Exceptions.h"
+#include "tests/support/FpEnvironment.h"
+#include "calc/GeometricSelection.h"
+#include "tests/calc/RecalculationFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +41,8 @@ class GeometricInputs : public RecalculationTest, public testing::WithParamInter
 
 TEST_P(GeometricInputs, RadiusFactorArcAndMaximumAngle) {
     const InputCase& c = GetParam();
-    window.TypeText(TextControl::CSrednica, c.diameter);
-    window.EDlugoscStangi = c.length;
+    window.Type(TextControl::CSrednica, c.diameter);
+    window.Type(TextControl::EDlugoscStangi, c.length);
     Przelicz(window);
     EXPECT_EQ(window.Text(TextControl::CRD), c.crd);
     EXPECT_EQ(window.Caption(ResultLabel::Label5), c.label5);
@@ -74,19 +74,19 @@ TEST_F(Geometric, RadiusFactorFollowsTheDiameterWhateverTheUserPicked) {
 
 TEST_F(Geometric, TextTypedOverTheWantedEntryIsWhatIsRead) {
     Przelicz(window);
-    window.Combo(ComboBox::CRD).Text = "40";  // typed, entry 0 still selected
+    window.SetBox(ComboBox::CRD, 0, "40");  // typed, entry 0 still selected
     Przelicz(window);
     EXPECT_EQ(window.Text(TextControl::CRD), "40");
     EXPECT_EQ(window.Caption(ResultLabel::Label6), "Maksymalny kąt gięcia 136,40°");
 
-    window.Combo(ComboBox::CRD).Text = "x";
+    window.SetBox(ComboBox::CRD, 0, "x");
     EXPECT_THROW(Przelicz(window), EConvertError);
 }
 
 // A failing run: what it changed before failing stays, nothing after it happens.
 struct FailureCase {
     const char* name;
-    std::function<void(WindowState&)> edit;
+    std::function<void(HeadlessWindow&)> edit;
     const std::type_info& error;
     std::string message;
     float L;                  // L after the run
@@ -99,7 +99,7 @@ class GeometricFailures : public RecalculationTest, public testing::WithParamInt
 
 TEST_P(GeometricFailures, StopAtTheFailingStepWithoutRollingBack) {
     const FailureCase& c = GetParam();
-    window.TypeText(TextControl::CSrednica, "273");  // a first run selects "30"
+    window.Type(TextControl::CSrednica, "273");  // a first run selects "30"
     Przelicz(window);
     const auto captionsBefore = Captions();
 
@@ -123,51 +123,51 @@ const std::string kNotANumber = "' is not a valid floating point value";
 INSTANTIATE_TEST_SUITE_P(
     Cases, GeometricFailures,
     testing::Values(
-        FailureCase{"empty_length_keeps_L", [](WindowState& w) { w.EDlugoscStangi = ""; },
+        FailureCase{"empty_length_keeps_L", [](HeadlessWindow& w) { w.Type(TextControl::EDlugoscStangi, ""); },
                     typeid(EConvertError), "'" + kNotANumber, 16, "30"},
         FailureCase{"bad_diameter_keeps_L",
-                    [](WindowState& w) {
-                        w.EDlugoscStangi = "20";
-                        w.TypeText(TextControl::CSrednica, "27a");
+                    [](HeadlessWindow& w) {
+                        w.Type(TextControl::EDlugoscStangi, "20");
+                        w.Type(TextControl::CSrednica, "27a");
                     },
                     typeid(EConvertError), "'27a" + kNotANumber, 16, "30"},
         FailureCase{"bad_right_end_after_L_stored",
-                    [](WindowState& w) {
-                        w.EDlugoscStangi = "20";
-                        w.EPrawyWas = "2.4";
+                    [](HeadlessWindow& w) {
+                        w.Type(TextControl::EDlugoscStangi, "20");
+                        w.Type(TextControl::EPrawyWas, "2.4");
                     },
                     typeid(EConvertError), "'2.4" + kNotANumber, 20, "30"},
         FailureCase{"bad_left_end_after_L_stored",
-                    [](WindowState& w) {
-                        w.EDlugoscStangi = "20";
-                        w.ELewyWas = " ";
+                    [](HeadlessWindow& w) {
+                        w.Type(TextControl::EDlugoscStangi, "20");
+                        w.Type(TextControl::ELewyWas, " ");
                     },
                     typeid(EConvertError), "' " + kNotANumber, 20, "30"},
-        FailureCase{"length_beyond_float_range", [](WindowState& w) { w.EDlugoscStangi = "1E39"; },
+        FailureCase{"length_beyond_float_range", [](HeadlessWindow& w) { w.Type(TextControl::EDlugoscStangi, "1E39"); },
                     typeid(EOverflow), "Floating point overflow", 16, "30"},
         FailureCase{"arc_beyond_float_range_before_radius_factor",
-                    [](WindowState& w) {
-                        w.TypeText(TextControl::CSrednica, "168");
-                        w.EDlugoscStangi = "3E38";
-                        w.EPrawyWas = "-1E38";
+                    [](HeadlessWindow& w) {
+                        w.Type(TextControl::CSrednica, "168");
+                        w.Type(TextControl::EDlugoscStangi, "3E38");
+                        w.Type(TextControl::EPrawyWas, "-1E38");
                     },
                     typeid(EOverflow), "Floating point overflow", 3e38f, "30"},
         FailureCase{"zero_diameter_divides_by_zero",
-                    [](WindowState& w) { w.TypeText(TextControl::CSrednica, "0"); },
+                    [](HeadlessWindow& w) { w.Type(TextControl::CSrednica, "0"); },
                     typeid(EZeroDivide), "Floating point division by zero", 16, "20"},
         FailureCase{"underflowing_diameter_divides_by_zero",
-                    [](WindowState& w) { w.TypeText(TextControl::CSrednica, "1e-50"); },
+                    [](HeadlessWindow& w) { w.Type(TextControl::CSrednica, "1e-50"); },
                     typeid(EZeroDivide), "Floating point division by zero", 16, "20"},
         FailureCase{"zero_by_zero_is_invalid",
-                    [](WindowState& w) {
-                        w.TypeText(TextControl::CSrednica, "0");
-                        w.EDlugoscStangi = "0";
+                    [](HeadlessWindow& w) {
+                        w.Type(TextControl::CSrednica, "0");
+                        w.Type(TextControl::EDlugoscStangi, "0");
                     },
                     typeid(EInvalidOp), "Invalid floating point operation", 0, "20"},
         FailureCase{"angle_beyond_float_range",
-                    [](WindowState& w) {
-                        w.TypeText(TextControl::CSrednica, "1e-30");
-                        w.EDlugoscStangi = "3e38";
+                    [](HeadlessWindow& w) {
+                        w.Type(TextControl::CSrednica, "1e-30");
+                        w.Type(TextControl::EDlugoscStangi, "3e38");
                     },
                     typeid(EOverflow), "Floating point overflow", 3e38f, "20"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });

@@ -1,6 +1,7 @@
-#include "Exceptions.h"
-#include "MachineSelection.h"
-#include "RecalculationFixture.h"
+#include "calc/Exceptions.h"
+#include "calc/GeometricSelection.h"
+#include "calc/MachineSelection.h"
+#include "tests/calc/RecalculationFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ TEST_F(Machine, JointShorterThanTheStraightEndsGivesNegativeTotals) {
 TEST_F(Machine, LinesWithoutATableRowShowADash) {
     L = 16;
     window.Pick(ComboBox::CGietarka, 1);
-    window.TypeText(TextControl::CSrednica, "170");  // no entry selected
+    window.Type(TextControl::CSrednica, "170");  // no entry selected
     PrzeliczMaszyna(window);
     EXPECT_EQ(window.Caption(ResultLabel::Label11), "Prostka lewa = 1,40 [m]");
     EXPECT_EQ(window.Caption(ResultLabel::Label12), "Prostka prawa = 2,40 [m]");
@@ -123,7 +124,7 @@ TEST_F(Machine, PickingAMachineThenADiameterRefreshesEveryLine) {
 
 TEST_F(Machine, ChoosingAMachineReadsNoTextAndUsesTheLastLength) {
     Przelicz(window);
-    window.EDlugoscStangi = "";
+    window.Type(TextControl::EDlugoscStangi, "");
     EXPECT_THROW(Przelicz(window), EConvertError);
     window.Pick(ComboBox::CGietarka, 1);
     EXPECT_NO_THROW(PrzeliczMaszyna(window));

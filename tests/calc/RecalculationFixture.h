@@ -1,9 +1,8 @@
 #pragma once
-// A window state under a comma separator, with L reset, for the recalculation tests.
+// A headless window under a comma separator, with L reset, for the recalculation tests.
 
-#include "GeometricSelection.h"
-#include "FormatSettings.h"
-#include "WindowState.h"
+#include "calc/JointLength.h"
+#include "headless/HeadlessWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -12,23 +11,15 @@
 
 class RecalculationTest : public testing::Test {
 protected:
-    void SetUp() override {
-        savedSettings_ = FormatSettings;
-        FormatSettings.DecimalSeparator = U',';
-        L = 0;
-    }
-    void TearDown() override { FormatSettings = savedSettings_; }
+    void SetUp() override { L = 0; }
 
-    std::array<std::string, 8> Captions() const {
-        std::array<std::string, 8> captions;
+    std::array<std::string, AllResultLabels.size()> Captions() const {
+        std::array<std::string, AllResultLabels.size()> captions;
         for (std::size_t i = 0; i < AllResultLabels.size(); ++i) {
             captions[i] = window.Caption(AllResultLabels[i]);
         }
         return captions;
     }
 
-    WindowState window;
-
-private:
-    TFormatSettings savedSettings_;
+    HeadlessWindow window{TFormatSettings{U','}};
 };

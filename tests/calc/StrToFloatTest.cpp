@@ -1,6 +1,6 @@
-#include "Exceptions.h"
-#include "FpEnvironment.h"
-#include "NumberText.h"
+#include "calc/Exceptions.h"
+#include "tests/support/FpEnvironment.h"
+#include "calc/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -105,14 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"nul_kept_in_message", std::string("1\0x", 3), kComma, kFail, true}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
-TEST(ReadSettings, GlobalSeparatorIsReadAfreshAtEachCall) {
-    const TFormatSettings saved = FormatSettings;
-    FormatSettings.DecimalSeparator = U',';
-    EXPECT_EQ(StrToFloat("2,4"), 2.4);
-    FormatSettings.DecimalSeparator = U'.';
-    EXPECT_EQ(StrToFloat("2.4"), 2.4);
-    EXPECT_THROW(StrToFloat("2,4"), EConvertError);
-    FormatSettings = saved;
+TEST(ReadSettings, SeparatorIsTheGivenOne) {
+    EXPECT_EQ(StrToFloat("2,4", kComma), 2.4);
+    EXPECT_EQ(StrToFloat("2.4", kPeriod), 2.4);
+    EXPECT_THROW(StrToFloat("2,4", kPeriod), EConvertError);
 }
 
 TEST(ReadEnvironment, LeavesTheFloatingPointEnvironmentAsItWas) {

@@ -1,7 +1,7 @@
-#include "RandomUser.h"
+#include "tests/soak/RandomUser.h"
 
-#include "DoborKatow.h"
-#include "TComboBox.h"
+#include "ui/DoborKatow.h"
+#include "ui/TComboBox.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>

@@ -6,13 +6,13 @@
 // QUORVANEL_SOAK_ACTIONS (default 1500) sets the number of actions, and
 // QUORVANEL_SOAK_SEED (default 1) the seed of the random user.
 
-#include "DoborKatow.h"
-#include "Exceptions.h"
-#include "GeometricSelection.h"
-#include "RandomUser.h"
-#include "TComboBox.h"
-#include "UiTestSupport.h"
-#include "WindowState.h"
+#include "ui/DoborKatow.h"
+#include "calc/Exceptions.h"
+#include "calc/GeometricSelection.h"
+#include "tests/soak/RandomUser.h"
+#include "ui/TComboBox.h"
+#include "tests/ui/UiTestSupport.h"
+#include "headless/HeadlessWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -29,28 +29,8 @@ int Setting(const char* name, int fallback) {
     return ok ? value : fallback;
 }
 
-// The window's inputs, selections and result lines, as the core's window state.
-WindowState StateOf(const TForm1& form) {
-    WindowState state;
-    const std::array<std::pair<ComboBox, const TComboBox*>, 3> combos = {
-        {{ComboBox::CSrednica, form.CSrednica}, {ComboBox::CRD, form.CRD}, {ComboBox::CGietarka, form.CGietarka}}};
-    for (const auto& [box, combo] : combos) {
-        state.Combo(box).Text = combo->Text().toStdString();
-        state.Combo(box).ItemIndex = combo->ItemIndex();
-    }
-    state.EDlugoscStangi = form.EDlugoscStangi->text().toStdString();
-    state.ELewyWas = form.ELewyWas->text().toStdString();
-    state.EPrawyWas = form.EPrawyWas->text().toStdString();
-    const std::array<const QLabel*, 8> labels = {form.Label5,  form.Label6,  form.Label11, form.Label12,
-                                                 form.Label13, form.Label14, form.Label15, form.Label16};
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        state.SetCaption(AllResultLabels[i], labels[i]->text().toStdString());
-    }
-    return state;
-}
-
 // Runs a recalculation over `state` as the window would, failing where it fails.
-void Recalculate(WindowState& state) {
+void Recalculate(HeadlessWindow& state) {
     try {
         Przelicz(state);
     } catch (const Exception&) {
@@ -107,7 +87,7 @@ void SoakTest::randomUseLeavesTheWindowConsistentAndUsable() {
           static_cast<long long>(boxes.size()));
 
     // Whatever the last edit was, recalculating what the boxes hold changes nothing.
-    WindowState again = StateOf(form);
+    HeadlessWindow again = HeadlessCopy(form);
     Recalculate(again);
     QCOMPARE(Results(form), Results(again));
 
@@ -120,13 +100,10 @@ void SoakTest::randomUseLeavesTheWindowConsistentAndUsable() {
         SelectAllAndType(form.ELewyWas, QStringLiteral("1,5"));
         SelectAllAndType(form.EPrawyWas, QStringLiteral("2"));
     });
-    WindowState fresh;
-    for (ComboBox box : {ComboBox::CSrednica, ComboBox::CRD, ComboBox::CGietarka}) {
-        fresh.Combo(box) = StateOf(form).Combo(box);
-    }
-    fresh.TypeText(TextControl::EDlugoscStangi, "12,5");
-    fresh.TypeText(TextControl::ELewyWas, "1,5");
-    fresh.TypeText(TextControl::EPrawyWas, "2");
+    HeadlessWindow fresh = HeadlessCopy(form);
+    fresh.Type(TextControl::EDlugoscStangi, "12,5");
+    fresh.Type(TextControl::ELewyWas, "1,5");
+    fresh.Type(TextControl::EPrawyWas, "2");
     Przelicz(fresh);
     QCOMPARE(Results(form), Results(fresh));
 }

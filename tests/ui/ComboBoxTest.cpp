@@ -1,8 +1,8 @@
 // The combo box's change rules: which user actions raise Change, what the
 // text and the selected entry become, and what setting an entry from code does.
 
-#include "TComboBox.h"
-#include "UiTestSupport.h"
+#include "ui/TComboBox.h"
+#include "tests/ui/UiTestSupport.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
 // The error box: its title rule, what it shows for a failure, its owner, a
 // message too long for the screen, and the application's last net in notify().
 
-#include "ApplicationTitle.h"
-#include "ErrorBox.h"
-#include "Exceptions.h"
-#include "UiTestSupport.h"
+#include "ui/ApplicationTitle.h"
+#include "ui/ErrorBox.h"
+#include "calc/Exceptions.h"
+#include "tests/ui/UiTestSupport.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -2,12 +2,12 @@
 // on "2,4", the error box has no visible owner, and the window still opens,
 // centred, with the captions the failed run did not reach, until it is closed.
 
-#include "DoborKatow.h"
-#include "Exceptions.h"
-#include "GeometricSelection.h"
-#include "TComboBox.h"
-#include "UiTestSupport.h"
-#include "WindowState.h"
+#include "ui/DoborKatow.h"
+#include "calc/Exceptions.h"
+#include "calc/GeometricSelection.h"
+#include "ui/TComboBox.h"
+#include "tests/ui/UiTestSupport.h"
+#include "headless/HeadlessWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -31,7 +31,7 @@ void StartUpTest::periodSeparatorStartFailsOn24AndStillOpens() {
     QCOMPARE(boxes.front().text, QStringLiteral("'2,4' is not a valid floating point value."));
     QCOMPARE(boxes.front().owner, nullptr);
     QCOMPARE(Application->MainForm(), Form1);
-    WindowState state;
+    HeadlessWindow state(FormatSettings);
     QVERIFY_THROWS_EXCEPTION(EConvertError, Przelicz(state));
     QCOMPARE(Results(*Form1), Results(state));
     QCOMPARE(Form1->CRD->Text(), QStringLiteral("CRD"));

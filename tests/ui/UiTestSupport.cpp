@@ -1,8 +1,8 @@
-#include "UiTestSupport.h"
+#include "tests/ui/UiTestSupport.h"
 
-#include "DoborKatow.h"
-#include "TComboBox.h"
-#include "WindowState.h"
+#include "ui/DoborKatow.h"
+#include "ui/TComboBox.h"
+#include "ui/FormControls.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -42,17 +42,24 @@ void PickWithMouse(TComboBox& combo, int row) {
 }
 
 QStringList Results(const TForm1& form) {
-    return {form.CRD->Text(),     QString::number(form.CRD->ItemIndex()),
-            form.Label5->text(),  form.Label6->text(),
-            form.Label11->text(), form.Label12->text(),
-            form.Label13->text(), form.Label14->text(),
-            form.Label15->text(), form.Label16->text()};
+    QStringList results = {form.CRD->Text(), QString::number(form.CRD->ItemIndex())};
+    for (ResultLabel label : AllResultLabels) results.append(LabelOf(form, label)->text());
+    return results;
 }
 
-QStringList Results(const WindowState& state) {
-    const ComboState& crd = state.Combo(ComboBox::CRD);
-    QStringList results = {QString::fromStdString(crd.Text), QString::number(crd.ItemIndex)};
-    for (ResultLabel label : AllResultLabels)
-        results.append(QString::fromStdString(state.Caption(label)));
+QStringList Results(const HeadlessWindow& state) {
+    QStringList results = {QString::fromStdString(state.Text(TextControl::CRD)),
+                           QString::number(state.ItemIndex(ComboBox::CRD))};
+    for (ResultLabel label : AllResultLabels) results.append(QString::fromStdString(state.Caption(label)));
     return results;
+}
+
+HeadlessWindow HeadlessCopy(TForm1& form) {
+    const FormControls controls(form);
+    HeadlessWindow copy(controls.NumberSettings());
+    for (TextControl control : AllTextControls) copy.Type(control, controls.Text(control));
+    for (ComboBox box : AllComboBoxes)
+        copy.SetBox(box, controls.ItemIndex(box), ComboOf(form, box)->Text().toStdString());
+    for (ResultLabel label : AllResultLabels) copy.SetCaption(label, LabelOf(form, label)->text().toStdString());
+    return copy;
 }

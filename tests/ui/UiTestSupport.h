@@ -3,8 +3,9 @@
 // object, error boxes caught and closed while an action runs, picking a list
 // entry with the mouse, and the window's state in comparable form.
 
-#include "FormatSettings.h"
-#include "TApplication.h"
+#include "headless/HeadlessWindow.h"
+#include "ui/GlobalFormatSettings.h"
+#include "ui/TApplication.h"
 
 #include <QList>
 #include <QMessageBox>
@@ -17,7 +18,6 @@
 
 class TComboBox;
 class TForm1;
-class WindowState;
 
 // Runs the test object under a TApplication set up as the program sets it up,
 // with a decimal comma unless a test says otherwise.
@@ -56,4 +56,7 @@ void PickWithMouse(TComboBox& combo, int row);
 // The radius-factor box and the eight result lines, of the window and of the
 // recalculation core's own window state.
 QStringList Results(const TForm1& form);
-QStringList Results(const WindowState& state);
+QStringList Results(const HeadlessWindow& state);
+
+// The window's inputs, selections and result lines, copied into a headless window.
+HeadlessWindow HeadlessCopy(TForm1& form);

@@ -1,14 +1,14 @@
 // The window: its design as applied, its bindings, and every recalculation it
 // starts, checked against the core's own window state run through the same steps.
 
-#include "BendTables.h"
-#include "Exceptions.h"
-#include "DoborKatow.h"
-#include "GeometricSelection.h"
-#include "MachineSelection.h"
-#include "TComboBox.h"
-#include "UiTestSupport.h"
-#include "WindowState.h"
+#include "calc/BendTables.h"
+#include "calc/Exceptions.h"
+#include "ui/DoborKatow.h"
+#include "calc/GeometricSelection.h"
+#include "calc/MachineSelection.h"
+#include "ui/TComboBox.h"
+#include "tests/ui/UiTestSupport.h"
+#include "headless/HeadlessWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -100,7 +100,7 @@ private slots:
 
 void WindowTest::startUpShowsTheFirstRecalculation() {
     TForm1 form;
-    WindowState state;
+    HeadlessWindow state(FormatSettings);
     Przelicz(state);
 
     QCOMPARE(Results(form), Results(state));
@@ -269,7 +269,7 @@ void WindowTest::tabOrderAndFirstFocus() {
 
 void WindowTest::typingOverHighlightedLengthRecalculatesEachTime() {
     TForm1 form;
-    WindowState state;
+    HeadlessWindow state(FormatSettings);
     Przelicz(state);
     form.EDlugoscStangi->selectAll();
 
@@ -278,7 +278,7 @@ void WindowTest::typingOverHighlightedLengthRecalculatesEachTime() {
             WithErrorBoxes([&] { QTest::keyClick(form.EDlugoscStangi, expected.back().toLatin1()); });
         QVERIFY(boxes.isEmpty());
         QCOMPARE(form.EDlugoscStangi->text(), expected);
-        state.TypeText(TextControl::EDlugoscStangi, expected.toStdString());
+        state.Type(TextControl::EDlugoscStangi, expected.toStdString());
         Przelicz(state);
         QCOMPARE(Results(form), Results(state));
     }
@@ -299,7 +299,7 @@ void WindowTest::emptiedEditShowsTheErrorBoxAtOnce() {
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    WindowState state;
+    HeadlessWindow state(FormatSettings);
     Przelicz(state);
     QLineEdit* edit = Edit(form, control);
     edit->selectAll();
@@ -308,12 +308,12 @@ void WindowTest::emptiedEditShowsTheErrorBoxAtOnce() {
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.front().text, kEmptyTextError);
     QCOMPARE(boxes.front().owner, &form);
-    state.TypeText(control, "");
+    state.Type(control, "");
     QVERIFY_THROWS_EXCEPTION(EConvertError, Przelicz(state));
     QCOMPARE(Results(form), Results(state));
 
     QVERIFY(WithErrorBoxes([&] { QTest::keyClicks(edit, "3"); }).isEmpty());
-    state.TypeText(control, "3");
+    state.Type(control, "3");
     Przelicz(state);
     QCOMPARE(Results(form), Results(state));
 }
@@ -332,7 +332,7 @@ void WindowTest::backspaceInEmptyDiameterBoxShowsTheErrorBox() {
 
 void WindowTest::typing273OverHighlighted168() {
     TForm1 form;
-    WindowState state;
+    HeadlessWindow state(FormatSettings);
     Przelicz(state);
     form.CSrednica->lineEdit()->selectAll();
     QSignalSpy changes(form.CSrednica, &TComboBox::Change);
@@ -349,7 +349,7 @@ void WindowTest::typing273OverHighlighted168() {
         QCOMPARE(form.CSrednica->Text(), QString::fromLatin1(step.text));
         QCOMPARE(form.CSrednica->lineEdit()->selectedText(), QString::fromLatin1(step.highlighted));
         QCOMPARE(changes.count(), step.changes);
-        state.TypeText(TextControl::CSrednica, step.text);
+        state.Type(TextControl::CSrednica, step.text);
         Przelicz(state);
         QCOMPARE(Results(form), Results(state));
     }
@@ -364,7 +364,7 @@ void WindowTest::pickingFortyWithDiameter168LeavesTwenty() {
 
     QCOMPARE(form.CRD->Text(), QStringLiteral("20"));
     QCOMPARE(form.CRD->ItemIndex(), 0);
-    WindowState state;
+    HeadlessWindow state(FormatSettings);
     state.Pick(ComboBox::CRD, 2);
     Przelicz(state);
     QCOMPARE(Results(form), Results(state));
@@ -384,7 +384,7 @@ void WindowTest::machinePickRefreshesOnlyPanel2() {
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    WindowState state;
+    HeadlessWindow state(FormatSettings);
     Przelicz(state);
     const QString untouched = QStringLiteral("untouched");
     SetAllResults(form, untouched);
@@ -415,7 +415,7 @@ void WindowTest::editingAnyInputRefreshesAllEight() {
 
     TForm1 form;
     form.CGietarka->SetItemIndex(3);
-    WindowState state;
+    HeadlessWindow state(FormatSettings);
     state.Pick(ComboBox::CGietarka, 3);
     Przelicz(state);
     SetAllResults(form, QStringLiteral("untouched"));
@@ -424,7 +424,7 @@ void WindowTest::editingAnyInputRefreshesAllEight() {
 
     QVERIFY(WithErrorBoxes([&] { QTest::keyClicks(input, typed); }).isEmpty());
 
-    state.TypeText(control, TextOf(input).toStdString());
+    state.Type(control, TextOf(input).toStdString());
     Przelicz(state);
     QCOMPARE(Results(form), Results(state));
 }

@@ -2,6 +2,6 @@
 // The number-text settings of the user's regional settings, as Qt sees them
 // (LC_ALL, LC_NUMERIC, LANG on Linux).
 
-#include "FormatSettings.h"
+#include "calc/FormatSettings.h"
 
 TFormatSettings SystemFormatSettings();

@@ -1,4 +1,4 @@
-#include "SystemFormatSettings.h"
+#include "regional/SystemFormatSettings.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,3 +1,0 @@
-#include "FormatSettings.h"
-
-TFormatSettings FormatSettings;

@@ -1,0 +1,3 @@
+#include "calc/JointLength.h"
+
+float L = 0;

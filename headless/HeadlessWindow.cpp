@@ -1,0 +1,126 @@
+#include "headless/HeadlessWindow.h"
+
+#include "calc/BendTables.h"
+#include "calc/ResultLineTexts.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+template <typename Row, std::size_t N, typename Field>
+std::array<std::string_view, N> EntryTexts(const std::array<Row, N>& table, Field field) {
+    std::array<std::string_view, N> texts{};
+    std::transform(table.begin(), table.end(), texts.begin(),
+                   [field](const Row& row) { return row.*field; });
+    return texts;
+}
+
+const auto kDiameterEntries = EntryTexts(DiameterTable, &DiameterRow::Text);
+const auto kMachineEntries = EntryTexts(MachineTable, &MachineRow::Model);
+
+std::size_t Position(ResultLabel label) { return static_cast<std::size_t>(label); }
+
+std::out_of_range OffTheList(int index) {
+    return std::out_of_range("no list entry at position " + std::to_string(index));
+}
+
+}  // namespace
+
+std::span<const std::string_view> DiameterEntries() { return kDiameterEntries; }
+std::span<const std::string_view> MachineEntries() { return kMachineEntries; }
+
+std::string_view StartUpText(TextControl control) {
+    constexpr std::array<std::string_view, AllTextControls.size()> kTexts = {"168", "16", "1,4", "2,4",
+                                                                           "CRD"};
+    return kTexts[static_cast<std::size_t>(control)];
+}
+
+HeadlessWindow::HeadlessWindow(TFormatSettings settings)
+    : settings_(settings),
+      length_(StartUpText(TextControl::EDlugoscStangi)),
+      left_(StartUpText(TextControl::ELewyWas)),
+      right_(StartUpText(TextControl::EPrawyWas)),
+      srednica_{std::string(StartUpText(TextControl::CSrednica)), 0, DiameterEntries()},
+      crd_{std::string(StartUpText(TextControl::CRD)), -1, RadiusFactorEntries},
+      gietarka_{"CGietarka", -1, MachineEntries()},
+      captions_{"Label5", "Label6", "Prostka lewa [cm]", "Prostka prawa [cm]", "", "", "", ""} {}
+
+HeadlessWindow::Box& HeadlessWindow::BoxOf(ComboBox combo) {
+    switch (combo) {
+        case ComboBox::CSrednica: return srednica_;
+        case ComboBox::CRD: return crd_;
+        case ComboBox::CGietarka: break;
+    }
+    return gietarka_;
+}
+
+const HeadlessWindow::Box& HeadlessWindow::BoxOf(ComboBox combo) const {
+    return const_cast<HeadlessWindow*>(this)->BoxOf(combo);
+}
+
+std::string& HeadlessWindow::EditText(TextControl control) {
+    switch (control) {
+        case TextControl::CSrednica: return srednica_.text;
+        case TextControl::EDlugoscStangi: return length_;
+        case TextControl::ELewyWas: return left_;
+        case TextControl::EPrawyWas: return right_;
+        case TextControl::CRD: break;
+    }
+    return crd_.text;
+}
+
+std::string HeadlessWindow::Text(TextControl control) const {
+    return const_cast<HeadlessWindow*>(this)->EditText(control);
+}
+
+int HeadlessWindow::ItemIndex(ComboBox combo) const { return BoxOf(combo).itemIndex; }
+
+void HeadlessWindow::SetItemIndex(ComboBox combo, int index) {
+    Box& box = BoxOf(combo);
+    if (box.itemIndex == index) return;
+    const bool inList = index >= 0 && static_cast<std::size_t>(index) < box.entries.size();
+    box.itemIndex = inList ? index : -1;
+    box.text = inList ? std::string(box.entries[static_cast<std::size_t>(index)]) : std::string();
+}
+
+void HeadlessWindow::SetCaption(ResultLabel label, const std::string& caption) {
+    captions_[Position(label)] = caption;
+}
+
+TFormatSettings HeadlessWindow::NumberSettings() const { return settings_; }
+
+const std::string& HeadlessWindow::Caption(ResultLabel label) const { return captions_[Position(label)]; }
+
+std::optional<std::string_view> HeadlessWindow::Number(ResultLabel label) const {
+    const std::string_view caption = Caption(label);
+    const ResultLineText fixed = LineText(label);
+    if (!caption.starts_with(fixed.before) || !caption.ends_with(fixed.after) ||
+        caption.size() < fixed.before.size() + fixed.after.size())
+        return std::nullopt;
+    return caption.substr(fixed.before.size(), caption.size() - fixed.before.size() - fixed.after.size());
+}
+
+std::span<const std::string_view> HeadlessWindow::Entries(ComboBox combo) const { return BoxOf(combo).entries; }
+
+void HeadlessWindow::Type(TextControl control, std::string text) {
+    if (control == TextControl::CSrednica || control == TextControl::CRD) {
+        Box& box = BoxOf(control == TextControl::CSrednica ? ComboBox::CSrednica : ComboBox::CRD);
+        const auto match = std::find(box.entries.begin(), box.entries.end(), text);
+        box.itemIndex = match == box.entries.end() ? -1 : static_cast<int>(match - box.entries.begin());
+    }
+    EditText(control) = std::move(text);
+}
+
+void HeadlessWindow::Pick(ComboBox combo, int index) {
+    const Box& box = BoxOf(combo);
+    if (index < 0 || index >= static_cast<int>(box.entries.size())) throw OffTheList(index);
+    SetBox(combo, index, std::string(box.entries[static_cast<std::size_t>(index)]));
+}
+
+void HeadlessWindow::SetBox(ComboBox combo, int index, std::string text) {
+    Box& box = BoxOf(combo);
+    if (index < -1 || index >= static_cast<int>(box.entries.size())) throw OffTheList(index);
+    box.itemIndex = index;
+    box.text = std::move(text);
+}

@@ -1,0 +1,3 @@
+#include "ui/GlobalFormatSettings.h"
+
+TFormatSettings FormatSettings;
