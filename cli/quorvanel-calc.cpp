@@ -36,7 +36,7 @@ int RunTable(const CalcOptions& options) {
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quorvanel-calc"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVANEL_VERSION));
 
     const ParsedCommandLine command = ParseCommandLine(SystemFormatSettings());
     switch (command.request) {

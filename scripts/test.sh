@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the build dependencies, builds everything from scratch and runs every test.
+# Installs whatever build dependency is missing, builds everything in
+# build/ci (reusing an earlier build there) and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset ci
 cmake --build --preset ci -j "$(nproc)"
-ctest --preset ci
+ctest --preset ci -j "$(nproc)"

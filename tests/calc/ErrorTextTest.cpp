@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <exception>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -31,18 +33,25 @@ INSTANTIATE_TEST_SUITE_P(
                     PeriodCase{"minus-", "minus-"}, PeriodCase{"", ""},
                     PeriodCase{"kąt gięcia ł", "kąt gięcia ł."}));
 
-std::exception_ptr Nested(const std::string& outer, const std::string& inner) {
-    try {
+// Messages from the outermost exception inwards, each nesting the next.
+std::exception_ptr Nested(const std::vector<std::string>& messages) {
+    std::exception_ptr inner;
+    for (auto message = messages.rbegin(); message != messages.rend(); ++message) {
         try {
-            throw Exception(inner);
+            if (!inner) throw Exception(*message);
+            try {
+                std::rethrow_exception(inner);
+            } catch (...) {
+                std::throw_with_nested(Exception(*message));
+            }
         } catch (...) {
-            std::throw_with_nested(Exception(outer));
+            inner = std::current_exception();
         }
-    } catch (...) {
-        return std::current_exception();
     }
-    return nullptr;
+    return inner;
 }
+
+std::exception_ptr Nested(const std::string& outer, const std::string& inner) { return Nested({outer, inner}); }
 
 std::string BoxTextOf(std::exception_ptr error) {
     try {
@@ -56,6 +65,8 @@ TEST(ErrorBoxText, InnermostMessageReplacesTheOuterUnlessEmpty) {
     EXPECT_EQ(ErrorBoxText(EZeroDivide()), "Floating point division by zero.");
     EXPECT_EQ(BoxTextOf(Nested("outer", "inner")), "inner.");
     EXPECT_EQ(BoxTextOf(Nested("outer", "")), "outer.");
+    EXPECT_EQ(BoxTextOf(Nested({"outer", "middle", "inner"})), "inner.");
+    EXPECT_EQ(BoxTextOf(Nested({"outer", "middle", ""})), "outer.");
 }
 
 TEST(ErrorBoxText, QuotedTextWithANulIsShownWhole) {

@@ -143,6 +143,12 @@ INSTANTIATE_TEST_SUITE_P(
                         w.Type(TextControl::ELewyWas, " ");
                     },
                     typeid(EConvertError), "' " + kNotANumber, 20, "30"},
+        FailureCase{"both_ends_bad_right_is_read_first",
+                    [](HeadlessWindow& w) {
+                        w.Type(TextControl::ELewyWas, "lewa");
+                        w.Type(TextControl::EPrawyWas, "prawa");
+                    },
+                    typeid(EConvertError), "'prawa" + kNotANumber, 16, "30"},
         FailureCase{"length_beyond_float_range", [](HeadlessWindow& w) { w.Type(TextControl::EDlugoscStangi, "1E39"); },
                     typeid(EOverflow), "Floating point overflow", 16, "30"},
         FailureCase{"arc_beyond_float_range_before_radius_factor",

@@ -99,7 +99,9 @@ TEST_F(Machine, StepCountBeyondTheIntegerRangeFailsAfterTheFirstFourLines) {
 TEST_F(Machine, LargestJointBelowTheLimitStillCounts) {
     window.Pick(ComboBox::CGietarka, 0);
     L = 2.7e18f;
-    EXPECT_NO_THROW(PrzeliczMaszyna(window));
+    EXPECT_EQ(StepCount(L, MachineTable[0]), 9'000'000'202'358'128'640);
+    PrzeliczMaszyna(window);
+    EXPECT_EQ(window.Caption(ResultLabel::Label15), "Całkowity kąt gięcia sztangi wynosi = 2,412E19 [°]");
 }
 
 // From start-up: pick "VIETZ EV 16-30", then the diameter "273".

@@ -1,6 +1,6 @@
-"""Compiles res/QUORVANEL.rc with the MinGW resource compiler and checks what the .res holds.
+"""Compiles the configured QUORVANEL.rc with the MinGW resource compiler and checks what the .res holds.
 
-Run by CTest as: test_windows_resources.py --windres W --cpp C --icotool I --res-dir res/
+Run by CTest as: test_windows_resources.py --windres W --cpp C --icotool I --res-dir <build>/res --theme-dir res/icons
 """
 
 import argparse
@@ -33,7 +33,7 @@ def compile_resources(res_dir: Path) -> ResFile:
 
 
 def theme_png(size: int) -> Path:
-    return ARGS.res_dir / "icons" / "hicolor" / f"{size}x{size}" / "apps" / "quorvanel.png"
+    return ARGS.theme_dir / "hicolor" / f"{size}x{size}" / "apps" / "quorvanel.png"
 
 
 @dataclass(frozen=True)
@@ -159,5 +159,6 @@ if __name__ == "__main__":
     parser.add_argument("--cpp", required=True)
     parser.add_argument("--icotool", required=True)
     parser.add_argument("--res-dir", required=True, type=Path)
+    parser.add_argument("--theme-dir", required=True, type=Path)
     ARGS, rest = parser.parse_known_args()
     unittest.main(argv=[sys.argv[0], *rest])

@@ -1,5 +1,7 @@
 #include "tests/soak/RandomUser.h"
 
+#include "tests/ui/UiTestSupport.h"
+
 #include "ui/DoborKatow.h"
 #include "ui/TComboBox.h"
 
@@ -38,9 +40,10 @@ RandomUser::RandomUser(TForm1& form, std::uint32_t seed)
 int RandomUser::Below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random_); }
 
 QWidget* RandomUser::AnyInput() {
-    const std::array<QWidget*, 6> inputs = {form_.CSrednica, form_.EDlugoscStangi, form_.ELewyWas,
-                                            form_.EPrawyWas,  form_.CRD,            form_.CGietarka};
-    return inputs[static_cast<std::size_t>(Below(static_cast<int>(inputs.size())))];
+    // Every text control, and the machine box, whose text no run reads.
+    const int choice = Below(static_cast<int>(AllTextControls.size()) + 1);
+    if (choice == static_cast<int>(AllTextControls.size())) return form_.CGietarka;
+    return InputOf(form_, AllTextControls[static_cast<std::size_t>(choice)]);
 }
 
 QString RandomUser::ShortText() {

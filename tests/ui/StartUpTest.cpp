@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QScopeGuard>
 #include <QTimer>
 
 class StartUpTest : public QObject {
@@ -42,11 +43,12 @@ void StartUpTest::periodSeparatorStartFailsOn24AndStillOpens() {
     QPoint centre;
     QWidget* focus = nullptr;
     QTimer::singleShot(0, [&] {
+        // Closed whatever happens here, so that a failed check ends the loop.
+        const auto close = qScopeGuard([] { Form1->close(); });
         shown = QTest::qWaitForWindowActive(Form1);
         centre = Form1->geometry().center();
         QTRY_VERIFY(QApplication::focusWidget() != nullptr);
         focus = QApplication::focusWidget();
-        Form1->close();
     });
     const int exitCode = Application->Run();
 
@@ -60,6 +62,8 @@ void StartUpTest::periodSeparatorStartFailsOn24AndStillOpens() {
                             .arg(screenCentre.x())
                             .arg(screenCentre.y())));
     QCOMPARE(focus, Form1->CSrednica);
+    // On the taskbar: a normal window, not a utility window that taskbars leave out.
+    QVERIFY(!Form1->testAttribute(Qt::WA_X11NetWmWindowTypeUtility));
 }
 
 int main(int argc, char** argv) { return RunUiTest<StartUpTest>(argc, argv); }

@@ -54,6 +54,11 @@ QStringList Results(const HeadlessWindow& state) {
     return results;
 }
 
+QWidget* InputOf(const TForm1& form, TextControl control) {
+    const std::string_view name = ControlName(control);
+    return form.findChild<QWidget*>(QString::fromUtf8(name.data(), qsizetype(name.size())));
+}
+
 HeadlessWindow HeadlessCopy(TForm1& form) {
     const FormControls controls(form);
     HeadlessWindow copy(controls.NumberSettings());

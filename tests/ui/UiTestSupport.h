@@ -58,5 +58,8 @@ void PickWithMouse(TComboBox& combo, int row);
 QStringList Results(const TForm1& form);
 QStringList Results(const HeadlessWindow& state);
 
+// The window's widget of a text control, found by its name in the design.
+QWidget* InputOf(const TForm1& form, TextControl control);
+
 // The window's inputs, selections and result lines, copied into a headless window.
 HeadlessWindow HeadlessCopy(TForm1& form);

@@ -8,6 +8,7 @@
 #include "calc/MachineSelection.h"
 #include "ui/TComboBox.h"
 #include "tests/ui/UiTestSupport.h"
+#include "ui/FormControls.h"
 #include "headless/HeadlessWindow.h"
 
 #include <QAccessible>
@@ -16,6 +17,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 namespace {
@@ -35,21 +37,9 @@ QStringList Strings(const Texts& texts) {
     return strings;
 }
 
-QLineEdit* Edit(TForm1& form, TextControl control) {
-    switch (control) {
-        case TextControl::EDlugoscStangi: return form.EDlugoscStangi;
-        case TextControl::ELewyWas: return form.ELewyWas;
-        default: return form.EPrawyWas;
-    }
-}
+QWidget* Input(TForm1& form, TextControl control) { return InputOf(form, control); }
 
-QWidget* Input(TForm1& form, TextControl control) {
-    switch (control) {
-        case TextControl::CSrednica: return form.CSrednica;
-        case TextControl::CRD: return form.CRD;
-        default: return Edit(form, control);
-    }
-}
+QLineEdit* Edit(TForm1& form, TextControl control) { return qobject_cast<QLineEdit*>(Input(form, control)); }
 
 QString TextOf(QWidget* input) {
     if (auto* combo = qobject_cast<TComboBox*>(input)) return combo->Text();
@@ -62,9 +52,7 @@ QLineEdit* LineOf(QWidget* input) {
 }
 
 void SetAllResults(TForm1& form, const QString& text) {
-    for (QLabel* label : {form.Label5, form.Label6, form.Label11, form.Label12, form.Label13,
-                          form.Label14, form.Label15, form.Label16})
-        label->setText(text);
+    for (ResultLabel label : AllResultLabels) LabelOf(form, label)->setText(text);
 }
 
 }  // namespace
@@ -96,6 +84,7 @@ private slots:
     void machinePickRefreshesOnlyPanel2();
     void editingAnyInputRefreshesAllEight_data();
     void editingAnyInputRefreshesAllEight();
+    void separatorIsReadAfreshAtEachRecalculation();
 };
 
 void WindowTest::startUpShowsTheFirstRecalculation() {
@@ -427,6 +416,22 @@ void WindowTest::editingAnyInputRefreshesAllEight() {
     state.Type(control, TextOf(input).toStdString());
     Przelicz(state);
     QCOMPARE(Results(form), Results(state));
+}
+
+void WindowTest::separatorIsReadAfreshAtEachRecalculation() {
+    TForm1 form;
+    const auto restore = qScopeGuard([saved = FormatSettings] { FormatSettings = saved; });
+    FormatSettings.DecimalSeparator = U'.';
+    const QList<ShownBox> boxes = WithErrorBoxes([&form] { form.ELewyWas->setText(QStringLiteral("1.4")); });
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.front().text, QStringLiteral("'2,4' is not a valid floating point value."));
+    QVERIFY(WithErrorBoxes([&form] { form.EPrawyWas->setText(QStringLiteral("2.4")); }).isEmpty());
+    QCOMPARE(form.Label5->text(), QStringLiteral("Długość łuku = 12.20 [m]"));
+
+    FormatSettings.DecimalSeparator = U',';
+    const QList<ShownBox> again = WithErrorBoxes([&form] { form.EDlugoscStangi->setText(QStringLiteral("16,5")); });
+    QCOMPARE(again.size(), 1);
+    QCOMPARE(again.front().text, QStringLiteral("'2.4' is not a valid floating point value."));
 }
 
 int main(int argc, char** argv) { return RunUiTest<WindowTest>(argc, argv); }

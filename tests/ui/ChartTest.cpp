@@ -1,0 +1,104 @@
+// The chart of quorvanel-calc --table against the window itself: every cell
+// is what the window shows for that diameter entry and machine, under a
+// comma and under a period separator.
+
+#include "calc/BendTables.h"
+#include "calc/JointLength.h"
+#include "calc/MachineSelection.h"
+#include "calc/ResultLineTexts.h"
+#include "cli/BendingPlan.h"
+#include "tests/ui/UiTestSupport.h"
+#include "ui/DoborKatow.h"
+#include "ui/FormControls.h"
+#include "ui/TComboBox.h"
+
+#include <QLabel>
+#include <QScopeGuard>
+
+#include <memory>
+#include <QLineEdit>
+
+namespace {
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// The number of a window's result line, without its fixed texts.
+QString NumberShown(const TForm1& form, ResultLabel label) {
+    const ResultLineText fixed = LineText(label);
+    QString caption = LabelOf(form, label)->text();
+    if (!caption.startsWith(Q(fixed.before)) || !caption.endsWith(Q(fixed.after))) return u"not a result: "_qs + caption;
+    return caption.mid(Q(fixed.before).size()).chopped(Q(fixed.after).size());
+}
+
+struct Inputs {
+    QString length, left, right;
+};
+
+}  // namespace
+
+class ChartTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyCellIsWhatTheWindowShows_data();
+    void everyCellIsWhatTheWindowShows();
+};
+
+void ChartTest::everyCellIsWhatTheWindowShows_data() {
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    QTest::newRow("comma, start-up texts") << QChar(u',') << "16" << "1,4" << "2,4";
+    QTest::newRow("period, a short joint") << QChar(u'.') << "3.5" << "1.4" << "2.4";
+    QTest::newRow("comma, a long joint") << QChar(u',') << "1000" << "0,5" << "0";
+}
+
+void ChartTest::everyCellIsWhatTheWindowShows() {
+    QFETCH(QChar, separator);
+    QFETCH(QString, length);
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    const auto restore = qScopeGuard([saved = FormatSettings] { FormatSettings = saved; });
+    FormatSettings.DecimalSeparator = separator.unicode();
+    const QStringList rows = QString::fromStdString(BendingPlanCsv(length.toStdString(), left.toStdString(),
+                                                                   right.toStdString(), FormatSettings))
+                                 .split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(rows.size(), qsizetype(DiameterTable.size() + 1));
+
+    // Under a period the start-up run already fails on "2,4".
+    std::unique_ptr<TForm1> window;
+    WithErrorBoxes([&] {
+        window = std::make_unique<TForm1>();
+        TForm1& form = *window;
+        form.EDlugoscStangi->setText(length);
+        form.ELewyWas->setText(left);
+        form.EPrawyWas->setText(right);
+    });
+    TForm1& form = *window;
+    for (std::size_t d = 0; d < DiameterTable.size(); ++d) {
+        const QStringList cells = rows[qsizetype(d + 1)].split(u';');
+        QCOMPARE(cells.size(), qsizetype(4 + 3 * MachineTable.size()));
+        // The entry selected, its text as a user of this separator writes it.
+        form.CSrednica->SetItemIndex(int(d));
+        form.CSrednica->lineEdit()->setText(cells[0]);
+        QCOMPARE(cells[0], Q(DiameterTable[d].Text).replace(u',', separator));
+        for (std::size_t m = 0; m < MachineTable.size(); ++m) {
+            form.CGietarka->SetItemIndex(int(m));
+            const QList<ShownBox> boxes = WithErrorBoxes([&form] { form.Przelicz(&form); });
+            QVERIFY2(boxes.isEmpty(), qPrintable(boxes.value(0).text));
+            const QString where = QStringLiteral("diameter %1, machine %2").arg(d).arg(m);
+            QVERIFY2(cells[1] == form.CRD->Text(), qPrintable(where));
+            QVERIFY2(cells[2] == NumberShown(form, ResultLabel::Label5), qPrintable(where));
+            QVERIFY2(cells[3] == NumberShown(form, ResultLabel::Label6), qPrintable(where));
+            const qsizetype machine = qsizetype(4 + 3 * m);
+            QVERIFY2(cells[machine] == QString::number(StepCount(L, MachineTable[m])), qPrintable(where));
+            QVERIFY2(cells[machine + 1] == NumberShown(form, ResultLabel::Label15), qPrintable(where));
+            QVERIFY2(cells[machine + 2] == NumberShown(form, ResultLabel::Label16), qPrintable(where));
+        }
+    }
+}
+
+int main(int argc, char** argv) { return RunUiTest<ChartTest>(argc, argv); }
+
+#include "ChartTest.moc"
