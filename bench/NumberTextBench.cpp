@@ -38,10 +38,15 @@ void Read_from_chars(benchmark::State& state) {
 }
 BENCHMARK(Read_from_chars);
 
+// Into a buffer, as a result line writes its number.
 void Write_FloatToStrF(benchmark::State& state) {
     const auto& values = PrintedValues();
+    std::array<char, kFloatToStrFCapacity> buffer;
     for (auto _ : state) {
-        for (const double value : values) benchmark::DoNotOptimize(ResultNumber(value, kComma));
+        for (const double value : values) {
+            benchmark::DoNotOptimize(ResultNumber(buffer.data(), value, kComma));
+            benchmark::ClobberMemory();
+        }
     }
     CountPerIteration(state, values.size());
 }

@@ -53,9 +53,13 @@ void Recalculation_Conversions(benchmark::State& state) {
         MaxBendAngle(length, DN, StrToFloat(texts[4], kComma)),
         machine.LWLm, machine.LWPm, S, Km, total, SpiralBendAngle(total)};
 
+    std::array<char, kFloatToStrFCapacity> buffer;
     for (auto _ : state) {
         for (const std::string& text : texts) benchmark::DoNotOptimize(StrToFloat(text, kComma));
-        for (const double value : values) benchmark::DoNotOptimize(ResultNumber(value, kComma));
+        for (const double value : values) {
+            benchmark::DoNotOptimize(ResultNumber(buffer.data(), value, kComma));
+            benchmark::ClobberMemory();
+        }
     }
     CountPerIteration(state, 1);
 }

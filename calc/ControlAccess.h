@@ -50,7 +50,8 @@ public:
     // already selected nothing at all happens, otherwise the entry's text
     // becomes the box's text.
     virtual void SetItemIndex(ComboBox combo, int index) = 0;
-    virtual void SetCaption(ResultLabel label, const std::string& caption) = 0;
+    // `caption` views a buffer of the run, valid only during the call.
+    virtual void SetCaption(ResultLabel label, std::string_view caption) = 0;
     // The decimal separator every number of this run is read and written with.
     virtual TFormatSettings NumberSettings() const = 0;
 };

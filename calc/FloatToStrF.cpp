@@ -8,7 +8,8 @@
 #include <cmath>
 
 // Writing is integer work (std::to_chars and digit strings) that raises no
-// floating-point flag, so unlike reading it needs no environment guard.
+// floating-point flag and no rounding mode reaches, so unlike reading it needs
+// no environment guard.
 
 namespace {
 
@@ -75,10 +76,17 @@ void RoundAt(Decimal& decimal, int kept) {
 
 }  // namespace
 
-std::string FloatToStrF(double value, TFloatFormat, int precision, int digits,
-                        const TFormatSettings& settings) {
-    if (std::isnan(value)) return "NAN";
-    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+char* FloatToStrF(char* out, double value, TFloatFormat, int precision, int digits,
+                  const TFormatSettings& settings) {
+    auto put = [&out](std::string_view part) { out = std::copy(part.begin(), part.end(), out); };
+    if (std::isnan(value)) {
+        put("NAN");
+        return out;
+    }
+    if (std::isinf(value)) {
+        put(value < 0 ? "-INF" : "INF");
+        return out;
+    }
 
     precision = std::clamp(precision, 1, kSignificantDigits);
     digits = std::clamp(digits, 0, kSignificantDigits);
@@ -91,19 +99,13 @@ std::string FloatToStrF(double value, TFloatFormat, int precision, int digits,
         RoundAt(decimal, std::min(precision, decimal.exponent + digits));
     }
 
-    // Longest text: sign, 18 integer digits, a 4-byte separator, 18 decimals.
-    std::array<char, 48> buffer{};
-    char* out = buffer.data();
-    auto put = [&out](std::string_view part) { out = std::copy(part.begin(), part.end(), out); };
-    auto text = [&buffer, &out] { return std::string(buffer.data(), out); };
-
     if (decimal.count == 0) {
         *out++ = '0';
         if (digits > 0) {
             put(separator);
             out = std::fill_n(out, digits, '0');
         }
-        return text();
+        return out;
     }
     if (value < 0) *out++ = '-';
 
@@ -112,7 +114,7 @@ std::string FloatToStrF(double value, TFloatFormat, int precision, int digits,
         for (int i = 0; i < decimal.exponent; ++i) *out++ = decimal.DigitAt(i);
         if (digits > 0) put(separator);
         for (int i = 0; i < digits; ++i) *out++ = decimal.DigitAt(decimal.exponent + i);
-        return text();
+        return out;
     }
 
     *out++ = decimal.digits[0];
@@ -123,6 +125,12 @@ std::string FloatToStrF(double value, TFloatFormat, int precision, int digits,
     const int exponent = decimal.exponent - 1;
     *out++ = 'E';
     if (exponent < 10) *out++ = '0';
-    out = std::to_chars(out, buffer.data() + buffer.size(), exponent).ptr;
-    return text();
+    // Three digits at most: the exponent of a double stays below 309.
+    return std::to_chars(out, out + 3, exponent).ptr;
+}
+
+std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits,
+                        const TFormatSettings& settings) {
+    std::array<char, kFloatToStrFCapacity> buffer;
+    return std::string(buffer.data(), FloatToStrF(buffer.data(), value, format, precision, digits, settings));
 }

@@ -1,7 +1,13 @@
 #pragma once
-// Saves the floating-point environment (control modes and status flags) and
-// puts it back on every exit path, so callers never see flags raised by
-// our arithmetic.
+// Runs the core's arithmetic under the one floating-point environment its
+// results are defined for: rounding to nearest, every fault masked in
+// hardware (CheckedMath detects them itself), no flush-to-zero and no
+// denormals-are-zero. Whatever the caller had set (a plugin or a driver may
+// change the rounding mode or unmask a trap), its environment, status flags
+// included, is put back exactly on every exit path.
+//
+// One guard per recalculation or per reading: code already inside one takes
+// it as a `const FpEnvironmentGuard&` argument instead of saving again.
 
 #include <cfenv>
 
@@ -16,20 +22,29 @@
 // about 170 ns together: ten times a whole number read.
 class FpEnvironmentGuard {
 public:
-    FpEnvironmentGuard() : saved_(_mm_getcsr()) {}
+    FpEnvironmentGuard() : saved_(_mm_getcsr()) { _mm_setcsr(kKnown); }
     ~FpEnvironmentGuard() { _mm_setcsr(saved_); }
     FpEnvironmentGuard(const FpEnvironmentGuard&) = delete;
     FpEnvironmentGuard& operator=(const FpEnvironmentGuard&) = delete;
 
 private:
+    // All six exceptions masked (bits 7-12), rounding to nearest (bits 13-14
+    // clear), FZ (bit 15) and DAZ (bit 6) clear, no status flag raised.
+    static constexpr unsigned kKnown = 0x1F80;
+
     unsigned saved_;
 };
 
 #else
 
+// FE_DFL_ENV is the environment a program starts with: rounding to nearest,
+// every exception masked, no flush-to-zero.
 class FpEnvironmentGuard {
 public:
-    FpEnvironmentGuard() { std::fegetenv(&saved_); }
+    FpEnvironmentGuard() {
+        std::fegetenv(&saved_);
+        std::fesetenv(FE_DFL_ENV);
+    }
     ~FpEnvironmentGuard() { std::fesetenv(&saved_); }
     FpEnvironmentGuard(const FpEnvironmentGuard&) = delete;
     FpEnvironmentGuard& operator=(const FpEnvironmentGuard&) = delete;

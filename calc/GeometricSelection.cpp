@@ -6,7 +6,6 @@
 #include "calc/MachineSelection.h"
 #include "calc/NumberText.h"
 #include "calc/ResultLine.h"
-#include "calc/ResultNumber.h"
 
 int RadiusFactorEntry(float DN) {
     const double diameter = DN;
@@ -27,27 +26,29 @@ float MaxBendAngle(float jointLength, float DN, double radiusFactor) {
 
 namespace {
 
-float ReadQuantity(const ControlAccess& controls, TextControl control, const TFormatSettings& settings) {
-    return checked::Narrow(StrToFloat(controls.Text(control), settings));
+// Reads one input of the run and narrows it to the 32-bit quantity it is stored in.
+float ReadQuantity(const ControlAccess& controls, TextControl control, const TFormatSettings& settings,
+                   const FpEnvironmentGuard& runsGuard) {
+    return checked::Narrow(StrToFloat(controls.Text(control), settings, runsGuard));
 }
 
 }  // namespace
 
 void Przelicz(ControlAccess& controls) {
-    FpEnvironmentGuard environment;
+    const FpEnvironmentGuard environment;
     const TFormatSettings settings = controls.NumberSettings();
-    const float DN = ReadQuantity(controls, TextControl::CSrednica, settings);
-    L = ReadQuantity(controls, TextControl::EDlugoscStangi, settings);
-    const float LWP = ReadQuantity(controls, TextControl::EPrawyWas, settings);
-    const float LWL = ReadQuantity(controls, TextControl::ELewyWas, settings);
+    const float DN = ReadQuantity(controls, TextControl::CSrednica, settings, environment);
+    L = ReadQuantity(controls, TextControl::EDlugoscStangi, settings, environment);
+    const float LWP = ReadQuantity(controls, TextControl::EPrawyWas, settings, environment);
+    const float LWL = ReadQuantity(controls, TextControl::ELewyWas, settings, environment);
     const float DL = ArcLength(L, LWP, LWL);
 
     controls.SetItemIndex(ComboBox::CRD, RadiusFactorEntry(DN));
-    const double radiusFactor = StrToFloat(controls.Text(TextControl::CRD), settings);
+    const double radiusFactor = StrToFloat(controls.Text(TextControl::CRD), settings, environment);
     const float K = MaxBendAngle(L, DN, radiusFactor);
 
-    ResultLine line;
-    line.Write(controls, ResultLabel::Label5, ResultNumber(DL, settings));
-    line.Write(controls, ResultLabel::Label6, ResultNumber(K, settings));
-    PrzeliczMaszyna(controls);
+    ResultLine line(settings);
+    line.Write(controls, ResultLabel::Label5, DL);
+    line.Write(controls, ResultLabel::Label6, K);
+    PrzeliczMaszyna(controls, line, environment);
 }

@@ -4,7 +4,6 @@
 #include "calc/FpEnvironmentGuard.h"
 #include "calc/JointLength.h"
 #include "calc/ResultLine.h"
-#include "calc/ResultNumber.h"
 
 #include <optional>
 
@@ -19,18 +18,13 @@ double TotalBendAngle(std::int64_t stepCount, float Km) {
 
 double SpiralBendAngle(double totalBendAngle) { return checked::Mul(totalBendAngle, 0.75); }
 
-namespace {
-
-// A line without a table row shows a dash where its number would stand.
-std::string NumberOrDash(std::optional<double> value, const TFormatSettings& settings) {
-    return value ? ResultNumber(*value, settings) : "—";
+void PrzeliczMaszyna(ControlAccess& controls) {
+    const FpEnvironmentGuard environment;
+    ResultLine line(controls.NumberSettings());
+    PrzeliczMaszyna(controls, line, environment);
 }
 
-}  // namespace
-
-void PrzeliczMaszyna(ControlAccess& controls) {
-    FpEnvironmentGuard environment;
-    const TFormatSettings settings = controls.NumberSettings();
+void PrzeliczMaszyna(ControlAccess& controls, ResultLine& line, const FpEnvironmentGuard&) {
     const std::optional<MachineRow> machine = MachineAt(controls.ItemIndex(ComboBox::CGietarka));
     const std::optional<DiameterRow> diameter = DiameterAt(controls.ItemIndex(ComboBox::CSrednica));
     std::optional<double> LWLm, LWPm, Km;
@@ -40,17 +34,16 @@ void PrzeliczMaszyna(ControlAccess& controls) {
     }
     if (diameter) Km = diameter->Km;
 
-    ResultLine line;
-    line.Write(controls, ResultLabel::Label11, NumberOrDash(LWLm, settings));
-    line.Write(controls, ResultLabel::Label12, NumberOrDash(LWPm, settings));
-    line.Write(controls, ResultLabel::Label13, ResultNumber(S, settings));
-    line.Write(controls, ResultLabel::Label14, NumberOrDash(Km, settings));
+    line.Write(controls, ResultLabel::Label11, LWLm);
+    line.Write(controls, ResultLabel::Label12, LWPm);
+    line.Write(controls, ResultLabel::Label13, S);
+    line.Write(controls, ResultLabel::Label14, Km);
 
     std::optional<double> total, spiral;
     if (machine && diameter) {
         total = TotalBendAngle(StepCount(L, *machine), diameter->Km);
         spiral = SpiralBendAngle(*total);
     }
-    line.Write(controls, ResultLabel::Label15, NumberOrDash(total, settings));
-    line.Write(controls, ResultLabel::Label16, NumberOrDash(spiral, settings));
+    line.Write(controls, ResultLabel::Label15, total);
+    line.Write(controls, ResultLabel::Label16, spiral);
 }

@@ -21,5 +21,11 @@ double SpiralBendAngle(double totalBendAngle);
 
 // Writes Label11 to Label16 from the selected machine, the selected diameter
 // entry and L. Reads no text. A line whose number has no table row (no entry
-// selected) shows "—" in place of the number.
+// selected) shows "—" in place of the number. Computes under a guard of its own
+// (the run the machine box starts).
 void PrzeliczMaszyna(ControlAccess& controls);
+
+class FpEnvironmentGuard;
+class ResultLine;
+// The same lines as the end of Przelicz's run, under its guard and in its line buffer.
+void PrzeliczMaszyna(ControlAccess& controls, ResultLine& line, const FpEnvironmentGuard& runsGuard);

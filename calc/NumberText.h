@@ -4,6 +4,7 @@
 
 #include "calc/FormatSettings.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,8 +20,13 @@
 // one too small for it becomes zero, and a power of ten of 632 or more fails
 // even when every digit is zero.
 // Fails with EConvertError "'<text>' is not a valid floating point value".
-// The floating-point environment is left exactly as it was found.
+// Computes under the core's known floating-point environment, whatever the
+// caller's, and leaves the caller's exactly as it was found.
 double StrToFloat(std::string_view text, const TFormatSettings& settings);
+
+class FpEnvironmentGuard;
+// The same read inside a recalculation that already holds its guard.
+double StrToFloat(std::string_view text, const TFormatSettings& settings, const FpEnvironmentGuard& runsGuard);
 
 enum TFloatFormat { ffFixed };
 
@@ -35,5 +41,14 @@ enum TFloatFormat { ffFixed };
 //     if any, "E", the decimal exponent with at least two digits ("1,705E04", "1E05").
 // Non-finite values, which no caller passes, print "NAN", "INF" or "-INF".
 // Precision is clamped to 1..18 and Digits to 0..18.
+// Writing is integer work: it raises no floating-point flag, and no mode changes its text.
 std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits,
                         const TFormatSettings& settings);
+
+// Room for the longest text: a sign, 18 integer digits, a 4-byte separator, 18 decimals.
+inline constexpr std::size_t kFloatToStrFCapacity = 48;
+// The same text written at `out`, which has room for kFloatToStrFCapacity
+// bytes; returns the end of the text. No allocation: a result line is written
+// on every keystroke.
+char* FloatToStrF(char* out, double value, TFloatFormat format, int precision, int digits,
+                  const TFormatSettings& settings);

@@ -1,34 +1,44 @@
 #pragma once
 
+#include "calc/ControlAccess.h"
 #include "calc/ResultLineTexts.h"
+#include "calc/ResultNumber.h"
 
 #include <algorithm>
-#include <string>
+#include <array>
+#include <optional>
 #include <string_view>
 
-// Joins the result lines of one run in a single reused buffer: with
-// operator+ every line cost an allocation and two copies of its text.
+// The result lines of one run, each joined in a buffer the run owns and
+// handed to its label as a view: no allocation and no temporary text, from
+// the number's digits to the caption.
 class ResultLine {
 public:
-    // Enough for the usual lines; a longer one (a spiral total near the
-    // 64-bit limit is 66 bytes) grows the buffer once.
-    ResultLine() { text_.reserve(64); }
+    explicit ResultLine(const TFormatSettings& settings) : settings_(settings) {}
+    ResultLine(const ResultLine&) = delete;
+    ResultLine& operator=(const ResultLine&) = delete;
 
-    // Sets the label's caption to its line around `number`.
-    void Write(ControlAccess& controls, ResultLabel label, std::string_view number) {
-        controls.SetCaption(label, Join(label, number));
-    }
-
-    // Inline copies: the fixed texts are literals of known length.
-    const std::string& Join(ResultLabel label, std::string_view number) {
+    // Sets the label's caption to its line around `value` written as a result
+    // number, or around kNoNumber when the value has no table row.
+    void Write(ControlAccess& controls, ResultLabel label, std::optional<double> value) {
         const ResultLineText fixed = LineText(label);
-        text_.resize(fixed.before.size() + number.size() + fixed.after.size());
-        char* out = std::copy(fixed.before.begin(), fixed.before.end(), text_.data());
-        out = std::copy(number.begin(), number.end(), out);
-        std::copy(fixed.after.begin(), fixed.after.end(), out);
-        return text_;
+        char* out = Put(text_.data(), fixed.before);
+        out = value ? ResultNumber(out, *value, settings_) : Put(out, kNoNumber);
+        out = Put(out, fixed.after);
+        controls.SetCaption(label, std::string_view(text_.data(), static_cast<std::size_t>(out - text_.data())));
     }
 
 private:
-    std::string text_;
+    static char* Put(char* out, std::string_view part) { return std::copy(part.begin(), part.end(), out); }
+
+    static constexpr std::size_t kCapacity = [] {
+        std::size_t longest = 0;
+        for (ResultLabel label : AllResultLabels)
+            longest = std::max(longest, LineText(label).before.size() + LineText(label).after.size());
+        return longest + std::max(kFloatToStrFCapacity, kNoNumber.size());
+    }();
+
+    TFormatSettings settings_;
+    // Left uninitialised: each line overwrites the part it shows.
+    std::array<char, kCapacity> text_;
 };

@@ -24,3 +24,6 @@ constexpr ResultLineText LineText(ResultLabel label) {
     }};
     return kTexts[static_cast<std::size_t>(label)];
 }
+
+// Stands in a line for a number that has no table row (no entry selected).
+inline constexpr std::string_view kNoNumber = "—";

@@ -72,7 +72,11 @@ bool Scale(double wholeNumber, std::int64_t power, double& result) {
 }  // namespace
 
 double StrToFloat(std::string_view text, const TFormatSettings& settings) {
-    FpEnvironmentGuard environment;
+    const FpEnvironmentGuard environment;
+    return StrToFloat(text, settings, environment);
+}
+
+double StrToFloat(std::string_view text, const TFormatSettings& settings, const FpEnvironmentGuard&) {
     const Utf8Char separatorChar(settings.DecimalSeparator);
     const std::string_view separator = separatorChar.View();
     std::size_t i = 0;

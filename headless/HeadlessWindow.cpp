@@ -84,7 +84,7 @@ void HeadlessWindow::SetItemIndex(ComboBox combo, int index) {
     box.text = inList ? std::string(box.entries[static_cast<std::size_t>(index)]) : std::string();
 }
 
-void HeadlessWindow::SetCaption(ResultLabel label, const std::string& caption) {
+void HeadlessWindow::SetCaption(ResultLabel label, std::string_view caption) {
     captions_[Position(label)] = caption;
 }
 

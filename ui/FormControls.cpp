@@ -40,9 +40,9 @@ int FormControls::ItemIndex(ComboBox combo) const { return ComboOf(form_, combo)
 
 void FormControls::SetItemIndex(ComboBox combo, int index) { ComboOf(form_, combo)->SetItemIndex(index); }
 
-void FormControls::SetCaption(ResultLabel label, const std::string& caption) {
+void FormControls::SetCaption(ResultLabel label, std::string_view caption) {
     QLabel* target = LabelOf(form_, label);
-    target->setText(QString::fromStdString(caption));
+    target->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
     target->adjustSize();
 }
 

@@ -16,7 +16,7 @@ public:
     std::string Text(TextControl control) const override;
     int ItemIndex(ComboBox combo) const override;
     void SetItemIndex(ComboBox combo, int index) override;
-    void SetCaption(ResultLabel label, const std::string& caption) override;
+    void SetCaption(ResultLabel label, std::string_view caption) override;
     TFormatSettings NumberSettings() const override;
 
 private:
