@@ -7,7 +7,11 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool NeedsQuotes(std::string_view text) {
     if (text.empty()) return false;
     if (IsBlank(text.front()) || IsBlank(text.back())) return true;
-    return text.find_first_of(";\"\r\n") != std::string_view::npos;
+    // A plain loop: find_first_of calls memchr once per byte of the text.
+    for (char c : text) {
+        if (c == ';' || c == '"' || c == '\r' || c == '\n') return true;
+    }
+    return false;
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ std::optional<int> MachineEntry(std::string_view text) {
 }
 
 std::string UnknownMachineMessage(std::string_view text) {
-    std::string message = "Unknown machine \"" + std::string(text) + "\"; choose ";
-    for (const MachineRow& row : MachineTable) message += "\"" + std::string(row.Model) + "\", ";
-    return message + "or 0 to " + std::to_string(MachineTable.size() - 1) + ".";
+    std::string message = "Unknown machine \"";
+    message.append(text).append("\"; choose ");
+    for (const MachineRow& row : MachineTable) message.append("\"").append(row.Model).append("\", ");
+    return message.append("or 0 to ").append(std::to_string(MachineTable.size() - 1)).append(".");
 }
