@@ -19,6 +19,7 @@ Outcome Run(const QString& program, const QStringList& arguments, const CalcRun&
     process.setProcessEnvironment(environment);
     if (run.stdout_ == Stdout::Full) process.setStandardOutputFile("/dev/full");
     if (run.stdout_ == Stdout::Closed) process.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
+    if (!run.workingDirectory.isEmpty()) process.setWorkingDirectory(run.workingDirectory);
     process.start(program, arguments);
     EXPECT_TRUE(process.waitForStarted(30000));
     process.write(run.input);

@@ -23,6 +23,7 @@ struct CalcRun {
     QByteArray input;                       // its standard input
     QString numericLocale = "pl_PL.UTF-8";  // LC_NUMERIC, with LC_ALL and LANG unset
     Stdout stdout_ = Stdout::Captured;
+    QString workingDirectory = {};          // empty: the test's own
 };
 
 Outcome RunCalc(const CalcRun& run);

@@ -4,9 +4,11 @@
 
 #include "tests/cli/CalcProcess.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <gtest/gtest.h>
@@ -273,6 +275,41 @@ TEST(QuorvanelCalcScheduleOptions, SeparatorAndMisuse) {
         EXPECT_EQ(misuse.exitCode, 2);
         EXPECT_NE(misuse.err.find("Usage:"), std::string::npos);
     }
+}
+
+// The README's worked example, run as written there: its file, its command,
+// its output and its stderr line.
+TEST(QuorvanelCalcScheduleReadme, WorkedExampleRunsAsWritten) {
+    QFile readme(QUORVANEL_README);
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    const QString fence = QStringLiteral("```");
+    const qsizetype fileStart = text.indexOf(fence, text.indexOf(QStringLiteral("With `joints.csv`:")));
+    ASSERT_GE(fileStart, 0);
+    const qsizetype fileBody = text.indexOf('\n', fileStart) + 1;
+    const QString file = text.mid(fileBody, text.indexOf(fence, fileBody) - fileBody);
+    const QString prompt = QStringLiteral("$ quorvanel-calc ");
+    const qsizetype command = text.indexOf(prompt, fileBody);
+    ASSERT_GE(command, 0);
+    const qsizetype outputStart = text.indexOf('\n', command) + 1;
+    const QStringList arguments = text.mid(command + prompt.size(), outputStart - 1 - command - prompt.size()).split(' ');
+    const QStringList shown = text.mid(outputStart, text.indexOf(fence, outputStart) - outputStart).split('\n');
+
+    QTemporaryDir folder;
+    QFile joints(folder.filePath(QStringLiteral("joints.csv")));
+    ASSERT_TRUE(joints.open(QIODevice::WriteOnly));
+    joints.write(file.toUtf8());
+    joints.close();
+    const Outcome run = RunCalc(CalcRun{arguments, {}, "pl_PL.UTF-8", Stdout::Captured, folder.path()});
+
+    std::string out, err;
+    for (const QString& line : shown) {
+        if (line.isEmpty()) continue;
+        (line.startsWith(QStringLiteral("Line ")) ? err : out) += line.toStdString() + '\n';
+    }
+    EXPECT_EQ(run.out, out);
+    EXPECT_EQ(run.err, err);
+    EXPECT_EQ(run.exitCode, 1);
 }
 
 }  // namespace
