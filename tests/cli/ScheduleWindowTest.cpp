@@ -42,7 +42,13 @@ QString NumberOf(const TForm1& form, ResultLabel label) {
     return caption.mid(before.size(), caption.size() - before.size() - after.size());
 }
 
-QList<QStringList> ScheduleRows(const QByteArray& input) {
+// The schedule's rows for the joints, the straight ends as at start-up.
+QList<QStringList> ScheduleRows(const QList<Joint>& joints) {
+    QByteArray input = "diameter;length;left;right;machine\n";
+    for (const Joint& joint : joints) {
+        const QString machine = joint.machine < 0 ? QString() : QString::number(joint.machine);
+        input += (joint.diameter + ';' + joint.length + ";1,4;2,4;" + machine + '\n').toUtf8();
+    }
     QProcess calc;
     calc.start(QUORVANEL_CALC, {"--schedule", "-", "--separator", ","});
     calc.write(input);
@@ -93,13 +99,7 @@ void ScheduleWindowTest::everyDiameterAndMachineAsTheWindowShowsThem() {
         }
         joints.append({QStringLiteral("275"), -1, length, 1});  // off the list: no step angle
     }
-    QByteArray input = "diameter;length;left;right;machine\n";
-    for (const Joint& joint : joints) {
-        input += (joint.diameter + ';' + joint.length + ";1,4;2,4;" +
-                  (joint.machine < 0 ? QString() : QString::number(joint.machine)) + '\n')
-                     .toUtf8();
-    }
-    const QList<QStringList> rows = ScheduleRows(input);
+    const QList<QStringList> rows = ScheduleRows(joints);
     QCOMPARE(rows.size(), joints.size());
 
     TForm1 form;
@@ -121,13 +121,7 @@ void ScheduleWindowTest::everyDiameterAndMachineAsTheWindowShowsThem() {
 
 void ScheduleWindowTest::failedRowsSayWhatTheErrorBoxSays() {
     const QList<Joint> joints = {{"273", 2, "x", 1}, {"0", -1, "16", 1}, {"168", 0, "1E39", -1}, {"168", 0, "3e18", 2}};
-    QByteArray input = "diameter;length;left;right;machine\n";
-    for (const Joint& joint : joints) {
-        input += (joint.diameter + ';' + joint.length + ";1,4;2,4;" +
-                  (joint.machine < 0 ? QString() : QString::number(joint.machine)) + '\n')
-                     .toUtf8();
-    }
-    const QList<QStringList> rows = ScheduleRows(input);
+    const QList<QStringList> rows = ScheduleRows(joints);
     QCOMPARE(rows.size(), joints.size());
     for (int i = 0; i < joints.size(); ++i) {
         TForm1 form;
