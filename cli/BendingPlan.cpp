@@ -5,21 +5,25 @@
 #include "calc/JointLength.h"
 #include "calc/MachineSelection.h"
 #include "calc/Utf8.h"
+#include "cli/CsvWriter.h"
 #include "headless/HeadlessWindow.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace {
 
-constexpr char kDelimiter = ';';
-
-std::string Header() {
-    std::string header = "DN [mm];RD [D];Długość łuku [m];Maksymalny kąt gięcia [°]";
+void WriteHeader(CsvWriter& csv) {
+    for (std::string_view title : {"DN [mm]", "RD [D]", "Długość łuku [m]", "Maksymalny kąt gięcia [°]"}) {
+        csv.Field(title);
+    }
     for (const MachineRow& machine : MachineTable) {
         const std::string model(machine.Model);
-        header += ";" + model + " kroki;" + model + " kąt [°];" + model + " kąt spiralnej [°]";
+        csv.Field(model + " kroki");
+        csv.Field(model + " kąt [°]");
+        csv.Field(model + " kąt spiralnej [°]");
     }
-    return header + "\n";
+    csv.EndRecord();
 }
 
 // A list entry as it reads under `settings`: the list is written with a
@@ -37,8 +41,8 @@ std::string EntryUnder(std::string_view entry, const TFormatSettings& settings) 
     return text;
 }
 
-std::string NumberOf(const HeadlessWindow& window, ResultLabel label) {
-    return std::string(window.Number(label).value_or(""));
+std::string_view NumberOf(const HeadlessWindow& window, ResultLabel label) {
+    return window.Number(label).value_or("");
 }
 
 }  // namespace
@@ -50,21 +54,27 @@ std::string BendingPlanCsv(const std::string& length, const std::string& left, c
     window.Type(TextControl::ELewyWas, left);
     window.Type(TextControl::EPrawyWas, right);
 
-    std::string csv = Header();
+    std::string text;
+    CsvWriter csv(text);
+    WriteHeader(csv);
     for (std::size_t d = 0; d < DiameterTable.size(); ++d) {
         const std::string diameter = EntryUnder(DiameterTable[d].Text, settings);
         window.SetBox(ComboBox::CSrednica, static_cast<int>(d), diameter);
-        std::string machines;
+        // The diameter's own fields come first, but the machine runs fill them.
+        std::vector<std::string> machineFields;
         for (std::size_t m = 0; m < MachineTable.size(); ++m) {
             window.Pick(ComboBox::CGietarka, static_cast<int>(m));
             Przelicz(window);
-            machines += kDelimiter + std::to_string(StepCount(L, MachineTable[m])) + kDelimiter +
-                        NumberOf(window, ResultLabel::Label15) + kDelimiter +
-                        NumberOf(window, ResultLabel::Label16);
+            machineFields.push_back(std::to_string(StepCount(L, MachineTable[m])));
+            machineFields.emplace_back(NumberOf(window, ResultLabel::Label15));
+            machineFields.emplace_back(NumberOf(window, ResultLabel::Label16));
         }
-        csv += diameter + kDelimiter + window.Text(TextControl::CRD) + kDelimiter +
-               NumberOf(window, ResultLabel::Label5) + kDelimiter + NumberOf(window, ResultLabel::Label6) +
-               machines + '\n';
+        csv.Field(diameter);
+        csv.Field(window.Text(TextControl::CRD));
+        csv.Field(NumberOf(window, ResultLabel::Label5));
+        csv.Field(NumberOf(window, ResultLabel::Label6));
+        for (const std::string& field : machineFields) csv.Field(field);
+        csv.EndRecord();
     }
-    return csv;
+    return text;
 }

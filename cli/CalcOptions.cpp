@@ -1,69 +1,87 @@
 #include "cli/CalcOptions.h"
 
-#include "calc/BendTables.h"
+#include "calc/Utf8.h"
+#include "cli/MachineChoice.h"
+#include "cli/SeparatorRule.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
 
-#include <charconv>
-
 namespace {
+
+const QString kDescription = QStringLiteral(
+    "Bend angles of pipe joints: geometric and machine-based selection.\n"
+    "Starts from the window's start-up texts, puts the given texts in the\n"
+    "input boxes, recalculates once and prints what the window shows.\n"
+    "--table prints the plan of every diameter against every machine;\n"
+    "--schedule the plan of every joint of a CSV file.\n"
+    "\n"
+    "Exit codes: 0 done; 1 the recalculation or a schedule row failed;\n"
+    "2 misuse; 3 the schedule could not be read or the output could not\n"
+    "be written.");
 
 std::optional<std::string> ValueOf(const QCommandLineParser& parser, const QString& name) {
     if (!parser.isSet(name)) return std::nullopt;
     return parser.value(name).toStdString();
 }
 
-QString MachineList() {
-    QStringList models;
-    for (const MachineRow& row : MachineTable) {
-        models << QString::fromUtf8(row.Model.data(), static_cast<qsizetype>(row.Model.size()));
-    }
-    return models.join(QStringLiteral("\", \""));
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// Why the separator option's value cannot be the separator, or nothing.
+std::optional<QString> SeparatorProblem(const QString& value) {
+    const QList<uint> characters = value.toUcs4();
+    if (characters.size() != 1) return QStringLiteral("--separator takes exactly one character.");
+    const char32_t c = characters.front();
+    const std::optional<std::string_view> refusal = SeparatorRefusal(c);
+    if (!refusal) return std::nullopt;
+    return QStringLiteral("--separator \"%1\" (U+%2) cannot be the decimal separator: %3.")
+        .arg(Q(std::string(Utf8Char(c).View())), QString::number(c, 16).toUpper().rightJustified(4, u'0'),
+             Q(std::string(*refusal)));
 }
 
 }  // namespace
 
-std::optional<int> MachineEntry(const std::string& text) {
-    for (std::size_t i = 0; i < MachineTable.size(); ++i) {
-        if (MachineTable[i].Model == text) return static_cast<int>(i);
-    }
-    int position = -1;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), position);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    if (position < 0 || static_cast<std::size_t>(position) >= MachineTable.size()) return std::nullopt;
-    return position;
-}
-
-ParsedCommandLine ParseCommandLine(const TFormatSettings& regionalSettings) {
+ParsedCommandLine ParseCommandLine(const std::vector<ArgumentText>& arguments,
+                                   const TFormatSettings& regionalSettings) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Bend angles of one pipe joint: geometric and machine-based selection.\n"
-        "Starts from the window's start-up texts, puts the given texts in the\n"
-        "input boxes, recalculates once and prints what the window shows."));
+    parser.setApplicationDescription(kDescription);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addOptions({
+    const QList<QCommandLineOption> options = {
         {QStringLiteral("diameter"), QStringLiteral("Pipe outside diameter [mm]; a list entry text selects that entry."), QStringLiteral("TEXT")},
         {QStringLiteral("length"), QStringLiteral("Length of one pipe joint [m]."), QStringLiteral("TEXT")},
         {QStringLiteral("left"), QStringLiteral("Left straight end [m]."), QStringLiteral("TEXT")},
         {QStringLiteral("right"), QStringLiteral("Right straight end [m]."), QStringLiteral("TEXT")},
-        {QStringLiteral("machine"), QStringLiteral("Bending machine: \"%1\", or its position 0 to 6.").arg(MachineList()), QStringLiteral("TEXT")},
-        {QStringLiteral("separator"), QStringLiteral("Decimal separator (one character); default: the regional settings'."), QStringLiteral("C")},
-        {QStringLiteral("json"), QStringLiteral("Print one JSON object instead of the lines.")},
+        {QStringLiteral("machine"), QStringLiteral("Bending machine: its list text (\"VIETZ EV 16-30\") or its position 0 to 6."), QStringLiteral("TEXT")},
+        {QStringLiteral("separator"), QStringLiteral("Decimal separator, one character; not a digit, e, E, +, -, white space, a control character, ;, a quote or —. Default: the regional settings'."), QStringLiteral("C")},
+        {QStringLiteral("json"), QStringLiteral("Print one JSON object instead of the lines; with --schedule, one per row (JSON Lines).")},
         {QStringLiteral("table"), QStringLiteral("Print a CSV bending plan of every diameter against every machine.")},
-    });
+        {QStringLiteral("schedule"), QStringLiteral("Read a CSV of joints from FILE (- for standard input) and print the plan of each as CSV."), QStringLiteral("FILE")},
+    };
+    parser.addOptions(options);
 
-    ParsedCommandLine parsed{CalcRequest::Run, {}, {}};
+    ParsedCommandLine parsed{CalcRequest::Run, {}, {}, {}};
     auto misuse = [&](const QString& message) {
         parsed.request = CalcRequest::Misuse;
-        parsed.text = (message + QStringLiteral("\n\n") + parser.helpText()).toStdString();
+        parsed.message = message.toStdString();
+        parsed.text = parser.helpText().toStdString();
         return parsed;
     };
 
-    if (!parser.parse(QCoreApplication::arguments())) return misuse(parser.errorText());
-    if (parser.isSet(help)) {
+    QStringList optionsWithValue;
+    for (const QCommandLineOption& option : options) {
+        if (!option.valueName().isEmpty()) optionsWithValue << option.names();
+    }
+    if (const std::optional<QString> undecodable = UndecodableArgument(arguments, optionsWithValue)) {
+        return misuse(*undecodable);
+    }
+    QStringList texts;
+    for (const ArgumentText& argument : arguments) texts << argument.text;
+    if (!parser.parse(texts)) return misuse(parser.errorText());
+
+    // --help-all would add Qt's own options, of which this program takes none.
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         parsed.request = CalcRequest::Help;
         parsed.text = parser.helpText().toStdString();
         return parsed;
@@ -79,28 +97,29 @@ ParsedCommandLine ParseCommandLine(const TFormatSettings& regionalSettings) {
         return misuse(QStringLiteral("Unexpected argument: ") + parser.positionalArguments().first());
     }
 
-    CalcOptions& options = parsed.options;
-    options.settings = regionalSettings;
+    CalcOptions& calc = parsed.options;
+    calc.settings = regionalSettings;
     if (parser.isSet(QStringLiteral("separator"))) {
-        const QList<uint> separator = parser.value(QStringLiteral("separator")).toUcs4();
-        if (separator.size() != 1) return misuse(QStringLiteral("--separator takes exactly one character."));
-        options.settings.DecimalSeparator = separator.front();
+        const QString separator = parser.value(QStringLiteral("separator"));
+        if (const std::optional<QString> problem = SeparatorProblem(separator)) return misuse(*problem);
+        calc.settings.DecimalSeparator = separator.toUcs4().front();
     }
-    options.diameter = ValueOf(parser, QStringLiteral("diameter"));
-    options.length = ValueOf(parser, QStringLiteral("length"));
-    options.left = ValueOf(parser, QStringLiteral("left"));
-    options.right = ValueOf(parser, QStringLiteral("right"));
+    calc.diameter = ValueOf(parser, QStringLiteral("diameter"));
+    calc.length = ValueOf(parser, QStringLiteral("length"));
+    calc.left = ValueOf(parser, QStringLiteral("left"));
+    calc.right = ValueOf(parser, QStringLiteral("right"));
     if (const auto machine = ValueOf(parser, QStringLiteral("machine"))) {
-        options.machine = MachineEntry(*machine);
-        if (!options.machine) {
-            return misuse(QStringLiteral("Unknown machine \"%1\"; choose \"%2\" or 0 to 6.")
-                              .arg(QString::fromStdString(*machine), MachineList()));
-        }
+        calc.machine = MachineEntry(*machine);
+        if (!calc.machine) return misuse(Q(UnknownMachineMessage(*machine)));
     }
-    options.json = parser.isSet(QStringLiteral("json"));
-    options.table = parser.isSet(QStringLiteral("table"));
-    if (options.table && (options.diameter || options.machine || options.json)) {
-        return misuse(QStringLiteral("--table covers every diameter and machine; it takes no --diameter, --machine or --json."));
+    calc.json = parser.isSet(QStringLiteral("json"));
+    calc.table = parser.isSet(QStringLiteral("table"));
+    calc.schedule = ValueOf(parser, QStringLiteral("schedule"));
+    if (calc.table && (calc.diameter || calc.machine || calc.json || calc.schedule)) {
+        return misuse(QStringLiteral("--table covers every diameter and machine; it takes no --diameter, --machine, --json or --schedule."));
+    }
+    if (calc.schedule && (calc.diameter || calc.length || calc.left || calc.right || calc.machine)) {
+        return misuse(QStringLiteral("--schedule takes every input from its file; it takes no --diameter, --length, --left, --right or --machine."));
     }
     return parsed;
 }

@@ -2,9 +2,11 @@
 // What the command line asks of quorvanel-calc.
 
 #include "calc/FormatSettings.h"
+#include "cli/ArgumentText.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 struct CalcOptions {
     // Texts put in the input boxes; absent ones keep the window's start-up texts.
@@ -14,6 +16,8 @@ struct CalcOptions {
     TFormatSettings settings;
     bool json = false;
     bool table = false;
+    // The schedule file to read, "-" for standard input.
+    std::optional<std::string> schedule;
 };
 
 enum class CalcRequest { Run, Help, Version, Misuse };
@@ -21,12 +25,11 @@ enum class CalcRequest { Run, Help, Version, Misuse };
 struct ParsedCommandLine {
     CalcRequest request;
     CalcOptions options;
-    std::string text;  // help, version or the misuse message with usage
+    std::string text;     // the help or version text; for misuse, the usage
+    std::string message;  // for misuse, what was wrong (may quote what was typed)
 };
 
-// Reads the arguments of the running QCoreApplication. The separator defaults
-// to the given one (the regional settings') unless --separator is given.
-ParsedCommandLine ParseCommandLine(const TFormatSettings& regionalSettings);
-
-// The machine entry named by its list text or by its 0-based position.
-std::optional<int> MachineEntry(const std::string& text);
+// Reads the program's arguments (the program name first). The separator
+// defaults to the given one (the regional settings') unless --separator is given.
+ParsedCommandLine ParseCommandLine(const std::vector<ArgumentText>& arguments,
+                                   const TFormatSettings& regionalSettings);

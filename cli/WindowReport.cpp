@@ -1,5 +1,7 @@
 #include "cli/WindowReport.h"
 
+#include "cli/VisibleText.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -14,8 +16,8 @@ QString Q(std::string_view text) {
 }  // namespace
 
 std::string PlainReport(const WindowRun& run) {
-    std::string text = "Zakładany promień gięcia " + run.window.Text(TextControl::CRD) + " D\n";
-    for (ResultLabel label : AllResultLabels) text += run.window.Caption(label) + '\n';
+    std::string text = VisibleText("Zakładany promień gięcia " + run.window.Text(TextControl::CRD) + " D") + '\n';
+    for (ResultLabel label : AllResultLabels) text += VisibleText(run.window.Caption(label)) + '\n';
     return text;
 }
 

@@ -1,36 +1,16 @@
 // quorvanel-calc run as a user runs it: arguments and locale in, output and exit code out.
 
-#include <QJsonDocument>
+#include "tests/cli/CalcProcess.h"
+
 #include <QJsonObject>
-#include <QProcess>
-#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 namespace {
-
-struct Outcome {
-    int exitCode;
-    std::string out, err;
-    QJsonObject json() const { return QJsonDocument::fromJson(QByteArray::fromStdString(out)).object(); }
-};
-
-Outcome RunCalc(const QStringList& arguments, const QString& numericLocale = "pl_PL.UTF-8") {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("LC_ALL");
-    environment.remove("LANG");
-    environment.insert("LC_NUMERIC", numericLocale);
-    process.setProcessEnvironment(environment);
-    process.start(QUORVANEL_CALC, arguments);
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
-            process.readAllStandardError().toStdString()};
-}
 
 std::string Field(const Outcome& outcome, const char* key) {
     return outcome.json().value(key).toString().toStdString();
@@ -161,6 +141,186 @@ TEST(QuorvanelCalc, TableFailsLikeTheWindow) {
     const Outcome run = RunCalc({"--table", "--right", "x"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "'x' is not a valid floating point value.\n");
+}
+
+// A write that fails is reported on one line and exits 3, whatever was being
+// written: a plan cut short must not look like success.
+struct FailedWrite {
+    const char* name;
+    QStringList arguments;
+    Stdout stdout_;
+    std::string reason;
+    QByteArray input;
+};
+
+std::ostream& operator<<(std::ostream& out, const FailedWrite& c) { return out << c.name; }
+
+class QuorvanelCalcFailedWrite : public testing::TestWithParam<FailedWrite> {};
+
+TEST_P(QuorvanelCalcFailedWrite, OneLineOnStderrExitThree) {
+    const FailedWrite& c = GetParam();
+    const Outcome run = RunCalc(CalcRun{c.arguments, c.input, "pl_PL.UTF-8", c.stdout_});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.err, "The output could not be written: " + c.reason + ".\n");
+}
+
+QByteArray ManyJoints(int rows) {
+    QByteArray schedule = "diameter;length;left;right;machine\n";
+    for (int i = 0; i < rows; ++i) schedule += "273;16;1,4;2,4;1\n";
+    return schedule;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, QuorvanelCalcFailedWrite,
+    testing::Values(
+        FailedWrite{"table_to_a_full_disk", {"--table"}, Stdout::Full, "No space left on device", {}},
+        FailedWrite{"json_to_a_full_disk", {"--json"}, Stdout::Full, "No space left on device", {}},
+        FailedWrite{"lines_to_a_full_disk", {}, Stdout::Full, "No space left on device", {}},
+        FailedWrite{"help_to_a_full_disk", {"--help"}, Stdout::Full, "No space left on device", {}},
+        FailedWrite{"short_schedule_at_the_final_flush", {"--schedule", "-"}, Stdout::Full,
+                    "No space left on device", ManyJoints(2)},
+        FailedWrite{"long_schedule_in_mid_stream", {"--schedule", "-"}, Stdout::Full, "No space left on device",
+                    ManyJoints(3000)},
+        FailedWrite{"json_to_a_closed_stdout", {"--json"}, Stdout::Closed, "Bad file descriptor", {}},
+        FailedWrite{"table_to_a_closed_stdout", {"--table"}, Stdout::Closed, "Bad file descriptor", {}}),
+    [](const testing::TestParamInfo<FailedWrite>& info) { return std::string(info.param.name); });
+
+// A separator the number syntax or the output already uses is misuse, said with the reason.
+struct RefusedSeparator {
+    const char* name;
+    QString separator;
+    std::string shown;  // as the message shows it, then its code point
+    std::string reason;
+};
+
+std::ostream& operator<<(std::ostream& out, const RefusedSeparator& c) { return out << c.name; }
+
+class QuorvanelCalcRefusedSeparator : public testing::TestWithParam<RefusedSeparator> {};
+
+TEST_P(QuorvanelCalcRefusedSeparator, MisuseWithTheReason) {
+    const RefusedSeparator& c = GetParam();
+    const Outcome run = RunCalc({"--separator", c.separator});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')),
+              "--separator \"" + c.shown + ") cannot be the decimal separator: " + c.reason + ".");
+    EXPECT_NE(run.err.find("Usage:"), std::string::npos);
+    EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, QuorvanelCalcRefusedSeparator,
+    testing::Values(
+        RefusedSeparator{"digit", "5", "5\" (U+0035", "digits make up the number itself"},
+        RefusedSeparator{"arabic_indic_digit", "\u0663", "\u0663\" (U+0663", "digits make up the number itself"},
+        RefusedSeparator{"small_e", "e", "e\" (U+0065", "it marks the exponent"},
+        RefusedSeparator{"capital_e", "E", "E\" (U+0045", "it marks the exponent"},
+        RefusedSeparator{"plus", "+", "+\" (U+002B", "it is a sign"},
+        RefusedSeparator{"minus", "-", "-\" (U+002D", "it is a sign"},
+        RefusedSeparator{"space", " ", " \" (U+0020", "white space cannot be told from the spaces around a number"},
+        RefusedSeparator{"no_break_space", "\u00a0", "\u00a0\" (U+00A0",
+                         "white space cannot be told from the spaces around a number"},
+        RefusedSeparator{"tab", "\t", "\\x09\" (U+0009", "a control character cannot be seen"},
+        RefusedSeparator{"newline", "\n", "\\x0a\" (U+000A", "a control character cannot be seen"},
+        RefusedSeparator{"escape", "\x1b", "\\x1b\" (U+001B", "a control character cannot be seen"},
+        RefusedSeparator{"delete", "\x7f", "\\x7f\" (U+007F", "a control character cannot be seen"},
+        RefusedSeparator{"c1_next_line", "\u0085", "\\u0085\" (U+0085", "a control character cannot be seen"},
+        RefusedSeparator{"zero_width_space", "\u200b", "\u200b\" (U+200B", "a format character cannot be seen"},
+        RefusedSeparator{"semicolon", ";", ";\" (U+003B", "it separates the fields of the CSV output"},
+        RefusedSeparator{"double_quote", "\"", "\"\" (U+0022", "it quotes the fields of the CSV output"},
+        RefusedSeparator{"single_quote", "'", "'\" (U+0027", "it quotes the texts in error messages"},
+        RefusedSeparator{"dash_of_a_missing_number", "—", "—\" (U+2014",
+                         "it stands for a missing number in the output"}),
+    [](const testing::TestParamInfo<RefusedSeparator>& info) { return std::string(info.param.name); });
+
+TEST(QuorvanelCalc, SeparatorsOfOtherScriptsAreTaken) {
+    for (const QString& separator : {QStringLiteral("."), QStringLiteral("\u00b7"), QStringLiteral("\u066b")}) {
+        const Outcome run = RunCalc({"--json", "--separator", separator, "--left", "1" + separator + "4",
+                                     "--right", "2" + separator + "4"});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(Field(run, "Label5"), ("Długość łuku = 12" + separator + "20 [m]").toStdString());
+    }
+}
+
+// An argument that is not valid UTF-8 is misuse naming the option it belongs to.
+struct UndecodableArgument {
+    const char* name;
+    QString shellArguments;
+    std::string message;
+};
+
+std::ostream& operator<<(std::ostream& out, const UndecodableArgument& c) { return out << c.name; }
+
+class QuorvanelCalcUndecodable : public testing::TestWithParam<UndecodableArgument> {};
+
+TEST_P(QuorvanelCalcUndecodable, MisuseNamingTheOption) {
+    const Outcome run = RunCalcThroughShell(GetParam().shellArguments);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), GetParam().message);
+    EXPECT_NE(run.err.find("Usage:"), std::string::npos);
+    EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, QuorvanelCalcUndecodable,
+    testing::Values(
+        UndecodableArgument{"separator_byte_ff", R"sh(--separator "$(printf '\377')")sh",
+                            "The value of --separator is not valid UTF-8."},
+        UndecodableArgument{"length_with_a_stray_byte", R"sh(--separator , --length "$(printf '16\3765')")sh",
+                            "The value of --length is not valid UTF-8."},
+        UndecodableArgument{"length_after_equals", R"sh("--length=$(printf '16\3765')")sh",
+                            "The value of --length is not valid UTF-8."},
+        UndecodableArgument{"encoded_surrogate", R"sh(--diameter "$(printf '\355\240\200')")sh",
+                            "The value of --diameter is not valid UTF-8."},
+        UndecodableArgument{"overlong_slash", R"sh(--machine "$(printf '\300\257')")sh",
+                            "The value of --machine is not valid UTF-8."},
+        UndecodableArgument{"option_name_itself", R"sh(--json "$(printf -- '--le\377ngth')")sh",
+                            "Argument 2 is not valid UTF-8."}),
+    [](const testing::TestParamInfo<UndecodableArgument>& info) { return std::string(info.param.name); });
+
+TEST(QuorvanelCalc, ControlCharactersAreShownEscapedOnStderr) {
+    const Outcome retitle = RunCalc({"--length", "\x1b]0;x\x07"});
+    EXPECT_EQ(retitle.exitCode, 1);
+    EXPECT_EQ(retitle.err, "'\\x1b]0;x\\x07' is not a valid floating point value.\n");
+    EXPECT_EQ(retitle.out.find('\x1b'), std::string::npos);
+
+    const Outcome c1 = RunCalc({"--length", "1\u0085"});
+    EXPECT_EQ(c1.err, "'1\\u0085' is not a valid floating point value.\n");
+
+    const Outcome misuse = RunCalc({"--machine", "\x1b[2J"});
+    EXPECT_EQ(misuse.exitCode, 2);
+    EXPECT_EQ(misuse.err.rfind("Unknown machine \"\\x1b[2J\"; choose \"VIETZ EV 6-24\", ", 0), 0u) << misuse.err;
+    EXPECT_EQ(misuse.err.find('\x1b'), std::string::npos);
+}
+
+TEST(QuorvanelCalc, JsonKeepsItsOwnEscaping) {
+    const Outcome run = RunCalc({"--json", "--length", "\x1b"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find(R"('\u001b' is not)"), std::string::npos) << run.out;
+    EXPECT_EQ(Field(run, "error"), "'\x1b' is not a valid floating point value.");
+    EXPECT_EQ(run.err, "'\\x1b' is not a valid floating point value.\n");
+}
+
+TEST(QuorvanelCalc, HelpAllPrintsTheHelpWithTheExitCodes) {
+    const Outcome helpAll = RunCalc({"--help-all"});
+    EXPECT_EQ(helpAll.exitCode, 0);
+    EXPECT_EQ(helpAll.out, RunCalc({"--help"}).out);
+    EXPECT_EQ(helpAll.out.find("Zakładany"), std::string::npos);
+    EXPECT_NE(helpAll.out.find("Exit codes: 0 done"), std::string::npos) << helpAll.out;
+    EXPECT_NE(helpAll.out.find("3 the schedule could not be read or the output could not"), std::string::npos);
+}
+
+TEST(QuorvanelCalc, TableWritesEveryNumberWithTheOneSeparator) {
+    const Outcome run = RunCalc({"--table", "--separator", ".", "--left", "1.4", "--right", "2.4"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const QStringList lines = QString::fromStdString(run.out).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1 + 28);
+    EXPECT_EQ(lines[6].split(';').first(), "406.4");
+    const QRegularExpression number(R"(^-?\d+(\.\d+)?(E\d+)?$)");
+    for (const QString& line : lines.mid(1)) {
+        for (const QString& field : line.split(';')) {
+            EXPECT_TRUE(number.match(field).hasMatch()) << field.toStdString() << " in " << line.toStdString();
+        }
+    }
 }
 
 }  // namespace

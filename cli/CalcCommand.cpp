@@ -1,0 +1,87 @@
+#include "cli/CalcCommand.h"
+
+#include "calc/ErrorText.h"
+#include "cli/BendingPlan.h"
+#include "cli/CalcOptions.h"
+#include "cli/CheckedOutput.h"
+#include "cli/ErrorStream.h"
+#include "cli/InputFile.h"
+#include "cli/Schedule.h"
+#include "cli/ScheduleInput.h"
+#include "cli/WindowReport.h"
+#include "cli/WindowRun.h"
+#include "headless/HeadlessWindow.h"
+
+#include <cstdio>
+#include <exception>
+#include <string>
+
+namespace {
+
+int RunTable(const CalcOptions& options, CheckedOutput& out) {
+    auto text = [](const std::optional<std::string>& given, TextControl control) {
+        return given.value_or(std::string(StartUpText(control)));
+    };
+    std::string plan;
+    try {
+        plan = BendingPlanCsv(text(options.length, TextControl::EDlugoscStangi), text(options.left, TextControl::ELewyWas),
+                              text(options.right, TextControl::EPrawyWas), options.settings);
+    } catch (const std::exception& error) {
+        PrintError(ErrorBoxText(error));
+        return kExitFailed;
+    }
+    out.Write(plan);
+    return kExitDone;
+}
+
+int RunOnce(const CalcOptions& options, CheckedOutput& out) {
+    const WindowRun run = RunWindow(options);
+    out.Write(options.json ? JsonReport(run) : PlainReport(run));
+    if (!run.error) return kExitDone;
+    PrintError(*run.error);
+    return kExitFailed;
+}
+
+int RunScheduleFile(const CalcOptions& options, CheckedOutput& out) {
+    InputFile file(*options.schedule);
+    CsvReader reader([&file](std::span<char> buffer) { return file.Read(buffer); });
+    const ScheduleFormat format = options.json ? ScheduleFormat::JsonLines : ScheduleFormat::Csv;
+    try {
+        const ScheduleSummary summary =
+            RunSchedule(reader, format, options.settings, out, [](long long line, std::string_view error) {
+                PrintError("Line " + std::to_string(line) + ": " + std::string(error));
+            });
+        return summary.failed > 0 ? kExitFailed : kExitDone;
+    } catch (const ScheduleHeaderError& error) {
+        PrintError(error.what());
+        return kExitMisuse;
+    }
+}
+
+int Run(const CalcOptions& options, CheckedOutput& out) {
+    if (options.schedule) return RunScheduleFile(options, out);
+    if (options.table) return RunTable(options, out);
+    return RunOnce(options, out);
+}
+
+}  // namespace
+
+int RunCalc(const std::vector<ArgumentText>& arguments, const TFormatSettings& regionalSettings) {
+    CheckedOutput out(stdout);
+    const ParsedCommandLine command = ParseCommandLine(arguments, regionalSettings);
+    if (command.request == CalcRequest::Misuse) {
+        PrintError(command.message);
+        PrintText("\n" + command.text);
+        return kExitMisuse;
+    }
+    try {
+        const int code = command.request == CalcRequest::Run ? Run(command.options, out) : (out.Write(command.text), kExitDone);
+        out.Finish();
+        return code;
+    } catch (const InputError& error) {
+        PrintError(error.what());
+    } catch (const OutputError& error) {
+        PrintError(error.what());
+    }
+    return kExitInputOutput;
+}

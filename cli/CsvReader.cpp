@@ -1,0 +1,159 @@
+#include "cli/CsvReader.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr std::size_t kBufferSize = 64 * 1024;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+constexpr std::string_view kTooLong = "The record is longer than 1 MiB.";
+constexpr std::string_view kQuoteInside = "A quote stands inside a field that does not begin with one.";
+constexpr std::string_view kTextAfterQuote = "Text follows the closing quote of a field.";
+constexpr std::string_view kNotClosed = "A quoted field is not closed before the end of the input.";
+
+// A byte that neither ends an unquoted field nor needs a look of its own.
+bool IsPlain(char c) { return c != ';' && c != '\n' && c != '\r' && c != '"'; }
+
+}  // namespace
+
+std::string& CsvRecord::NewField() {
+    // Each field costs its bookkeeping too, so that a line of nothing but
+    // ";" cannot pile up fields without bound either.
+    held_ += sizeof(std::string);
+    if (held_ > CsvReader::kMaxRecordBytes && count_ > 0) {
+        if (problem_.empty()) problem_ = kTooLong;
+        return fields_[count_ - 1];
+    }
+    if (count_ == fields_.size()) fields_.emplace_back();
+    std::string& field = fields_[count_++];
+    field.clear();
+    return field;
+}
+
+CsvReader::CsvReader(ByteSource source) : source_(std::move(source)), buffer_(kBufferSize) {}
+
+bool CsvReader::Ensure(std::size_t count) {
+    while (end_ - position_ < count) {
+        if (sourceEnded_) return false;
+        std::memmove(buffer_.data(), buffer_.data() + position_, end_ - position_);
+        end_ -= position_;
+        position_ = 0;
+        const std::size_t read = source_(std::span<char>(buffer_).subspan(end_));
+        if (read == 0) sourceEnded_ = true;
+        end_ += read;
+    }
+    return true;
+}
+
+int CsvReader::Peek(std::size_t offset) {
+    if (!Ensure(offset + 1)) return -1;
+    return static_cast<unsigned char>(buffer_[position_ + offset]);
+}
+
+void CsvReader::SkipByteOrderMark() {
+    if (Ensure(kByteOrderMark.size()) &&
+        std::string_view(buffer_.data() + position_, kByteOrderMark.size()) == kByteOrderMark)
+        position_ += kByteOrderMark.size();
+}
+
+void CsvReader::Append(CsvRecord& record, std::string& field, const char* bytes, std::size_t size) {
+    record.held_ += size;
+    if (record.held_ > kMaxRecordBytes) {
+        if (record.problem_.empty()) record.problem_ = kTooLong;
+        return;
+    }
+    field.append(bytes, size);
+}
+
+bool CsvReader::TakeLineEnd() {
+    if (Peek() == '\n') {
+        position_ += 1;
+    } else if (Peek() == '\r' && Peek(1) == '\n') {
+        position_ += 2;
+    } else {
+        return false;
+    }
+    ++line_;
+    return true;
+}
+
+void CsvReader::ReadQuoted(CsvRecord& record, std::string& field) {
+    while (Ensure(1)) {
+        const char* start = buffer_.data() + position_;
+        const char* run = start;
+        const char* const stop = buffer_.data() + end_;
+        while (run != stop && *run != '"' && *run != '\n') ++run;
+        Append(record, field, start, static_cast<std::size_t>(run - start));
+        position_ += static_cast<std::size_t>(run - start);
+        if (run == stop) continue;
+        if (*run == '\n') {
+            Append(record, field, run, 1);
+            ++position_;
+            ++line_;
+        } else if (Peek(1) == '"') {  // may move the buffer: `run` is stale from here on
+            constexpr char kQuote = '"';
+            Append(record, field, &kQuote, 1);
+            position_ += 2;
+        } else {
+            ++position_;
+            return;
+        }
+    }
+    if (record.problem_.empty()) record.problem_ = kNotClosed;
+}
+
+void CsvReader::ReadUnquoted(CsvRecord& record, std::string& field) {
+    while (Ensure(1)) {
+        const char* start = buffer_.data() + position_;
+        const char* run = start;
+        const char* const stop = buffer_.data() + end_;
+        while (run != stop && IsPlain(*run)) ++run;
+        Append(record, field, start, static_cast<std::size_t>(run - start));
+        position_ += static_cast<std::size_t>(run - start);
+        if (run == stop) continue;
+        const char c = *run;  // Peek may move the buffer: `run` is stale after it
+        if (c == ';' || c == '\n' || (c == '\r' && Peek(1) == '\n')) return;
+        if (c == '"' && record.problem_.empty()) record.problem_ = kQuoteInside;
+        Append(record, field, &c, 1);  // a lone CR, or the stray quote
+        ++position_;
+    }
+}
+
+bool CsvReader::ReadField(CsvRecord& record) {
+    std::string& field = record.NewField();
+    if (Peek() == '"') {
+        ++position_;
+        ReadQuoted(record, field);
+        const int next = Peek();
+        if (next != ';' && next != -1 && next != '\n' && !(next == '\r' && Peek(1) == '\n')) {
+            if (record.problem_.empty()) record.problem_ = kTextAfterQuote;
+            ReadUnquoted(record, field);
+        }
+    } else {
+        ReadUnquoted(record, field);
+    }
+    if (Peek() == ';') {
+        ++position_;
+        return true;
+    }
+    TakeLineEnd();
+    return false;
+}
+
+bool CsvReader::Next(CsvRecord& record) {
+    if (!started_) {
+        SkipByteOrderMark();
+        started_ = true;
+    }
+    while (TakeLineEnd()) {
+    }
+    if (Peek() < 0) return false;
+    record.count_ = 0;
+    record.held_ = 0;
+    record.problem_ = {};
+    record.line_ = line_;
+    while (ReadField(record)) {
+    }
+    return true;
+}

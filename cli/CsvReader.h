@@ -1,0 +1,72 @@
+#pragma once
+// CSV records read as a stream, in memory that does not grow with their
+// number: ";" between fields, fields may be quoted with '"' (a '"' inside
+// doubled, line breaks inside allowed), LF or CRLF after each record. A UTF-8
+// byte order mark at the very start is skipped; lines with nothing on them
+// are not records.
+
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Fills the buffer with the next bytes of the input and says how many it put
+// there; 0 at the end of the input.
+using ByteSource = std::function<std::size_t(std::span<char> buffer)>;
+
+// One record. Its fields are kept from record to record, so reading one
+// allocates nothing once the fields have grown to their usual size.
+class CsvRecord {
+public:
+    std::span<const std::string> Fields() const { return {fields_.data(), count_}; }
+    // The input line it starts on, the first line being 1.
+    long long Line() const { return line_; }
+    // What is wrong with it, or empty: its fields are then as far as they
+    // could be read.
+    std::string_view Problem() const { return problem_; }
+
+private:
+    friend class CsvReader;
+    std::string& NewField();
+
+    std::vector<std::string> fields_;
+    std::size_t count_ = 0;
+    std::size_t held_ = 0;  // bytes of its fields so far
+    long long line_ = 0;
+    std::string_view problem_;
+};
+
+class CsvReader {
+public:
+    // A record holding more than this many bytes keeps no more of them: one
+    // unclosed quote must not pull the rest of a huge input into memory.
+    static constexpr std::size_t kMaxRecordBytes = 1 << 20;
+
+    explicit CsvReader(ByteSource source);
+
+    // Reads the next record into `record`; false at the end of the input.
+    bool Next(CsvRecord& record);
+
+private:
+    // Whether `count` more bytes are there to read, reading on as needed.
+    bool Ensure(std::size_t count);
+    // The byte `offset` places ahead (0 to 255), or -1 past the end of the input.
+    int Peek(std::size_t offset = 0);
+    void SkipByteOrderMark();
+    void Append(CsvRecord& record, std::string& field, const char* bytes, std::size_t size);
+    // Reads one field; false when it ended the record.
+    bool ReadField(CsvRecord& record);
+    void ReadQuoted(CsvRecord& record, std::string& field);
+    void ReadUnquoted(CsvRecord& record, std::string& field);
+    // Takes a line end (LF or CRLF) at the current position; false when there is none.
+    bool TakeLineEnd();
+
+    ByteSource source_;
+    std::vector<char> buffer_;
+    std::size_t position_ = 0, end_ = 0;
+    bool sourceEnded_ = false;
+    bool started_ = false;
+    long long line_ = 1;
+};

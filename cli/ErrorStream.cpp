@@ -1,0 +1,9 @@
+#include "cli/ErrorStream.h"
+
+#include "cli/VisibleText.h"
+
+#include <cstdio>
+
+void PrintError(std::string_view message) { PrintText(VisibleText(message) + '\n'); }
+
+void PrintText(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); }

@@ -1,0 +1,58 @@
+#include "cli/RequiredAngle.h"
+
+#include "calc/CheckedMath.h"
+#include "calc/Exceptions.h"
+#include "calc/NumberText.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr double kWholeNumberTolerance = 1e-9;
+
+StepsForAngle StepsAt(double angle, std::optional<double> stepAngle, const JointFigures& joint) {
+    StepsForAngle answer;
+    std::optional<bool> withinSteps;
+    if (stepAngle) {
+        answer.steps = StepsNeeded(angle, *stepAngle);
+        if (*answer.steps > 0) answer.anglePerStep = checked::Div(angle, static_cast<double>(*answer.steps));
+        if (joint.stepCount) withinSteps = *answer.steps <= *joint.stepCount;
+    }
+    const bool withinMaximum = angle <= joint.maxAngle;
+    if (!withinMaximum || withinSteps == false) {
+        answer.fits = false;
+    } else if (withinSteps) {
+        answer.fits = true;
+    }
+    return answer;
+}
+
+}  // namespace
+
+double ReadRequiredAngle(std::string_view text, const TFormatSettings& settings) {
+    const std::string quoted = "The required angle '" + std::string(text) + "'";
+    double angle = 0;
+    try {
+        angle = StrToFloat(text, settings);
+    } catch (const EConvertError&) {
+        throw Exception(quoted + " is not a valid floating point value");
+    }
+    if (angle < 0) throw Exception(quoted + " is negative");
+    return angle;
+}
+
+std::int64_t StepsNeeded(double angle, double stepAngle) {
+    const double quotient = checked::Div(angle, stepAngle);
+    const double nearest = std::round(quotient);
+    const bool whole = std::fabs(quotient - nearest) <= kWholeNumberTolerance * std::fabs(nearest);
+    return checked::Trunc(whole ? nearest : std::ceil(quotient));
+}
+
+StepsForAngle PlainJoint(double angle, const JointFigures& joint) { return StepsAt(angle, joint.stepAngle, joint); }
+
+StepsForAngle SpiralJoint(double angle, const JointFigures& joint) {
+    std::optional<double> spiralStep;
+    if (joint.stepAngle) spiralStep = checked::Mul(*joint.stepAngle, 0.75);
+    return StepsAt(angle, spiralStep, joint);
+}

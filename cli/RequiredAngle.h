@@ -1,0 +1,41 @@
+#pragma once
+// What a required bend angle asks of a joint: how many machine steps it
+// takes, what each step then bends, and whether the joint can take it. All
+// from the figures the row shows, so that a reader can check each one by hand.
+// The arithmetic faults as the window's does (EOverflow, EZeroDivide, EInvalidOp).
+
+#include "calc/FormatSettings.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// The required angle [°] typed in a row: read as the window reads a number.
+// Fails with Exception "The required angle '<text>' is not a valid floating
+// point value" or "... is negative".
+double ReadRequiredAngle(std::string_view text, const TFormatSettings& settings);
+
+// The row's figures the answer rests on, as the row shows them.
+struct JointFigures {
+    std::optional<double> stepAngle;        // none where the window shows "—"
+    std::optional<std::int64_t> stepCount;  // none without a machine
+    double maxAngle;                        // the geometric maximum
+};
+
+struct StepsForAngle {
+    std::optional<std::int64_t> steps;      // none without a step angle
+    std::optional<double> anglePerStep;     // angle / steps; none for no steps
+    // Steps no more than the step count, and the angle no more than the
+    // maximum: false when either is known to fail, true when both are known
+    // to hold, none otherwise.
+    std::optional<bool> fits;
+};
+
+// ceil(angle / stepAngle). A quotient within a billionth (relative) of a whole
+// number is that number: 4.7° at 0.47° a step is 10 steps, although neither
+// decimal has an exact binary value and their quotient comes out 10.000000000000002.
+std::int64_t StepsNeeded(double angle, double stepAngle);
+
+// A plain joint bends the step angle at each step; a spiral joint three quarters of it.
+StepsForAngle PlainJoint(double angle, const JointFigures& joint);
+StepsForAngle SpiralJoint(double angle, const JointFigures& joint);

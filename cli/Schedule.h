@@ -1,0 +1,26 @@
+#pragma once
+// A whole schedule: a CSV of joints in, one row of results out for each row
+// in, in order, streamed in memory that does not grow with the number of rows.
+
+#include "calc/FormatSettings.h"
+#include "cli/CheckedOutput.h"
+#include "cli/CsvReader.h"
+#include "cli/ScheduleOutput.h"
+
+#include <functional>
+#include <string_view>
+
+struct ScheduleSummary {
+    long long rows = 0;
+    long long failed = 0;
+};
+
+// Told of each row that failed: the input line it starts on and its error text.
+using RowFailure = std::function<void(long long line, std::string_view error)>;
+
+// Reads the header, then every row (ScheduleRow), writing each row's output
+// as soon as it is known. A failed row is still written and the run goes on.
+// ScheduleHeaderError for an empty input or a header that cannot be used,
+// before anything is written; OutputError and the source's own errors pass through.
+ScheduleSummary RunSchedule(CsvReader& input, ScheduleFormat format, const TFormatSettings& settings,
+                            CheckedOutput& output, const RowFailure& onFailure);

@@ -1,0 +1,27 @@
+#include "cli/ScheduleCells.h"
+
+namespace {
+
+constexpr std::array<std::string_view, kOutputColumnCount> kNames = {
+    "joint",      "radius_factor", "arc_length",     "max_angle",          "machine_left",
+    "machine_right", "feed_step",  "step_angle",     "step_count",         "total_angle",
+    "spiral_total_angle", "angle", "steps",          "spiral_steps",       "angle_per_step",
+    "spiral_angle_per_step", "fits", "spiral_fits",  "error"};
+
+std::size_t Position(OutputColumn column) { return static_cast<std::size_t>(column); }
+
+}  // namespace
+
+std::string_view ColumnName(OutputColumn column) { return kNames[Position(column)]; }
+
+OutputColumn OutputColumnAt(std::size_t position) { return static_cast<OutputColumn>(position); }
+
+void ScheduleCells::Set(OutputColumn column, std::string_view text) {
+    texts_[Position(column)].assign(text);
+    present_[Position(column)] = true;
+}
+
+std::optional<std::string_view> ScheduleCells::Get(OutputColumn column) const {
+    if (!present_[Position(column)]) return std::nullopt;
+    return texts_[Position(column)];
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The output columns of a schedule and the cells of one row.
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+enum class OutputColumn {
+    Joint,
+    RadiusFactor,
+    ArcLength,
+    MaxAngle,
+    MachineLeft,
+    MachineRight,
+    FeedStep,
+    StepAngle,
+    StepCount,
+    TotalAngle,
+    SpiralTotalAngle,
+    Angle,
+    Steps,
+    SpiralSteps,
+    AnglePerStep,
+    SpiralAnglePerStep,
+    Fits,
+    SpiralFits,
+    Error,
+};
+
+inline constexpr std::size_t kOutputColumnCount = static_cast<std::size_t>(OutputColumn::Error) + 1;
+
+// Its name in the output: "joint", "radius_factor", "arc_length", "max_angle",
+// "machine_left", "machine_right", "feed_step", "step_angle", "step_count",
+// "total_angle", "spiral_total_angle", "angle", "steps", "spiral_steps",
+// "angle_per_step", "spiral_angle_per_step", "fits", "spiral_fits", "error".
+std::string_view ColumnName(OutputColumn column);
+OutputColumn OutputColumnAt(std::size_t position);
+
+// What the window shows where a line has no number, and what a cell shows
+// where a figure cannot be had for the same reason.
+inline constexpr std::string_view kNoNumber = "—";
+
+// One row's cells. A cell the row did not reach is absent: empty in CSV,
+// null in JSON. The texts are kept from row to row, so filling a row
+// allocates nothing once they have grown to their usual size.
+class ScheduleCells {
+public:
+    void Clear() { present_.fill(false); }
+    void Set(OutputColumn column, std::string_view text);
+    std::optional<std::string_view> Get(OutputColumn column) const;
+
+private:
+    std::array<std::string, kOutputColumnCount> texts_;
+    std::array<bool, kOutputColumnCount> present_{};
+};

@@ -1,0 +1,118 @@
+#include "cli/ScheduleRow.h"
+
+#include "calc/BendTables.h"
+#include "calc/ErrorText.h"
+#include "calc/GeometricSelection.h"
+#include "calc/JointLength.h"
+#include "calc/MachineSelection.h"
+#include "calc/NumberText.h"
+#include "calc/ResultNumber.h"
+#include "cli/MachineChoice.h"
+#include "cli/RequiredAngle.h"
+
+#include <charconv>
+#include <exception>
+#include <utility>
+
+namespace {
+
+// The window's result lines and the cells that take their numbers.
+constexpr std::pair<ResultLabel, OutputColumn> kLineCells[] = {
+    {ResultLabel::Label5, OutputColumn::ArcLength},     {ResultLabel::Label6, OutputColumn::MaxAngle},
+    {ResultLabel::Label11, OutputColumn::MachineLeft},  {ResultLabel::Label12, OutputColumn::MachineRight},
+    {ResultLabel::Label13, OutputColumn::FeedStep},     {ResultLabel::Label14, OutputColumn::StepAngle},
+    {ResultLabel::Label15, OutputColumn::TotalAngle},   {ResultLabel::Label16, OutputColumn::SpiralTotalAngle},
+};
+
+void SetInteger(ScheduleCells& cells, OutputColumn column, std::int64_t value) {
+    char digits[24];
+    const auto result = std::to_chars(std::begin(digits), std::end(digits), value);
+    cells.Set(column, std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
+}
+
+std::string_view Answer(std::optional<bool> fits) {
+    if (!fits) return kNoNumber;
+    return *fits ? "tak" : "nie";
+}
+
+bool Failed(ScheduleCells& cells, const std::string& error) {
+    cells.Set(OutputColumn::Error, error);
+    return false;
+}
+
+}  // namespace
+
+ScheduleRow::ScheduleRow(TFormatSettings settings)
+    : settings_(settings), startUp_(settings), window_(settings) {}
+
+void ScheduleRow::WindowCells(ScheduleCells& cells) const {
+    // The radius factor counts once the run has selected it.
+    if (window_.ItemIndex(ComboBox::CRD) >= 0) cells.Set(OutputColumn::RadiusFactor, window_.Text(TextControl::CRD));
+    for (const auto& [label, column] : kLineCells) {
+        if (const auto number = window_.Number(label)) cells.Set(column, *number);
+    }
+}
+
+void ScheduleRow::AngleCells(std::string_view angleText, std::optional<std::int64_t> stepCount,
+                             ScheduleCells& cells) const {
+    const double angle = ReadRequiredAngle(angleText, settings_);
+    const std::string_view stepAngle = *cells.Get(OutputColumn::StepAngle);
+    JointFigures joint{std::nullopt, stepCount, StrToFloat(*cells.Get(OutputColumn::MaxAngle), settings_)};
+    if (stepAngle != kNoNumber) joint.stepAngle = StrToFloat(stepAngle, settings_);
+
+    const std::pair<StepsForAngle, std::array<OutputColumn, 3>> answers[] = {
+        {PlainJoint(angle, joint), {OutputColumn::Steps, OutputColumn::AnglePerStep, OutputColumn::Fits}},
+        {SpiralJoint(angle, joint),
+         {OutputColumn::SpiralSteps, OutputColumn::SpiralAnglePerStep, OutputColumn::SpiralFits}},
+    };
+    for (const auto& [answer, columns] : answers) {
+        if (answer.steps) {
+            SetInteger(cells, columns[0], *answer.steps);
+        } else {
+            cells.Set(columns[0], kNoNumber);
+        }
+        cells.Set(columns[1], answer.anglePerStep ? ResultNumber(*answer.anglePerStep, settings_) : kNoNumber);
+        cells.Set(columns[2], Answer(answer.fits));
+    }
+}
+
+bool ScheduleRow::Fill(const ScheduleInput& input, ScheduleCells& cells) {
+    cells.Clear();
+    if (const auto joint = input[InputColumn::Joint]) cells.Set(OutputColumn::Joint, *joint);
+    const std::optional<std::string_view> angleText = input[InputColumn::Angle];
+    if (angleText) cells.Set(OutputColumn::Angle, *angleText);
+
+    std::optional<int> machine;
+    if (const auto machineText = input[InputColumn::Machine]; machineText && !machineText->empty()) {
+        machine = MachineEntry(*machineText);
+        if (!machine) return Failed(cells, UnknownMachineMessage(*machineText));
+    }
+
+    window_ = startUp_;
+    window_.Type(TextControl::CSrednica, std::string(*input[InputColumn::Diameter]));
+    window_.Type(TextControl::EDlugoscStangi, std::string(*input[InputColumn::Length]));
+    window_.Type(TextControl::ELewyWas, std::string(*input[InputColumn::Left]));
+    window_.Type(TextControl::EPrawyWas, std::string(*input[InputColumn::Right]));
+    if (machine) window_.Pick(ComboBox::CGietarka, *machine);
+
+    try {
+        Przelicz(window_);
+    } catch (const std::exception& error) {
+        WindowCells(cells);
+        return Failed(cells, ErrorBoxText(error));
+    }
+    WindowCells(cells);
+    try {
+        std::optional<std::int64_t> stepCount;
+        if (machine) {
+            stepCount = StepCount(L, MachineTable[static_cast<std::size_t>(*machine)]);
+            SetInteger(cells, OutputColumn::StepCount, *stepCount);
+        } else {
+            cells.Set(OutputColumn::StepCount, kNoNumber);
+        }
+        if (angleText && !angleText->empty()) AngleCells(*angleText, stepCount, cells);
+    } catch (const std::exception& error) {
+        return Failed(cells, ErrorBoxText(error));
+    }
+    return true;
+}
