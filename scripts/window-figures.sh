@@ -2,10 +2,11 @@
 # Time and memory of the window under very long texts and a long soak, each
 # case in a process of its own (so that its peak is its own), beside its target:
 #   - "Show Details..." for a 10,000,000-character message opens in under 1 s;
-#   - a 10,000,000-character paste shows its error box within 3 s and the
-#     program peaks under 400 MB;
-#   - twenty 1,000,000-character pastes in a row leave the program within 50 MB
-#     of where the first one left it;
+#   - a paste of 10,000,000 characters that are not a number (the message
+#     quotes them all) shows its error box within 3 s and the program peaks
+#     under 400 MB;
+#   - twenty such pastes of 1,000,000 characters in a row leave the program
+#     within 50 MB of where the first one left it;
 #   - the soak of 20,000 random actions stays under 150 MB resident (its peak).
 # Builds the ci preset's soak programs first. A case that runs longer than
 # CASE_SECONDS (default 600) is stopped and counts as missed; the soak keeps
@@ -46,7 +47,7 @@ verdict() {
 # field <file> <pattern>: the first number after the pattern in the file.
 field() { grep -o -m1 "$2 [0-9.]*" "$1" | awk '{ print $NF }' || true; }
 
-echo "$(date -u '+%Y-%m-%d %H:%M UTC') · $(git rev-parse --short HEAD) · load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "$(date -u '+%Y-%m-%d %H:%M UTC') · $(git rev-parse --short HEAD 2> /dev/null || echo 'no git') · load $(cut -d' ' -f1-3 /proc/loadavg)"
 out="$(mktemp)"
 
 echo "Show Details... for a 10,000,000-character message"

@@ -3,9 +3,10 @@
 // that the peak belongs to that case alone:
 //
 //   soak_WindowFigures paste <characters> <times>
-//       pastes a text of that many digits over the joint length that many times
-//       in a row; after each paste, the time until its error box showed and the
-//       resident memory once the box was closed; at the end the peak.
+//       pastes a text of that many characters, digits and an "x", over the
+//       joint length that many times in a row (so that each error message
+//       quotes the whole text); after each paste, the time until its error box
+//       showed and the resident memory once the box was closed; at the end the peak.
 //   soak_WindowFigures details <characters>
 //       opens the error box for such a text and times "Show Details..." until
 //       the box with its details has been painted.
@@ -70,7 +71,7 @@ int Paste(qsizetype characters, int times) {
     std::printf("start: resident %ld MB\n", ResidentMegabytes());
     for (int paste = 1; paste <= times; ++paste) {
         // Each paste a different text, so that every one replaces the last.
-        QGuiApplication::clipboard()->setText(QString(characters, QChar(u'0' + paste % 10)));
+        QGuiApplication::clipboard()->setText(QString(characters - 1, QChar(u'0' + paste % 10)) + u'x');
         QTest::keyClick(form.EDlugoscStangi, Qt::Key_A, Qt::ControlModifier);
         const std::optional<double> box = SecondsUntilErrorBox(
             [&form] { QTest::keyClick(form.EDlugoscStangi, Qt::Key_V, Qt::ControlModifier); });
@@ -122,7 +123,7 @@ int main(int argc, char** argv) {
     const QStringList arguments = QCoreApplication::arguments();
     bool ok = arguments.size() >= 3;
     const qsizetype characters = ok ? arguments.at(2).toLongLong(&ok) : 0;
-    if (!ok || characters < 0) return Usage();
+    if (!ok || characters < 1) return Usage();
     if (arguments.at(1) == u"details" && arguments.size() == 3) return Details(characters);
     const int times = arguments.size() == 4 ? arguments.at(3).toInt(&ok) : 0;
     if (arguments.at(1) == u"paste" && ok && times > 0) return Paste(characters, times);
