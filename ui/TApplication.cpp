@@ -2,12 +2,13 @@
 
 #include "ui/ApplicationTitle.h"
 #include "ui/ErrorBox.h"
+#include "ui/WindowPlacement.h"
 #include "calc/ErrorText.h"
 
 #include <QFont>
 #include <QScreen>
-#include <QStyle>
 #include <QWidget>
+#include <QWindow>
 
 TApplication* Application = nullptr;
 
@@ -29,10 +30,13 @@ QWidget* TApplication::MainForm() const { return mainForm_; }
 
 int TApplication::Run() {
     if (mainForm_ == nullptr) return 0;
-    const QRect screen = primaryScreen()->availableGeometry();
-    mainForm_->setGeometry(
-        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, mainForm_->size(), screen));
     mainForm_->setAttribute(Qt::WA_X11NetWmWindowTypeUtility, !MainFormOnTaskBar);
+    // The frame is placed with the window where the platform knows it before
+    // the window is shown (an X11 window manager adds it only afterwards).
+    mainForm_->winId();
+    const QMargins frame = mainForm_->windowHandle()->frameMargins();
+    const QRect placed = CentredOnScreen(mainForm_->size().grownBy(frame), primaryScreen()->availableGeometry());
+    mainForm_->setGeometry(placed.marginsRemoved(frame));
     mainForm_->show();
     return exec();
 }

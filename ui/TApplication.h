@@ -37,8 +37,9 @@ public:
 
     QWidget* MainForm() const;
 
-    // Shows the main window, centred on the primary screen, and dispatches
-    // events until it closes. Returns at once when no form was created.
+    // Shows the main window, centred with its frame on the primary screen (the
+    // frame's top-left corner on the screen when the screen is smaller), and
+    // dispatches events until it closes. Returns at once when no form was created.
     int Run();
 
     // The title of the error box, from the executable's file name.

@@ -1,14 +1,20 @@
-// The error box: its title rule, what it shows for a failure, its owner, a
-// message too long for the screen, and the application's last net in notify().
+// The error box: its title rule, what it shows for a failure, its owner, which
+// messages fit a screen of a given size, a message too long for the screen and
+// its details, and the application's last net in notify().
 
 #include "ui/ApplicationTitle.h"
 #include "ui/ErrorBox.h"
+#include "ui/ErrorBoxMessage.h"
+#include "calc/ErrorText.h"
 #include "calc/Exceptions.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 #include <functional>
@@ -17,6 +23,26 @@
 namespace {
 
 using Failure = std::function<void()>;
+
+// About 100 characters, one word of them 66 characters long.
+const QString kHundredCharacters =
+    u'\'' + QString(64, u'0') + QStringLiteral("x' is not a valid floating point value.");
+
+QFontMetrics BoxMetrics() { return QMessageBox().fontMetrics(); }
+
+// `count` short lines, one under the other.
+QString Lines(int count) { return QStringList(count, QStringLiteral("12")).join(u'\n'); }
+
+// One word of digits wider than `width` pixels.
+QString WordWiderThan(int width) {
+    return QString(width / BoxMetrics().horizontalAdvance(u'9') + 1, u'9');
+}
+
+// Lines one line short of half the screen's height, and two lines more than it.
+QString LinesUnderHalf(QSize screen) { return Lines(screen.height() / 2 / BoxMetrics().lineSpacing() - 1); }
+QString LinesOverHalf(QSize screen) { return Lines(screen.height() / 2 / BoxMetrics().lineSpacing() + 2); }
+
+bool IsWholeUtf16(const QString& text) { return QStringView(text).isValidUtf16(); }
 
 // An object whose every event fails, as a handler outside any guard would.
 class FailingObject : public QObject {
@@ -37,8 +63,14 @@ private slots:
     void reportsTheFailure_data();
     void reportsTheFailure();
     void ownerIsTheActiveWindow();
+    void fitsOnScreen_data();
+    void fitsOnScreen();
+    void boxShowsWholeWhatFits_data();
+    void boxShowsWholeWhatFits();
     void longMessageFitsTheScreen_data();
     void longMessageFitsTheScreen();
+    void detailsAreBounded_data();
+    void detailsAreBounded();
     void notifyIsTheLastNet();
 };
 
@@ -99,6 +131,7 @@ void ErrorBoxTest::reportsTheFailure() {
     QCOMPARE(box.title, ApplicationTitle(QCoreApplication::applicationFilePath()));
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box.buttonCount, 1);
     QCOMPARE(box.modality, Qt::ApplicationModal);
     QCOMPARE(box.owner, nullptr);
 }
@@ -115,6 +148,77 @@ void ErrorBoxTest::ownerIsTheActiveWindow() {
     QCOMPARE(boxes.front().text, QStringLiteral("Invalid floating point operation."));
 }
 
+void ErrorBoxTest::fitsOnScreen_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("fits");
+
+    for (const QSize screen : {QSize(320, 240), QSize(800, 600), QSize(1024, 768), QSize(1920, 1080)}) {
+        const QByteArray size = QByteArray::number(screen.width()) + "x" + QByteArray::number(screen.height());
+        const bool wide = screen.width() > 1024;
+        QTest::newRow(size + " lines one short of half the height")
+            << screen << LinesUnderHalf(screen) << true;
+        QTest::newRow(size + " lines two past half the height")
+            << screen << LinesOverHalf(screen) << false;
+        QTest::newRow(size + " a word of half the width")
+            << screen << WordWiderThan(screen.width() / 2) << true;
+        // The box breaks such a word at the screen's width on a small screen,
+        // and at 1000 px on a wide one.
+        QTest::newRow(size + " a word wider than the screen")
+            << screen << WordWiderThan(screen.width()) << wide;
+        QTest::newRow(size + " about 100 characters")
+            << screen << kHundredCharacters << (screen.width() >= 800);
+    }
+}
+
+void ErrorBoxTest::fitsOnScreen() {
+    QFETCH(QSize, screen);
+    QFETCH(QString, message);
+    QFETCH(bool, fits);
+    QCOMPARE(FitsOnScreen(message, BoxMetrics(), screen), fits);
+}
+
+void ErrorBoxTest::boxShowsWholeWhatFits_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("whole");
+
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QTest::newRow("about 100 characters") << kHundredCharacters << true;
+    QTest::newRow("lines one short of half the height") << LinesUnderHalf(screen) << true;
+    QTest::newRow("a word of half the width") << WordWiderThan(screen.width() / 2) << true;
+    QTest::newRow("lines two past half the height") << LinesOverHalf(screen) << false;
+    QTest::newRow("a word wider than the screen") << WordWiderThan(screen.width()) << false;
+}
+
+// The box on this screen as the fit rule says: whole with one OK, or shortened
+// with its details, and on the screen either way.
+void ErrorBoxTest::boxShowsWholeWhatFits() {
+    QFETCH(QString, message);
+    QFETCH(bool, whole);
+
+    const QList<ShownBox> boxes =
+        WithErrorBoxes(Guarded([&] { throw EConvertError(message.toStdString()); }));
+
+    QCOMPARE(boxes.size(), 1);
+    const ShownBox& box = boxes.front();
+    QVERIFY2(box.screen.contains(box.frame),
+             qPrintable(QStringLiteral("box %1x%2 on a screen of %3x%4")
+                            .arg(box.frame.width())
+                            .arg(box.frame.height())
+                            .arg(box.screen.width())
+                            .arg(box.screen.height())));
+    const QString shown = QString::fromStdString(WithClosingPeriod(message.toStdString()));
+    if (whole) {
+        QCOMPARE(box.text, shown);
+        QCOMPARE(box.detailedText, QString());
+        QCOMPARE(box.buttonCount, 1);
+    } else {
+        QVERIFY(box.text.contains(u'…'));
+        QCOMPARE(box.detailedText, shown);
+        QCOMPARE(box.buttonCount, 2);
+    }
+}
+
 void ErrorBoxTest::longMessageFitsTheScreen_data() {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("shownPart");
@@ -123,13 +227,17 @@ void ErrorBoxTest::longMessageFitsTheScreen_data() {
         << QString(100'000, u'9') << "' is not a valid floating point value.";
     QTest::newRow("100,000 characters in short words keep their beginning")
         << QString("12 ").repeated(33'333) << "'12 12 12 ";
+    QTest::newRow("50,000 surrogate pairs are never split")
+        << QStringLiteral("😀").repeated(50'000) << "' is not a valid floating point value.";
 }
 
-// A long paste would make the box wider or far taller than the screen.
+// A long paste would make the box wider or far taller than the screen, and
+// its details as slow to open as the text is long.
 void ErrorBoxTest::longMessageFitsTheScreen() {
     QFETCH(QString, input);
     QFETCH(QString, shownPart);
     const std::string message = "'" + input.toStdString() + "' is not a valid floating point value";
+    const QString whole = QString::fromStdString(message + ".");
 
     const QList<ShownBox> boxes = WithErrorBoxes(Guarded([&] { throw EConvertError(message); }));
 
@@ -141,10 +249,48 @@ void ErrorBoxTest::longMessageFitsTheScreen() {
                             .arg(box.frame.height())
                             .arg(box.screen.width())
                             .arg(box.screen.height())));
-    QCOMPARE(box.detailedText, QString::fromStdString(message + "."));
-    QVERIFY(box.text.size() < box.detailedText.size() / 10);
+    QVERIFY(box.text.size() < whole.size() / 10);
     QVERIFY2(box.text.contains(shownPart), qPrintable(box.text));
     QVERIFY(box.text.contains(u'…'));
+    QVERIFY(IsWholeUtf16(box.text));
+    QCOMPARE(box.buttonCount, 2);
+    QVERIFY(box.detailedText.startsWith(whole.left(2'000)));
+    QVERIFY(box.detailedText.endsWith(whole.right(2'000)));
+    QVERIFY(box.detailedText.size() < 7'000);
+}
+
+void ErrorBoxTest::detailsAreBounded_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<qsizetype>("kept");  // at each end; 0: whole
+
+    QTest::newRow("6,000 characters whole") << QString(6'000, u'7') << qsizetype(0);
+    QTest::newRow("6,001 characters lose 1") << QString(6'001, u'7') << qsizetype(3'000);
+    QTest::newRow("10,000,000 characters keep 3,000 at each end")
+        << u'\'' + QString(10'000'000, u'9') + QStringLiteral("' is not a valid floating point value.")
+        << qsizetype(3'000);
+    QTest::newRow("a pair across a cut goes with the part left out")
+        << QString(2'999, u'1') + QStringLiteral("😀") + QString(10'000, u'2') + QStringLiteral("😀") +
+               QString(2'999, u'3')
+        << qsizetype(2'999);
+}
+
+void ErrorBoxTest::detailsAreBounded() {
+    QFETCH(QString, message);
+    QFETCH(qsizetype, kept);
+
+    const QString details = DetailsOf(message);
+
+    if (kept == 0) {
+        QCOMPARE(details, message);
+        return;
+    }
+    QCOMPARE(details.left(kept), message.left(kept));
+    QCOMPARE(details.right(kept), message.right(kept));
+    const QString between = details.mid(kept, details.size() - 2 * kept);
+    QCOMPARE(between, QStringLiteral("\n\n[… %1 characters in all, the %2 in the middle left out …]\n\n")
+                          .arg(message.size())
+                          .arg(message.size() - 2 * kept));
+    QVERIFY(IsWholeUtf16(details));
 }
 
 void ErrorBoxTest::notifyIsTheLastNet() {

@@ -20,7 +20,7 @@ QList<ShownBox> WithErrorBoxes(const std::function<void()>& action) {
         if (box == nullptr || !box->isVisible()) return;
         const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         boxes.append({box->text(), box->detailedText(), box->windowTitle(), box->icon(),
-                      box->standardButtons(), box->textFormat(),
+                      box->standardButtons(), box->buttons().size(), box->textFormat(),
                       label ? label->textFormat() : Qt::AutoText, label ? label->text() : QString(),
                       box->windowModality(), box->parentWidget(), box->frameGeometry(),
                       box->screen()->availableGeometry()});

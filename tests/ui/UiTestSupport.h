@@ -37,6 +37,7 @@ struct ShownBox {
     QString title;
     QMessageBox::Icon icon;
     QMessageBox::StandardButtons buttons;
+    qsizetype buttonCount;  // "Show Details..." included
     Qt::TextFormat textFormat;
     Qt::TextFormat labelFormat;  // of the label that shows the text
     QString labelText;
