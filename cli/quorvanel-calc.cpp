@@ -3,6 +3,7 @@
 
 #include "BendingPlan.h"
 #include "CalcOptions.h"
+#include "ConsoleOutput.h"
 #include "ErrorText.h"
 #include "FormatSettings.h"
 #include "SystemFormatSettings.h"
@@ -13,18 +14,17 @@
 #include <QCoreApplication>
 
 #include <exception>
-#include <iostream>
 
 namespace {
 
 int RunTable(const CalcOptions& options) {
     const WindowState startUp;
     try {
-        std::cout << BendingPlanCsv(options.length.value_or(startUp.EDlugoscStangi),
-                                    options.left.value_or(startUp.ELewyWas),
-                                    options.right.value_or(startUp.EPrawyWas));
+        Write(StdStream::Out, BendingPlanCsv(options.length.value_or(startUp.EDlugoscStangi),
+                                             options.left.value_or(startUp.ELewyWas),
+                                             options.right.value_or(startUp.EPrawyWas)));
     } catch (const std::exception& error) {
-        std::cerr << ErrorBoxText(error) << '\n';
+        Write(StdStream::Err, ErrorBoxText(error) + '\n');
         return 1;
     }
     return 0;
@@ -40,8 +40,8 @@ int main(int argc, char* argv[]) {
     const ParsedCommandLine command = ParseCommandLine(SystemFormatSettings());
     switch (command.request) {
         case CalcRequest::Help:
-        case CalcRequest::Version: std::cout << command.text; return 0;
-        case CalcRequest::Misuse: std::cerr << command.text; return 2;
+        case CalcRequest::Version: Write(StdStream::Out, command.text); return 0;
+        case CalcRequest::Misuse: Write(StdStream::Err, command.text); return 2;
         case CalcRequest::Run: break;
     }
 
@@ -50,9 +50,9 @@ int main(int argc, char* argv[]) {
     if (options.table) return RunTable(options);
 
     const WindowRun run = RunWindow(options);
-    std::cout << (options.json ? JsonReport(run) : PlainReport(run));
+    Write(StdStream::Out, options.json ? JsonReport(run) : PlainReport(run));
     if (run.error) {
-        std::cerr << *run.error << '\n';
+        Write(StdStream::Err, *run.error + '\n');
         return 1;
     }
     return 0;
