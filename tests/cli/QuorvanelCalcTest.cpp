@@ -1,9 +1,10 @@
-// quorvanel-calc run as a user runs it: arguments and locale in, output and exit code out.
+// quorvanel-calc run as a user runs it: arguments and regional settings in, output and exit code out.
+
+#include "RegionalSeparator.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -19,17 +20,22 @@ struct Outcome {
     QJsonObject json() const { return QJsonDocument::fromJson(QByteArray::fromStdString(out)).object(); }
 };
 
-Outcome RunCalc(const QStringList& arguments, const QString& numericLocale = "pl_PL.UTF-8") {
+Outcome RunCalc(const QStringList& arguments, QChar regionalSeparator = u',') {
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("LC_ALL");
-    environment.remove("LANG");
-    environment.insert("LC_NUMERIC", numericLocale);
-    process.setProcessEnvironment(environment);
+    const RegionalSeparator regional(process, regionalSeparator);
     process.start(QUORVANEL_CALC, arguments);
     EXPECT_TRUE(process.waitForFinished(30000));
     return {process.exitCode(), process.readAllStandardOutput().toStdString(),
             process.readAllStandardError().toStdString()};
+}
+
+// Text as the calculator writes it to a file or pipe: with "\r\n" line ends on Windows.
+std::string Written(const std::string& text) {
+#ifdef _WIN32
+    return QString::fromStdString(text).replace(u'\n', QStringLiteral("\r\n")).toStdString();
+#else
+    return text;
+#endif
 }
 
 std::string Field(const Outcome& outcome, const char* key) {
@@ -59,9 +65,9 @@ TEST(QuorvanelCalc, DiameterAndMachineGiveTheMachineTotals) {
 
 TEST(QuorvanelCalc, PlainOutputIsTheRadiusFactorAndTheEightLines) {
     const Outcome run = RunCalc({"--separator", ".", "--left", "1.4", "--right", "2.4", "--machine", "0"},
-                            "C");
+                            u'.');
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out,
+    EXPECT_EQ(run.out, Written(
               "Zakładany promień gięcia 20 D\n"
               "Długość łuku = 12.20 [m]\n"
               "Maksymalny kąt gięcia 272.80°\n"
@@ -70,14 +76,14 @@ TEST(QuorvanelCalc, PlainOutputIsTheRadiusFactorAndTheEightLines) {
               "Jedn. posów = 30.00 [cm]\n"
               "Jedn. skok kąt = 2.68 [°]\n"
               "Całkowity kąt gięcia sztangi wynosi = 112.60 [°]\n"
-              "Całkowity kąt gięcia sztangi spiralnej wynosi = 84.42 [°]\n");
+              "Całkowity kąt gięcia sztangi spiralnej wynosi = 84.42 [°]\n"));
 }
 
 // A failed run reports the error box text and still shows the window as the run left it.
 struct FailedRun {
     const char* name;
     QStringList arguments;
-    QString locale;
+    QChar separator;
     std::string error;
     std::string label5;
 };
@@ -87,9 +93,9 @@ std::ostream& operator<<(std::ostream& out, const FailedRun& c) { return out << 
 class QuorvanelCalcFailure : public testing::TestWithParam<FailedRun> {};
 
 TEST_P(QuorvanelCalcFailure, ErrorOnStderrExitOneStateOnStdout) {
-    const Outcome run = RunCalc(GetParam().arguments, GetParam().locale);
+    const Outcome run = RunCalc(GetParam().arguments, GetParam().separator);
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, GetParam().error + "\n");
+    EXPECT_EQ(run.err, Written(GetParam().error + "\n"));
     EXPECT_EQ(Field(run, "error"), GetParam().error);
     EXPECT_EQ(Field(run, "Label5"), GetParam().label5);
 }
@@ -97,14 +103,17 @@ TEST_P(QuorvanelCalcFailure, ErrorOnStderrExitOneStateOnStdout) {
 INSTANTIATE_TEST_SUITE_P(
     Runs, QuorvanelCalcFailure,
     testing::Values(
-        FailedRun{"empty_length", {"--json", "--length", ""}, "pl_PL.UTF-8",
+        FailedRun{"empty_length", {"--json", "--length", ""}, u',',
                   "'' is not a valid floating point value.", "Label5"},
-        FailedRun{"period_locale_start_up", {"--json"}, "C",
+        FailedRun{"period_locale_start_up", {"--json"}, u'.',
                   "'2,4' is not a valid floating point value.", "Label5"},
-        FailedRun{"zero_diameter", {"--json", "--diameter", "0"}, "pl_PL.UTF-8",
+        FailedRun{"zero_diameter", {"--json", "--diameter", "0"}, u',',
                   "Floating point division by zero.", "Label5"},
         FailedRun{"step_count_beyond_integers", {"--json", "--length", "3e18", "--machine", "2"},
-                  "pl_PL.UTF-8", "Invalid floating point operation.", "Długość łuku = 3E18 [m]"}),
+                  u',', "Invalid floating point operation.", "Długość łuku = 3E18 [m]"},
+        // Polish and Greek letters share no ANSI code page: only a Unicode argument keeps both.
+        FailedRun{"letters_of_two_code_pages", {"--json", "--right", "łąα"}, u',',
+                  "'łąα' is not a valid floating point value.", "Label5"}),
     [](const testing::TestParamInfo<FailedRun>& info) { return std::string(info.param.name); });
 
 struct Misuse {
@@ -141,7 +150,7 @@ TEST(QuorvanelCalc, HelpAndVersion) {
     EXPECT_NE(help.out.find("--diameter <TEXT>"), std::string::npos) << help.out;
     const Outcome version = RunCalc({"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, "quorvanel-calc 1.0.0.0\n");
+    EXPECT_EQ(version.out, Written("quorvanel-calc 1.0.0.0\n"));
 }
 
 TEST(QuorvanelCalc, TableHasEveryDiameterAgainstEveryMachine) {
@@ -160,7 +169,7 @@ TEST(QuorvanelCalc, TableHasEveryDiameterAgainstEveryMachine) {
 TEST(QuorvanelCalc, TableFailsLikeTheWindow) {
     const Outcome run = RunCalc({"--table", "--right", "x"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, "'x' is not a valid floating point value.\n");
+    EXPECT_EQ(run.err, Written("'x' is not a valid floating point value.\n"));
 }
 
 }  // namespace
