@@ -11,5 +11,7 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   qt6-base-dev qt6-base-dev-tools libgl-dev \
   xvfb xauth fonts-liberation2 \
   binutils-mingw-w64-x86-64 icoutils librsvg2-bin imagemagick desktop-file-utils dpkg-dev \
+  g++-mingw-w64-x86-64-posix ninja-build wine wine64 x11-utils unzip \
+  libxrender1 libxrandr2 libxi6 libxcursor1 libxcomposite1 libxinerama1 libxfixes3 \
   clang-14 libfuzzer-14-dev libclang-rt-14-dev \
   > /dev/null
