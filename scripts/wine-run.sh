@@ -5,7 +5,8 @@
 # Usage: scripts/wine-run.sh WINEPREFIX DLL_DIRS PROGRAM [ARGUMENTS...]
 #   DLL_DIRS: Unix folders, colon-separated, put on the program's PATH (Qt, the MinGW runtime).
 set -euo pipefail
-export WINEPREFIX=$1 WINEDEBUG=${WINEDEBUG:--all}
+WINEPREFIX=$(realpath -m "$1")
+export WINEPREFIX WINEDEBUG=${WINEDEBUG:--all}
 # No Mono or Gecko: nothing here needs .NET or a browser, and their installers would ask.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 dll_dirs=$2
@@ -25,6 +26,9 @@ fi
 # Wine's drive Z: is the Unix root.
 path=""
 IFS=: read -r -a dirs <<< "$dll_dirs"
-for dir in "${dirs[@]}"; do path+="Z:${dir//\//\\};"; done
+for dir in "${dirs[@]}"; do
+  dir=$(realpath -m "$dir")
+  path+="Z:${dir//\//\\};"
+done
 export WINEPATH="$path${WINEPATH:-}"
 exec /usr/lib/wine/wine64 "$@"
