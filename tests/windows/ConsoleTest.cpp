@@ -32,11 +32,16 @@ std::vector<std::wstring> ScreenLines(HANDLE buffer) {
     return lines;
 }
 
+// A new screen buffer of the test's console, one a started program can inherit.
+HANDLE NewScreenBuffer() {
+    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+    return CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                     &inherited, CONSOLE_TEXTMODE_BUFFER, nullptr);
+}
+
 // Runs quorvanel-calc.exe with both output streams on a fresh console screen buffer.
 std::vector<std::wstring> RunOnConsole(const QStringList& arguments) {
-    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
-    HANDLE buffer = CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                              &inherited, CONSOLE_TEXTMODE_BUFFER, nullptr);
+    HANDLE buffer = NewScreenBuffer();
     if (buffer == INVALID_HANDLE_VALUE) return {};
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -82,8 +87,14 @@ std::ostream& operator<<(std::ostream& out, const ConsoleRun& c) { return out <<
 
 class ConsoleTest : public testing::TestWithParam<ConsoleRun> {
 protected:
-    // A console of the test's own, whatever ctest started it with.
+    // A console that takes screen buffers: the test's own, or a new one when it has
+    // none or one without (Wine gives a program started on a pipe such a console).
     static void SetUpTestSuite() {
+        HANDLE probe = NewScreenBuffer();
+        if (probe != INVALID_HANDLE_VALUE) {
+            CloseHandle(probe);
+            return;
+        }
         FreeConsole();
         ASSERT_TRUE(AllocConsole());
     }

@@ -4,6 +4,7 @@
 # quorvanel-calc.exe prints the README's example and follows the decimal separator
 # of the regional settings; QUORVANEL.exe opens its window, "Dobór kątów łuków".
 # Usage: test_zip.sh BUILD_DIR README [SCREENSHOT.png]   (on an X display: xvfb-run)
+#   CPACK names the cpack to run (default: the one on PATH).
 set -euo pipefail
 build=$1 readme=$2 screenshot=${3:-}
 wine_run=$(cd "$(dirname "$0")/../../scripts" && pwd)/wine-run.sh
@@ -11,7 +12,7 @@ scratch=$(mktemp -d)
 export WINEPREFIX=$scratch/wine
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
-cpack --config "$build/CPackConfig.cmake" -G ZIP -B "$scratch/out" > /dev/null
+"${CPACK:-cpack}" --config "$build/CPackConfig.cmake" -G ZIP -B "$scratch/out" > /dev/null
 zips=("$scratch"/out/*.zip)
 [ "${#zips[@]}" -eq 1 ] || { echo "cpack made ${zips[*]}, expected one zip" >&2; exit 1; }
 unzip -q "${zips[0]}" -d "$scratch/unpacked"
