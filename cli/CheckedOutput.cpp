@@ -1,5 +1,7 @@
 #include "cli/CheckedOutput.h"
 
+#include "cli/ConsoleOutput.h"
+
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -21,6 +23,11 @@ CheckedOutput::CheckedOutput(std::FILE* stream) : stream_(stream) {
 
 void CheckedOutput::Write(std::string_view text) {
     if (text.empty()) return;
+    switch (WriteToConsole(stream_, text)) {
+        case ConsoleWrite::Written: return;
+        case ConsoleWrite::Failed: Fail(EIO);
+        case ConsoleWrite::NotAConsole: break;
+    }
     errno = 0;
     if (std::fwrite(text.data(), 1, text.size(), stream_) != text.size()) Fail(errno != 0 ? errno : EIO);
 }

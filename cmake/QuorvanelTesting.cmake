@@ -1,21 +1,40 @@
 # What every test folder shares; included from the top when tests are on,
 # before any folder adds its tests.
 enable_testing()
-find_package(GTest REQUIRED)
+if(CMAKE_CROSSCOMPILING)
+  include(${PROJECT_SOURCE_DIR}/cmake/GoogleTestFromSource.cmake)
+else()
+  find_package(GTest REQUIRED)
+endif()
 find_package(Qt6 REQUIRED COMPONENTS Test)
 include(GoogleTest)
 
+# Properties of the tests that show the window. Elsewhere they run on Qt's offscreen
+# platform. On Windows they use the real one (the cross-built Qt has no offscreen
+# plugin) on the one desktop, so one at a time, and Qt Test sends its report to the
+# debugger unless told that its output is read. Wine hands a QT_ variable to a
+# Windows program only when it is set as WINEQT_.
+if(NOT WIN32)
+  set(QUORVANEL_WINDOW_TEST_PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+elseif(CMAKE_CROSSCOMPILING)
+  set(QUORVANEL_WINDOW_TEST_PROPERTIES ENVIRONMENT WINEQT_FORCE_STDERR_LOGGING=1 RESOURCE_LOCK desktop)
+else()
+  set(QUORVANEL_WINDOW_TEST_PROPERTIES ENVIRONMENT QT_FORCE_STDERR_LOGGING=1 RESOURCE_LOCK desktop)
+endif()
+
 # Every test is named and labelled by its layer ("calc.", "ui." ...), so that
 # `ctest -L calc` runs one layer.
+# Further arguments are further test properties. Under Wine a test program may
+# take seconds to start, hence the long discovery.
 function(quorvanel_gtest target layer)
-  gtest_discover_tests(${target} TEST_PREFIX "${layer}." PROPERTIES LABELS ${layer} DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${target} TEST_PREFIX "${layer}." DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${layer} ${ARGN})
 endfunction()
 
-# A Qt Test program, on the offscreen platform, stopped if it hangs.
+# A Qt Test program that shows the window, stopped if it hangs.
 function(quorvanel_qt_test target layer name)
   add_test(NAME ${layer}.${name} COMMAND ${target})
   set_tests_properties(${layer}.${name} PROPERTIES LABELS ${layer} TIMEOUT 120
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    ${QUORVANEL_WINDOW_TEST_PROPERTIES})
 endfunction()
 
 # Tests that need a tool of their own are left out where it is missing,

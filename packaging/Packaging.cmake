@@ -1,4 +1,5 @@
-# Installation (cmake --install) and the Debian package (cpack) made from it.
+# Installation (cmake --install) and the package made from it by cpack: the Debian
+# package, or in a Windows build the zip.
 install(TARGETS QUORVANEL quorvanel-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 if(UNIX AND NOT APPLE)
@@ -25,4 +26,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "QUORVANEL maintainers <maintainers@quorvane
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # Depends is computed from the programs' shared libraries by dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsZip.cmake)
+endif()
 include(CPack)

@@ -10,6 +10,8 @@ packages=(
   xvfb xauth fonts-liberation2
   binutils-mingw-w64-x86-64 icoutils librsvg2-bin imagemagick desktop-file-utils dpkg-dev
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
+  g++-mingw-w64-x86-64-posix ninja-build wine wine64 x11-utils unzip
+  libxrender1 libxrandr2 libxi6 libxcursor1 libxcomposite1 libxinerama1 libxfixes3
 )
 missing=()
 for package in "${packages[@]}"; do
