@@ -46,7 +46,7 @@ void StartUpTest::periodSeparatorStartFailsOn24AndStillOpens() {
         // Closed whatever happens here, so that a failed check ends the loop.
         const auto close = qScopeGuard([] { Form1->close(); });
         shown = QTest::qWaitForWindowActive(Form1);
-        centre = Form1->geometry().center();
+        centre = Form1->frameGeometry().center();
         QTRY_VERIFY(QApplication::focusWidget() != nullptr);
         focus = QApplication::focusWidget();
     });
@@ -55,7 +55,8 @@ void StartUpTest::periodSeparatorStartFailsOn24AndStillOpens() {
     QCOMPARE(exitCode, 0);
     QVERIFY(shown);
     const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
-    QVERIFY2((centre - screenCentre).manhattanLength() <= 1,
+    // Odd sizes leave half a pixel each way.
+    QVERIFY2((centre - screenCentre).manhattanLength() <= 2,
              qPrintable(QStringLiteral("window centred at %1,%2, screen at %3,%4")
                             .arg(centre.x())
                             .arg(centre.y())
