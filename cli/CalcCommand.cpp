@@ -75,7 +75,12 @@ int RunCalc(const std::vector<ArgumentText>& arguments, const TFormatSettings& r
         return kExitMisuse;
     }
     try {
-        const int code = command.request == CalcRequest::Run ? Run(command.options, out) : (out.Write(command.text), kExitDone);
+        int code = kExitDone;
+        if (command.request == CalcRequest::Run) {
+            code = Run(command.options, out);
+        } else {
+            out.Write(command.text);  // the help or the version
+        }
         out.Finish();
         return code;
     } catch (const InputError& error) {
