@@ -15,7 +15,8 @@ constexpr qsizetype kLongText = 1'000;
 constexpr qsizetype kHistoryLimit = 100'000;
 
 // What a key press puts in place of the selection, for the edits carried out
-// here; nothing for every other key, which the edit box handles itself.
+// here; nothing for every other key, which the edit box handles itself. A cut
+// is copied by the caller.
 std::optional<QString> Replacement(const QKeyEvent& key, const QLineEdit& edit) {
     const bool longSelection = edit.selectionLength() > kLongText;
     if (key.matches(QKeySequence::Paste)) {
@@ -24,10 +25,7 @@ std::optional<QString> Replacement(const QKeyEvent& key, const QLineEdit& edit) 
         return std::nullopt;
     }
     if (!longSelection) return std::nullopt;
-    if (key.matches(QKeySequence::Cut)) {
-        edit.copy();
-        return QString();
-    }
+    if (key.matches(QKeySequence::Cut)) return QString();
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
     if (key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete) return QString();
     if (!key.text().isEmpty() && key.text().front().isPrint()) return key.text();
@@ -43,8 +41,10 @@ public:
 
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::KeyPress || edit_.isReadOnly()) return false;
-        const std::optional<QString> replacement = Replacement(*static_cast<QKeyEvent*>(event), edit_);
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        const std::optional<QString> replacement = Replacement(key, edit_);
         if (!replacement) return false;
+        if (key.matches(QKeySequence::Cut)) edit_.copy();
         Replace(*replacement);
         return true;
     }
