@@ -1,5 +1,6 @@
 #include "ui/DoborKatow.h"
 
+#include "ui/BoundedUndo.h"
 #include "ui/FormControls.h"
 #include "calc/GeometricSelection.h"
 #include "calc/MachineSelection.h"
@@ -56,6 +57,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     // Labels size themselves to their text in the fonts actually found.
     ensurePolished();
     for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
+
+    // Before the bindings, so that a history grown too long is gone when a recalculation runs.
+    for (QLineEdit* edit : {EDlugoscStangi, ELewyWas, EPrawyWas}) BoundUndoHistory(*edit);
 
     Bind(this, CSrednica, &TComboBox::Change, &TForm1::Przelicz);
     Bind(this, EDlugoscStangi, &QLineEdit::textChanged, &TForm1::Przelicz);

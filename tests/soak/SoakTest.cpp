@@ -4,7 +4,8 @@
 // afterwards the eight lines are what a fresh recalculation of the boxes gives.
 //
 // QUORVANEL_SOAK_ACTIONS (default 1500) sets the number of actions, and
-// QUORVANEL_SOAK_SEED (default 1) the seed of the random user.
+// QUORVANEL_SOAK_SEED (default 1) the seed of the random user. The time limit
+// grows with the actions: 200 ms each, and never less than Qt Test's own 300 s.
 
 #include "ui/DoborKatow.h"
 #include "calc/Exceptions.h"
@@ -19,7 +20,9 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -27,6 +30,16 @@ int Setting(const char* name, int fallback) {
     bool ok = false;
     const int value = qEnvironmentVariableIntValue(name, &ok);
     return ok ? value : fallback;
+}
+
+int Actions() { return Setting("QUORVANEL_SOAK_ACTIONS", 1500); }
+
+// Qt Test stops a test function after QTEST_FUNCTION_TIMEOUT milliseconds, read
+// when the first one starts; a limit set by the caller stays.
+void ScaleTimeLimit(int actions) {
+    if (qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) return;
+    const qint64 milliseconds = std::clamp<qint64>(qint64(actions) * 200, 300'000, std::numeric_limits<int>::max());
+    qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(milliseconds));
 }
 
 // Runs a recalculation over `state` as the window would, failing where it fails.
@@ -64,9 +77,10 @@ private slots:
 };
 
 void SoakTest::randomUseLeavesTheWindowConsistentAndUsable() {
-    const int actions = Setting("QUORVANEL_SOAK_ACTIONS", 1500);
+    const int actions = Actions();
     const int seed = Setting("QUORVANEL_SOAK_SEED", 1);
-    qInfo("%d actions, seed %d", actions, seed);
+    qInfo("%d actions, seed %d, time limit %d s", actions, seed,
+          qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT") / 1000);
 
     TForm1 form;
     form.show();
@@ -108,6 +122,9 @@ void SoakTest::randomUseLeavesTheWindowConsistentAndUsable() {
     QCOMPARE(Results(form), Results(fresh));
 }
 
-int main(int argc, char** argv) { return RunUiTest<SoakTest>(argc, argv); }
+int main(int argc, char** argv) {
+    ScaleTimeLimit(Actions());
+    return RunUiTest<SoakTest>(argc, argv);
+}
 
 #include "SoakTest.moc"

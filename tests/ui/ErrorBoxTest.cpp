@@ -44,6 +44,18 @@ QString LinesOverHalf(QSize screen) { return Lines(screen.height() / 2 / BoxMetr
 
 bool IsWholeUtf16(const QString& text) { return QStringView(text).isValidUtf16(); }
 
+// Where the box was, for a failure's message.
+QByteArray Placement(const ShownBox& box) {
+    return QStringLiteral("box %1x%2 at %3,%4 on a screen of %5x%6")
+        .arg(box.frame.width())
+        .arg(box.frame.height())
+        .arg(box.frame.left())
+        .arg(box.frame.top())
+        .arg(box.screen.width())
+        .arg(box.screen.height())
+        .toUtf8();
+}
+
 // An object whose every event fails, as a handler outside any guard would.
 class FailingObject : public QObject {
 public:
@@ -201,12 +213,7 @@ void ErrorBoxTest::boxShowsWholeWhatFits() {
 
     QCOMPARE(boxes.size(), 1);
     const ShownBox& box = boxes.front();
-    QVERIFY2(box.screen.contains(box.frame),
-             qPrintable(QStringLiteral("box %1x%2 on a screen of %3x%4")
-                            .arg(box.frame.width())
-                            .arg(box.frame.height())
-                            .arg(box.screen.width())
-                            .arg(box.screen.height())));
+    QVERIFY2(box.screen.contains(box.frame), Placement(box).constData());
     const QString shown = QString::fromStdString(WithClosingPeriod(message.toStdString()));
     if (whole) {
         QCOMPARE(box.text, shown);
@@ -243,12 +250,7 @@ void ErrorBoxTest::longMessageFitsTheScreen() {
 
     QCOMPARE(boxes.size(), 1);
     const ShownBox& box = boxes.front();
-    QVERIFY2(box.screen.contains(box.frame),
-             qPrintable(QStringLiteral("box %1x%2 on a screen of %3x%4")
-                            .arg(box.frame.width())
-                            .arg(box.frame.height())
-                            .arg(box.screen.width())
-                            .arg(box.screen.height())));
+    QVERIFY2(box.screen.contains(box.frame), Placement(box).constData());
     QVERIFY(box.text.size() < whole.size() / 10);
     QVERIFY2(box.text.contains(shownPart), qPrintable(box.text));
     QVERIFY(box.text.contains(u'…'));
