@@ -1,6 +1,7 @@
 #include "ui/DoborKatow.h"
 
 #include "ui/FormControls.h"
+#include "ui/FormFonts.h"
 #include "calc/GeometricSelection.h"
 #include "calc/MachineSelection.h"
 #include "ui/TApplication.h"
@@ -24,6 +25,7 @@ void Bind(TForm1* form, Control* control, Signal change, void (TForm1::*handler)
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    SetFormFont(*this);
     Ui::DoborKatow design;
     design.setupUi(this);
     // The generated form declares the controls in tree order; ours follow the
@@ -53,6 +55,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Label15 = design.Label15;
     Label16 = design.Label16;
 
+    SetResultFonts(*this);
     // Labels size themselves to their text in the fonts actually found.
     ensurePolished();
     for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();

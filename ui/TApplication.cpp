@@ -2,9 +2,9 @@
 
 #include "ui/ApplicationTitle.h"
 #include "ui/ErrorBox.h"
+#include "ui/FormFonts.h"
 #include "calc/ErrorText.h"
 
-#include <QFont>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -20,10 +20,7 @@ TApplication::~TApplication() {
     Application = nullptr;
 }
 
-void TApplication::Initialize() {
-    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
-    setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
-}
+void TApplication::Initialize() { LookUpFormFontFamily(); }
 
 QWidget* TApplication::MainForm() const { return mainForm_; }
 
