@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     RatioReporter reporter({
         {"reading", "Read_StrToFloat", "Read_from_chars", 1.5},
         {"writing", "Write_FloatToStrF", "Write_to_chars", 2.0},
-        {"recalculation", "Recalculation_Przelicz", "Recalculation_Conversions", 1.3},
+        {"recalculation", "Recalculation_Przelicz", "Recalculation_Conversions", 1.15},
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -43,7 +43,8 @@ class ControlAccess {
 public:
     virtual ~ControlAccess() = default;
 
-    virtual std::string Text(TextControl control) const = 0;
+    // The control's text; the reference stays valid until the next call.
+    virtual const std::string& Text(TextControl control) const = 0;
     // 0-based position of the selected entry, -1 when none is selected.
     virtual int ItemIndex(ComboBox combo) const = 0;
     // Selects an entry from code: raises no change event; when the entry is

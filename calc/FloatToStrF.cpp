@@ -93,11 +93,10 @@ char* FloatToStrF(char* out, double value, TFloatFormat, int precision, int digi
     const Utf8Char separatorChar(settings.DecimalSeparator);
     const std::string_view separator = separatorChar.View();
 
-    Decimal decimal;
-    if (value != 0.0) {
-        decimal = LeadingDigits(std::fabs(value));
-        RoundAt(decimal, std::min(precision, decimal.exponent + digits));
-    }
+    // Made in place: assigning the digits over a default would copy them back
+    // through memory just written, which the processor cannot forward.
+    Decimal decimal = value != 0.0 ? LeadingDigits(std::fabs(value)) : Decimal{};
+    if (decimal.count > 0) RoundAt(decimal, std::min(precision, decimal.exponent + digits));
 
     if (decimal.count == 0) {
         *out++ = '0';

@@ -9,8 +9,16 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <system_error>
+
+// Reading needs the known floating-point environment only where it rounds.
+// Digits accumulated below 2^53, and such a whole number scaled by a power of
+// ten that keeps it below 2^53, are exact: no mode changes them and no flag is
+// raised, so most typed texts ("16", "168", "2,5e1") are read without a guard.
+// Saving the environment waits for every floating-point operation still in
+// flight, which costs a whole number read half its time again.
 
 namespace {
 
@@ -33,17 +41,31 @@ bool SeparatorAt(std::string_view text, std::size_t position, std::string_view s
     return true;
 }
 
+constexpr double kExactIntegers = 9007199254740992.0;  // 2^53
+// Below it, whole number × 10 + any digit stays below 2^53.
+constexpr double kExactAccumulation = (kExactIntegers - 9) / 10;
+
 // Exact powers of ten: every one up to 10^22 is a 64-bit value.
 constexpr std::array<double, 23> kExactPowers = {
     1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The largest whole number that each power of ten up to 10^15 scales to
+// a whole number below 2^53.
+constexpr auto kExactlyScalable = [] {
+    std::array<double, 16> bounds{};
+    for (std::size_t power = 0; power < bounds.size(); ++power) {
+        bounds[power] = static_cast<double>(static_cast<std::uint64_t>(kExactIntegers) /
+                                            static_cast<std::uint64_t>(kExactPowers[power]));
+    }
+    return bounds;
+}();
 
 // wholeNumber × 10^power rounded once to nearest; false when it lies beyond
 // the 64-bit range.
 // With both factors exact one multiplication or division rounds correctly;
 // otherwise the exact decimal product goes through std::from_chars.
 bool Scale(double wholeNumber, std::int64_t power, double& result) {
-    constexpr double kExactIntegers = 9007199254740992.0;  // 2^53
     if (wholeNumber == 0.0) {
         result = 0.0;
         return true;
@@ -69,14 +91,34 @@ bool Scale(double wholeNumber, std::int64_t power, double& result) {
     return std::isfinite(result);
 }
 
-}  // namespace
+// What the scan leaves for the rounding part of a read.
+struct Scanned {
+    std::string_view digits[2];  // before and after the separator
+    double wholeNumber;          // exact; the whole of it only when `exact`
+    bool exact;
+    std::int64_t power;          // exponent minus the number of fraction digits
+    bool negative;
+};
 
-double StrToFloat(std::string_view text, const TFormatSettings& settings) {
-    const FpEnvironmentGuard environment;
-    return StrToFloat(text, settings, environment);
+// The part of a read that may round, under the known environment: the
+// accumulation beyond 2^53 (done again over all the digits, rounding at each
+// step as the design does) and the scaling.
+double Rounded(std::string_view text, const Scanned& scanned) {
+    double wholeNumber = scanned.wholeNumber;
+    if (!scanned.exact) {
+        wholeNumber = 0.0;
+        for (const std::string_view& digits : scanned.digits) {
+            for (const char digit : digits) wholeNumber = wholeNumber * 10.0 + (digit - '0');
+        }
+    }
+    double value = 0.0;
+    if (std::isinf(wholeNumber) || !Scale(wholeNumber, scanned.power, value)) Fail(text);
+    return scanned.negative ? -value : value;
 }
 
-double StrToFloat(std::string_view text, const TFormatSettings& settings, const FpEnvironmentGuard&) {
+// Both entry points: under the run's guard, or under one of the read's own
+// when the value must be rounded.
+double Read(std::string_view text, const TFormatSettings& settings, bool underRunsGuard) {
     const Utf8Char separatorChar(settings.DecimalSeparator);
     const std::string_view separator = separatorChar.View();
     std::size_t i = 0;
@@ -87,21 +129,25 @@ double StrToFloat(std::string_view text, const TFormatSettings& settings, const 
     if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
 
     double wholeNumber = 0.0;
-    std::int64_t digitCount = 0;
-    std::int64_t fractionDigits = 0;
-    auto takeDigits = [&](bool fraction) {
-        while (i < n && IsDigit(text[i])) {
-            wholeNumber = wholeNumber * 10.0 + (text[i++] - '0');
-            ++digitCount;
-            if (fraction) ++fractionDigits;
+    bool exact = true;
+    auto takeDigits = [&] {
+        const std::size_t start = i;
+        for (; i < n && IsDigit(text[i]); ++i) {
+            if (wholeNumber < kExactAccumulation) {
+                wholeNumber = wholeNumber * 10.0 + (text[i] - '0');
+            } else {
+                exact = false;
+            }
         }
+        return std::string_view(text.data() + start, i - start);
     };
-    takeDigits(false);
+    const std::string_view integerDigits = takeDigits();
+    std::string_view fractionDigits;
     if (SeparatorAt(text, i, separator)) {
         i += separator.size();
-        takeDigits(true);
+        fractionDigits = takeDigits();
     }
-    if (digitCount == 0 || std::isinf(wholeNumber)) Fail(text);
+    if (integerDigits.empty() && fractionDigits.empty()) Fail(text);
 
     int exponent = 0;
     if (i < n && (text[i] == 'E' || text[i] == 'e')) {
@@ -117,8 +163,23 @@ double StrToFloat(std::string_view text, const TFormatSettings& settings, const 
     while (i < n && text[i] == ' ') ++i;
     if (i != n) Fail(text);
 
-    const std::int64_t power = exponent - fractionDigits;
-    double value = 0.0;
-    if (power > kLargestPowerOfTen || !Scale(wholeNumber, power, value)) Fail(text);
-    return negative ? -value : value;
+    const std::int64_t power = exponent - static_cast<std::int64_t>(fractionDigits.size());
+    if (power > kLargestPowerOfTen) Fail(text);
+    if (exact && power >= 0 && power < static_cast<std::int64_t>(kExactlyScalable.size()) &&
+        wholeNumber <= kExactlyScalable[static_cast<std::size_t>(power)]) {
+        const double value = wholeNumber * kExactPowers[static_cast<std::size_t>(power)];
+        return negative ? -value : value;
+    }
+    const Scanned scanned{{integerDigits, fractionDigits}, wholeNumber, exact, power, negative};
+    if (underRunsGuard) return Rounded(text, scanned);
+    const FpEnvironmentGuard environment;
+    return Rounded(text, scanned);
+}
+
+}  // namespace
+
+double StrToFloat(std::string_view text, const TFormatSettings& settings) { return Read(text, settings, false); }
+
+double StrToFloat(std::string_view text, const TFormatSettings& settings, const FpEnvironmentGuard&) {
+    return Read(text, settings, true);
 }

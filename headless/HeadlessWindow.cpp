@@ -70,7 +70,7 @@ std::string& HeadlessWindow::EditText(TextControl control) {
     return crd_.text;
 }
 
-std::string HeadlessWindow::Text(TextControl control) const {
+const std::string& HeadlessWindow::Text(TextControl control) const {
     return const_cast<HeadlessWindow*>(this)->EditText(control);
 }
 

@@ -17,7 +17,7 @@ public:
     // A window whose numbers are read and written with `settings`.
     explicit HeadlessWindow(TFormatSettings settings);
 
-    std::string Text(TextControl control) const override;
+    const std::string& Text(TextControl control) const override;
     int ItemIndex(ComboBox combo) const override;
     void SetItemIndex(ComboBox combo, int index) override;
     void SetCaption(ResultLabel label, std::string_view caption) override;

@@ -2,6 +2,7 @@
 
 #include "ui/BoundedUndo.h"
 #include "ui/FormControls.h"
+#include "ui/FormFonts.h"
 #include "calc/GeometricSelection.h"
 #include "calc/MachineSelection.h"
 #include "ui/TApplication.h"
@@ -25,6 +26,7 @@ void Bind(TForm1* form, Control* control, Signal change, void (TForm1::*handler)
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    SetFormFont(*this);
     Ui::DoborKatow design;
     design.setupUi(this);
     // The generated form declares the controls in tree order; ours follow the
@@ -54,6 +56,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Label15 = design.Label15;
     Label16 = design.Label16;
 
+    SetResultFonts(*this);
     // Labels size themselves to their text in the fonts actually found.
     ensurePolished();
     for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();

@@ -25,15 +25,15 @@ QLabel* LabelOf(const TForm1& form, ResultLabel label) {
 
 FormControls::FormControls(TForm1& form) : form_(form) {}
 
-std::string FormControls::Text(TextControl control) const {
+const std::string& FormControls::Text(TextControl control) const {
     switch (control) {
-        case TextControl::CSrednica: return ComboOf(form_, ComboBox::CSrednica)->Text().toStdString();
-        case TextControl::EDlugoscStangi: return form_.EDlugoscStangi->text().toStdString();
-        case TextControl::ELewyWas: return form_.ELewyWas->text().toStdString();
-        case TextControl::EPrawyWas: return form_.EPrawyWas->text().toStdString();
-        case TextControl::CRD: break;
+        case TextControl::CSrednica: text_ = ComboOf(form_, ComboBox::CSrednica)->Text().toStdString(); break;
+        case TextControl::EDlugoscStangi: text_ = form_.EDlugoscStangi->text().toStdString(); break;
+        case TextControl::ELewyWas: text_ = form_.ELewyWas->text().toStdString(); break;
+        case TextControl::EPrawyWas: text_ = form_.EPrawyWas->text().toStdString(); break;
+        case TextControl::CRD: text_ = ComboOf(form_, ComboBox::CRD)->Text().toStdString(); break;
     }
-    return ComboOf(form_, ComboBox::CRD)->Text().toStdString();
+    return text_;
 }
 
 int FormControls::ItemIndex(ComboBox combo) const { return ComboOf(form_, combo)->ItemIndex(); }

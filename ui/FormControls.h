@@ -13,7 +13,7 @@ class FormControls : public ControlAccess {
 public:
     explicit FormControls(TForm1& form);
 
-    std::string Text(TextControl control) const override;
+    const std::string& Text(TextControl control) const override;
     int ItemIndex(ComboBox combo) const override;
     void SetItemIndex(ComboBox combo, int index) override;
     void SetCaption(ResultLabel label, std::string_view caption) override;
@@ -21,6 +21,7 @@ public:
 
 private:
     TForm1& form_;
+    mutable std::string text_;  // the last text read
 };
 
 // The window's widget behind each control of the recalculations.

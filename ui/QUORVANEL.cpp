@@ -1,16 +1,15 @@
 // The program: the application object, the main window, the event loop.
 
+#include "ui/ApplicationIcon.h"
 #include "ui/DoborKatow.h"
 #include "ui/GlobalFormatSettings.h"
 #include "regional/SystemFormatSettings.h"
 #include "ui/TApplication.h"
 
-#include <QIcon>
-
 int main(int argc, char** argv) {
     TApplication application(argc, argv);
     FormatSettings = SystemFormatSettings();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quorvanel.png")));
+    QApplication::setWindowIcon(ApplicationIcon());
     Application->Initialize();
     Application->MainFormOnTaskBar = true;
     Application->CreateForm(Form1);

@@ -3,9 +3,9 @@
 #include "ui/ApplicationTitle.h"
 #include "ui/ErrorBox.h"
 #include "ui/WindowPlacement.h"
+#include "ui/FormFonts.h"
 #include "calc/ErrorText.h"
 
-#include <QFont>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -21,10 +21,7 @@ TApplication::~TApplication() {
     Application = nullptr;
 }
 
-void TApplication::Initialize() {
-    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
-    setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
-}
+void TApplication::Initialize() { LookUpFormFontFamily(); }
 
 QWidget* TApplication::MainForm() const { return mainForm_; }
 

@@ -17,8 +17,7 @@ public:
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
-    // Fonts: the window's Tahoma falls back to the metric-close Liberation Sans,
-    // and fonts from style sheets pass to children as set fonts do. Call before
+    // Looks up the family of the window's fonts (ui/FormFonts.h). Call before
     // creating a form.
     void Initialize();
 

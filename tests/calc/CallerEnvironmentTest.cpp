@@ -93,7 +93,10 @@ auto Typed(TextControl control, std::string text) {
 const std::string kFourHundredZeros(400, '0');
 
 const std::vector<Run> kRuns = {
+    Read("read_whole_number", "168"),
+    Read("read_fraction_of_a_power_of_two", "1,25"),
     Read("read_0_1", "0,1"),
+    Read("read_whole_number_scaled_beyond_2_pow_53", "900719925474099e2"),
     Read("read_1_4", "1,4"),
     Read("read_accumulated_digits", "123456789012345678901234567890"),
     Read("read_subnormal", "4,9406564584124654e-324"),

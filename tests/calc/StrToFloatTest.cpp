@@ -60,6 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"leading_separator", ",5", kComma, 0.5},
         ReadCase{"negative_zero", "-0", kComma, -0.0},
         ReadCase{"list_entry", "406,4", kComma, 406.4},
+        ReadCase{"fraction_of_a_power_of_two", "1,25", kComma, 1.25},
+        ReadCase{"sixteenth", "0,0625", kComma, 0.0625},
+        ReadCase{"negative_zero_fraction", "-0,0", kComma, -0.0},
+        ReadCase{"scaled_whole_number_below_2_pow_53", "9e15", kComma, 9e15},
+        ReadCase{"scaled_whole_number_above_2_pow_53", "91e14", kComma, 9.1e15},
+        ReadCase{"whole_number_just_above_2_pow_53", "9007199254740993", kComma, 9007199254740992.0},
         // Each digit is accumulated with rounding, so the last place differs from
         // the correctly rounded 1.2345678901234568e29.
         ReadCase{"many_digits_accumulated", "123456789012345678901234567890", kComma,
@@ -112,7 +118,8 @@ TEST(ReadSettings, SeparatorIsTheGivenOne) {
 }
 
 TEST(ReadEnvironment, LeavesTheFloatingPointEnvironmentAsItWas) {
-    for (const char* text : {"0,1", "1e-400", "1e400", "x"}) {
+    // "900719925474099e2" scales a whole number beyond 2^53: it rounds.
+    for (const char* text : {"0,1", "168", "1,25", "900719925474099e2", "1e-400", "1e400", "x"}) {
         const FpEnvironmentSnapshot before = CleanEnvironment();
         try {
             StrToFloat(text, kComma);

@@ -170,10 +170,13 @@ void WindowTest::fonts() {
     QWidget* widget = control == form.objectName() ? &form : form.findChild<QWidget*>(control);
     QVERIFY(widget != nullptr);
     widget->ensurePolished();
-    QCOMPARE(widget->font().family(), QStringLiteral("Tahoma"));
     QCOMPARE(widget->font().pixelSize(), pixelSize);
-    const QString shown = QFontInfo(widget->font()).family();
-    QVERIFY2(shown == "Tahoma" || shown == "Liberation Sans", qPrintable(shown));
+    // The family asked for is one that is installed, so no substitute or
+    // fallback had to be searched for: the font shown is the font asked for.
+    const QFontInfo shown(widget->font());
+    QVERIFY2(shown.family() == "Tahoma" || shown.family() == "Liberation Sans", qPrintable(shown.family()));
+    QCOMPARE(shown.family(), widget->font().family());
+    QCOMPARE(shown.pixelSize(), pixelSize);
 }
 
 void WindowTest::captionsEndLeftOfTheirBoxes_data() {
