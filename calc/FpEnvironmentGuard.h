@@ -17,9 +17,9 @@
 
 // On x86-64 every double operation runs on SSE, whose whole environment is the
 // MXCSR register; the core uses no long double, so the x87 unit is never
-// touched. Saving and loading MXCSR takes a few nanoseconds, where
-// fegetenv/fesetenv, which also store and load the x87 environment, take
-// about 170 ns together: ten times a whole number read.
+// touched. Saving and loading MXCSR alone costs a fraction of fegetenv and
+// fesetenv, which also store and load the x87 environment (bench/RESULTS.md
+// has the figures).
 class FpEnvironmentGuard {
 public:
     FpEnvironmentGuard() : saved_(_mm_getcsr()) { _mm_setcsr(kKnown); }
