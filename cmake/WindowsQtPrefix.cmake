@@ -1,7 +1,7 @@
 # Sets QUORVANEL_WINDOWS_QT, the Qt for Windows to build against, from the first of:
 # the variable itself (cache or environment); the prebuilt archive in ../shared/windows
 # beside the project, unpacked into the build tree; scripts/build-qt-windows.sh's
-# prefix build/qt-windows, built now (about 40 minutes) when it is missing.
+# prefix build/qt-windows, built now (about 67 CPU-minutes) when it is missing.
 if(NOT QUORVANEL_WINDOWS_QT AND DEFINED ENV{QUORVANEL_WINDOWS_QT})
   set(QUORVANEL_WINDOWS_QT $ENV{QUORVANEL_WINDOWS_QT})
 endif()
