@@ -9,6 +9,14 @@
 #include <optional>
 #include <string_view>
 
+// The longest result line, in bytes: its fixed texts around the longest number.
+inline constexpr std::size_t kResultLineCapacity = [] {
+    std::size_t longest = 0;
+    for (ResultLabel label : AllResultLabels)
+        longest = std::max(longest, LineText(label).before.size() + LineText(label).after.size());
+    return longest + std::max(kFloatToStrFCapacity, kNoNumber.size());
+}();
+
 // The result lines of one run, each joined in a buffer the run owns and
 // handed to its label as a view: no allocation and no temporary text, from
 // the number's digits to the caption.
@@ -31,14 +39,7 @@ public:
 private:
     static char* Put(char* out, std::string_view part) { return std::copy(part.begin(), part.end(), out); }
 
-    static constexpr std::size_t kCapacity = [] {
-        std::size_t longest = 0;
-        for (ResultLabel label : AllResultLabels)
-            longest = std::max(longest, LineText(label).before.size() + LineText(label).after.size());
-        return longest + std::max(kFloatToStrFCapacity, kNoNumber.size());
-    }();
-
     TFormatSettings settings_;
     // Left uninitialised: each line overwrites the part it shows.
-    std::array<char, kCapacity> text_;
+    std::array<char, kResultLineCapacity> text_;
 };

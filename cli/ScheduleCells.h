@@ -1,6 +1,8 @@
 #pragma once
 // The output columns of a schedule and the cells of one row.
 
+#include "calc/ResultLineTexts.h"  // kNoNumber: a cell with no figure shows what its line shows
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -37,10 +39,6 @@ inline constexpr std::size_t kOutputColumnCount = static_cast<std::size_t>(Outpu
 // "angle_per_step", "spiral_angle_per_step", "fits", "spiral_fits", "error".
 std::string_view ColumnName(OutputColumn column);
 OutputColumn OutputColumnAt(std::size_t position);
-
-// What the window shows where a line has no number, and what a cell shows
-// where a figure cannot be had for the same reason.
-inline constexpr std::string_view kNoNumber = "—";
 
 // One row's cells. A cell the row did not reach is absent: empty in CSV,
 // null in JSON. The texts are kept from row to row, so filling a row

@@ -43,8 +43,11 @@ HeadlessWindow::HeadlessWindow(TFormatSettings settings)
       right_(StartUpText(TextControl::EPrawyWas)),
       srednica_{std::string(StartUpText(TextControl::CSrednica)), 0, DiameterEntries()},
       crd_{std::string(StartUpText(TextControl::CRD)), -1, RadiusFactorEntries},
-      gietarka_{"CGietarka", -1, MachineEntries()},
-      captions_{"Label5", "Label6", "Prostka lewa [cm]", "Prostka prawa [cm]", "", "", "", ""} {}
+      gietarka_{"CGietarka", -1, MachineEntries()} {
+    const std::array<std::string_view, AllResultLabels.size()> initial = {
+        "Label5", "Label6", "Prostka lewa [cm]", "Prostka prawa [cm]", "", "", "", ""};
+    for (ResultLabel label : AllResultLabels) SetCaption(label, initial[Position(label)]);
+}
 
 HeadlessWindow::Box& HeadlessWindow::BoxOf(ComboBox combo) {
     switch (combo) {
@@ -85,12 +88,19 @@ void HeadlessWindow::SetItemIndex(ComboBox combo, int index) {
 }
 
 void HeadlessWindow::SetCaption(ResultLabel label, std::string_view caption) {
-    captions_[Position(label)] = caption;
+    CaptionText& kept = captions_[Position(label)];
+    if (caption.size() > kept.bytes.size())
+        throw std::length_error("caption longer than any result line: " + std::string(caption));
+    std::copy(caption.begin(), caption.end(), kept.bytes.begin());
+    kept.size = caption.size();
 }
 
 TFormatSettings HeadlessWindow::NumberSettings() const { return settings_; }
 
-const std::string& HeadlessWindow::Caption(ResultLabel label) const { return captions_[Position(label)]; }
+std::string_view HeadlessWindow::Caption(ResultLabel label) const {
+    const CaptionText& kept = captions_[Position(label)];
+    return {kept.bytes.data(), kept.size};
+}
 
 std::optional<std::string_view> HeadlessWindow::Number(ResultLabel label) const {
     const std::string_view caption = Caption(label);

@@ -5,6 +5,7 @@
 
 #include "calc/ControlAccess.h"
 #include "calc/FormatSettings.h"
+#include "calc/ResultLine.h"
 
 #include <array>
 #include <optional>
@@ -20,6 +21,7 @@ public:
     const std::string& Text(TextControl control) const override;
     int ItemIndex(ComboBox combo) const override;
     void SetItemIndex(ComboBox combo, int index) override;
+    // std::length_error for a caption longer than any result line.
     void SetCaption(ResultLabel label, std::string_view caption) override;
     TFormatSettings NumberSettings() const override;
 
@@ -33,7 +35,7 @@ public:
     // none) selected while the box shows `text`. std::out_of_range as for Pick.
     void SetBox(ComboBox combo, int index, std::string text);
 
-    const std::string& Caption(ResultLabel label) const;
+    std::string_view Caption(ResultLabel label) const;
     // The number of a result line as the window shows it, "—" included; none
     // while the caption is not a result line (an initial caption).
     std::optional<std::string_view> Number(ResultLabel label) const;
@@ -52,7 +54,13 @@ private:
     TFormatSettings settings_;
     std::string length_, left_, right_;
     Box srednica_, crd_, gietarka_;
-    std::array<std::string, AllResultLabels.size()> captions_;
+    // Kept in place: a recalculation sets eight captions, and copying into a
+    // fixed buffer costs a fraction of a std::string's assignment.
+    struct CaptionText {
+        std::array<char, kResultLineCapacity> bytes;
+        std::size_t size = 0;
+    };
+    std::array<CaptionText, AllResultLabels.size()> captions_;
 };
 
 // Entry texts of the diameter and machine boxes, in list order.

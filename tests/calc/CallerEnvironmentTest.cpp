@@ -78,7 +78,7 @@ Run Recalculate(const char* name, std::function<void(HeadlessWindow&)> edit,
                 edit(window);
                 Outcome outcome;
                 outcome.error = ErrorOf([&] { handler(window); });
-                for (ResultLabel label : AllResultLabels) outcome.texts.push_back(window.Caption(label));
+                for (ResultLabel label : AllResultLabels) outcome.texts.emplace_back(window.Caption(label));
                 outcome.texts.push_back(window.Text(TextControl::CRD));
                 outcome.bits = {std::bit_cast<std::uint32_t>(L),
                                 static_cast<std::uint64_t>(window.ItemIndex(ComboBox::CRD))};

@@ -84,8 +84,8 @@ TEST_F(Machine, StepCountBeyondTheIntegerRangeFailsAfterTheFirstFourLines) {
     window.Pick(ComboBox::CGietarka, 1);
     L = 16;
     PrzeliczMaszyna(window);
-    const std::string total = window.Caption(ResultLabel::Label15);
-    const std::string spiral = window.Caption(ResultLabel::Label16);
+    const std::string total(window.Caption(ResultLabel::Label15));
+    const std::string spiral(window.Caption(ResultLabel::Label16));
 
     L = 3e18f;
     window.Pick(ComboBox::CGietarka, 0);

@@ -50,7 +50,10 @@ QStringList Results(const TForm1& form) {
 QStringList Results(const HeadlessWindow& state) {
     QStringList results = {QString::fromStdString(state.Text(TextControl::CRD)),
                            QString::number(state.ItemIndex(ComboBox::CRD))};
-    for (ResultLabel label : AllResultLabels) results.append(QString::fromStdString(state.Caption(label)));
+    for (ResultLabel label : AllResultLabels) {
+        const std::string_view caption = state.Caption(label);
+        results.append(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    }
     return results;
 }
 
