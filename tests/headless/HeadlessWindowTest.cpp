@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -22,6 +23,17 @@ TEST(HeadlessWindow, StartsWithTheWindowsStartUpTexts) {
     EXPECT_EQ(window.Caption(ResultLabel::Label5), "Label5");
     EXPECT_EQ(window.Caption(ResultLabel::Label11), "Prostka lewa [cm]");
     EXPECT_EQ(window.Caption(ResultLabel::Label13), "");
+}
+
+TEST(HeadlessWindow, KeepsCaptionsUpToTheLongestResultLineAndRefusesLonger) {
+    HeadlessWindow window(kComma);
+    const std::string longest(kResultLineCapacity, 'x');
+    window.SetCaption(ResultLabel::Label15, longest);
+    EXPECT_EQ(window.Caption(ResultLabel::Label15), longest);
+    window.SetCaption(ResultLabel::Label15, "Prostka");
+    EXPECT_EQ(window.Caption(ResultLabel::Label15), "Prostka");
+    EXPECT_THROW(window.SetCaption(ResultLabel::Label15, longest + 'x'), std::length_error);
+    EXPECT_EQ(window.Caption(ResultLabel::Label15), "Prostka");
 }
 
 TEST(HeadlessWindow, TypedTextSelectsOnlyAnEntryItEqualsExactly) {
