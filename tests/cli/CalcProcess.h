@@ -1,8 +1,10 @@
 #pragma once
-// quorvanel-calc run as a user runs it: arguments, locale and standard input
-// in; output, messages and exit code out.
+// quorvanel-calc run as a user runs it: arguments, regional settings and
+// standard input in; output, messages and exit code out. Its output is
+// compared as it reads on Unix (tests/cli/TextModeOutput.h).
 
 #include <QByteArray>
+#include <QChar>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -16,19 +18,30 @@ struct Outcome {
 };
 
 // How the program's standard output is set up.
-enum class Stdout { Captured, Full /* /dev/full */, Closed };
+enum class Stdout { Captured, Full /* a full disk */, Closed };
 
 struct CalcRun {
     QStringList arguments;
-    QByteArray input;                       // its standard input
-    QString numericLocale = "pl_PL.UTF-8";  // LC_NUMERIC, with LC_ALL and LANG unset
+    QByteArray input;                 // its standard input
+    QChar regionalSeparator = u',';   // the decimal separator of the user's regional settings
     Stdout stdout_ = Stdout::Captured;
-    QString workingDirectory = {};          // empty: the test's own
+    QString workingDirectory = {};    // empty: the test's own
 };
 
 Outcome RunCalc(const CalcRun& run);
-Outcome RunCalc(const QStringList& arguments, const QString& numericLocale = "pl_PL.UTF-8");
+Outcome RunCalc(const QStringList& arguments, QChar regionalSeparator = u',');
 
-// Runs the program through /bin/sh with `shellArguments` written as shell
-// words, so that printf can make bytes no QString can carry.
-Outcome RunCalcThroughShell(const QString& shellArguments);
+// Arguments that are not valid text, in each system's own form: bytes that
+// are not UTF-8 on Unix, written as shell words for /bin/sh (printf makes
+// bytes no QString can carry); UTF-16 with unpaired surrogates on Windows,
+// empty when the bytes have no such counterpart.
+struct UndecodableArguments {
+    QString shellWords;
+    QStringList utf16;
+};
+
+Outcome RunCalcWithUndecodable(const UndecodableArguments& arguments);
+
+// Why this system cannot start the program so, or nullptr when it can.
+const char* NotOnThisSystem(Stdout stdout_);
+const char* NotOnThisSystem(const UndecodableArguments& arguments);

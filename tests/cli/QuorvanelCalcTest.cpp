@@ -1,4 +1,4 @@
-// quorvanel-calc run as a user runs it: arguments and locale in, output and exit code out.
+// quorvanel-calc run as a user runs it: arguments and regional settings in, output and exit code out.
 
 #include "tests/cli/CalcProcess.h"
 
@@ -38,8 +38,7 @@ TEST(QuorvanelCalc, DiameterAndMachineGiveTheMachineTotals) {
 }
 
 TEST(QuorvanelCalc, PlainOutputIsTheRadiusFactorAndTheEightLines) {
-    const Outcome run = RunCalc({"--separator", ".", "--left", "1.4", "--right", "2.4", "--machine", "0"},
-                            "C");
+    const Outcome run = RunCalc({"--separator", ".", "--left", "1.4", "--right", "2.4", "--machine", "0"}, u'.');
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out,
               "Zakładany promień gięcia 20 D\n"
@@ -57,7 +56,7 @@ TEST(QuorvanelCalc, PlainOutputIsTheRadiusFactorAndTheEightLines) {
 struct FailedRun {
     const char* name;
     QStringList arguments;
-    QString locale;
+    QChar regionalSeparator;
     std::string error;
     std::string label5;
 };
@@ -67,7 +66,7 @@ std::ostream& operator<<(std::ostream& out, const FailedRun& c) { return out << 
 class QuorvanelCalcFailure : public testing::TestWithParam<FailedRun> {};
 
 TEST_P(QuorvanelCalcFailure, ErrorOnStderrExitOneStateOnStdout) {
-    const Outcome run = RunCalc(GetParam().arguments, GetParam().locale);
+    const Outcome run = RunCalc(GetParam().arguments, GetParam().regionalSeparator);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, GetParam().error + "\n");
     EXPECT_EQ(Field(run, "error"), GetParam().error);
@@ -77,14 +76,14 @@ TEST_P(QuorvanelCalcFailure, ErrorOnStderrExitOneStateOnStdout) {
 INSTANTIATE_TEST_SUITE_P(
     Runs, QuorvanelCalcFailure,
     testing::Values(
-        FailedRun{"empty_length", {"--json", "--length", ""}, "pl_PL.UTF-8",
+        FailedRun{"empty_length", {"--json", "--length", ""}, u',',
                   "'' is not a valid floating point value.", "Label5"},
-        FailedRun{"period_locale_start_up", {"--json"}, "C",
+        FailedRun{"period_locale_start_up", {"--json"}, u'.',
                   "'2,4' is not a valid floating point value.", "Label5"},
-        FailedRun{"zero_diameter", {"--json", "--diameter", "0"}, "pl_PL.UTF-8",
+        FailedRun{"zero_diameter", {"--json", "--diameter", "0"}, u',',
                   "Floating point division by zero.", "Label5"},
         FailedRun{"step_count_beyond_integers", {"--json", "--length", "3e18", "--machine", "2"},
-                  "pl_PL.UTF-8", "Invalid floating point operation.", "Długość łuku = 3E18 [m]"}),
+                  u',', "Invalid floating point operation.", "Długość łuku = 3E18 [m]"}),
     [](const testing::TestParamInfo<FailedRun>& info) { return std::string(info.param.name); });
 
 struct Misuse {
@@ -159,7 +158,8 @@ class QuorvanelCalcFailedWrite : public testing::TestWithParam<FailedWrite> {};
 
 TEST_P(QuorvanelCalcFailedWrite, OneLineOnStderrExitThree) {
     const FailedWrite& c = GetParam();
-    const Outcome run = RunCalc(CalcRun{c.arguments, c.input, "pl_PL.UTF-8", c.stdout_});
+    if (const char* reason = NotOnThisSystem(c.stdout_)) GTEST_SKIP() << reason;
+    const Outcome run = RunCalc(CalcRun{c.arguments, c.input, u',', c.stdout_});
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_EQ(run.err, "The output could not be written: " + c.reason + ".\n");
 }
@@ -241,10 +241,10 @@ TEST(QuorvanelCalc, SeparatorsOfOtherScriptsAreTaken) {
     }
 }
 
-// An argument that is not valid UTF-8 is misuse naming the option it belongs to.
+// An argument that is not valid text is misuse naming the option it belongs to.
 struct UndecodableArgument {
     const char* name;
-    QString shellArguments;
+    UndecodableArguments arguments;
     std::string message;
 };
 
@@ -253,27 +253,37 @@ std::ostream& operator<<(std::ostream& out, const UndecodableArgument& c) { retu
 class QuorvanelCalcUndecodable : public testing::TestWithParam<UndecodableArgument> {};
 
 TEST_P(QuorvanelCalcUndecodable, MisuseNamingTheOption) {
-    const Outcome run = RunCalcThroughShell(GetParam().shellArguments);
+    if (const char* reason = NotOnThisSystem(GetParam().arguments)) GTEST_SKIP() << reason;
+    const Outcome run = RunCalcWithUndecodable(GetParam().arguments);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.err.substr(0, run.err.find('\n')), GetParam().message);
     EXPECT_NE(run.err.find("Usage:"), std::string::npos);
     EXPECT_EQ(run.out, "");
 }
 
+// One UTF-16 code unit, a surrogate when on its own.
+QString Unit(char16_t unit) { return QString(QChar(unit)); }
+
 INSTANTIATE_TEST_SUITE_P(
     Arguments, QuorvanelCalcUndecodable,
     testing::Values(
-        UndecodableArgument{"separator_byte_ff", R"sh(--separator "$(printf '\377')")sh",
+        UndecodableArgument{"separator_byte_ff",
+                            {R"sh(--separator "$(printf '\377')")sh", {"--separator", Unit(0xDC00)}},
                             "The value of --separator is not valid UTF-8."},
-        UndecodableArgument{"length_with_a_stray_byte", R"sh(--separator , --length "$(printf '16\3765')")sh",
+        UndecodableArgument{"length_with_a_stray_byte",
+                            {R"sh(--separator , --length "$(printf '16\3765')")sh",
+                             {"--separator", ",", "--length", "16" + Unit(0xDFFF) + "5"}},
                             "The value of --length is not valid UTF-8."},
-        UndecodableArgument{"length_after_equals", R"sh("--length=$(printf '16\3765')")sh",
+        UndecodableArgument{"length_after_equals",
+                            {R"sh("--length=$(printf '16\3765')")sh", {"--length=16" + Unit(0xD800) + "5"}},
                             "The value of --length is not valid UTF-8."},
-        UndecodableArgument{"encoded_surrogate", R"sh(--diameter "$(printf '\355\240\200')")sh",
+        UndecodableArgument{"encoded_surrogate",
+                            {R"sh(--diameter "$(printf '\355\240\200')")sh", {"--diameter", Unit(0xD800)}},
                             "The value of --diameter is not valid UTF-8."},
-        UndecodableArgument{"overlong_slash", R"sh(--machine "$(printf '\300\257')")sh",
+        UndecodableArgument{"overlong_slash", {R"sh(--machine "$(printf '\300\257')")sh", {}},
                             "The value of --machine is not valid UTF-8."},
-        UndecodableArgument{"option_name_itself", R"sh(--json "$(printf -- '--le\377ngth')")sh",
+        UndecodableArgument{"option_name_itself",
+                            {R"sh(--json "$(printf -- '--le\377ngth')")sh", {"--json", "--le" + Unit(0xDBFF) + "ngth"}},
                             "Argument 2 is not valid UTF-8."}),
     [](const testing::TestParamInfo<UndecodableArgument>& info) { return std::string(info.param.name); });
 

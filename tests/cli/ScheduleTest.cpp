@@ -300,7 +300,7 @@ TEST(QuorvanelCalcScheduleReadme, WorkedExampleRunsAsWritten) {
     ASSERT_TRUE(joints.open(QIODevice::WriteOnly));
     joints.write(file.toUtf8());
     joints.close();
-    const Outcome run = RunCalc(CalcRun{arguments, {}, "pl_PL.UTF-8", Stdout::Captured, folder.path()});
+    const Outcome run = RunCalc(CalcRun{arguments, {}, u',', Stdout::Captured, folder.path()});
 
     std::string out, err;
     for (const QString& line : shown) {

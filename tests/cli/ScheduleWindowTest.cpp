@@ -5,6 +5,7 @@
 
 #include "calc/BendTables.h"
 #include "calc/ResultLineTexts.h"
+#include "tests/cli/TextModeOutput.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/DoborKatow.h"
 #include "ui/FormControls.h"
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 #include <QProcess>
 
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace {
@@ -54,8 +57,10 @@ QList<QStringList> ScheduleRows(const QList<Joint>& joints) {
     calc.write(input);
     calc.closeWriteChannel();
     if (!calc.waitForFinished(120000)) return {};
+    const std::optional<std::string> output = FromTextMode(calc.readAllStandardOutput());
+    if (!output) return {};
     QList<QStringList> rows;
-    const QStringList lines = QString::fromUtf8(calc.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromStdString(*output).split('\n', Qt::SkipEmptyParts);
     for (const QString& line : lines.mid(1)) rows.append(line.split(';'));
     return rows;
 }

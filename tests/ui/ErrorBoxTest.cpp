@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QRect>
 #include <QScreen>
 #include <QWidget>
 
@@ -38,9 +39,16 @@ QString WordWiderThan(int width) {
     return QString(width / BoxMetrics().horizontalAdvance(u'9') + 1, u'9');
 }
 
-// Lines one line short of half the screen's height, and two lines more than it.
-QString LinesUnderHalf(QSize screen) { return Lines(screen.height() / 2 / BoxMetrics().lineSpacing() - 1); }
-QString LinesOverHalf(QSize screen) { return Lines(screen.height() / 2 / BoxMetrics().lineSpacing() + 2); }
+// How many lines fill half the screen's height, in the font the box uses: the
+// height of one line, and what each further line adds, as two lines show it
+// (the layout starts each line on a whole pixel, so a line may add more than
+// lineSpacing(): 14 px against 13 in the default font under Wine).
+int LinesFillingHalf(QSize screen) {
+    const QFontMetrics metrics = BoxMetrics();
+    const int first = metrics.boundingRect(QRect(), 0, Lines(1)).height();
+    const int next = metrics.boundingRect(QRect(), 0, Lines(2)).height() - first;
+    return 1 + (screen.height() / 2 - first) / next;
+}
 
 bool IsWholeUtf16(const QString& text) { return QStringView(text).isValidUtf16(); }
 
@@ -168,10 +176,10 @@ void ErrorBoxTest::fitsOnScreen_data() {
     for (const QSize screen : {QSize(320, 240), QSize(800, 600), QSize(1024, 768), QSize(1920, 1080)}) {
         const QByteArray size = QByteArray::number(screen.width()) + "x" + QByteArray::number(screen.height());
         const bool wide = screen.width() > 1024;
-        QTest::newRow(size + " lines one short of half the height")
-            << screen << LinesUnderHalf(screen) << true;
-        QTest::newRow(size + " lines two past half the height")
-            << screen << LinesOverHalf(screen) << false;
+        QTest::newRow(size + " lines filling half the height")
+            << screen << Lines(LinesFillingHalf(screen)) << true;
+        QTest::newRow(size + " one line more than half the height")
+            << screen << Lines(LinesFillingHalf(screen) + 1) << false;
         QTest::newRow(size + " a word of half the width")
             << screen << WordWiderThan(screen.width() / 2) << true;
         // The box breaks such a word at the screen's width on a small screen,
@@ -196,14 +204,15 @@ void ErrorBoxTest::boxShowsWholeWhatFits_data() {
 
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
     QTest::newRow("about 100 characters") << kHundredCharacters << true;
-    QTest::newRow("lines one short of half the height") << LinesUnderHalf(screen) << true;
+    QTest::newRow("lines filling half the height") << Lines(LinesFillingHalf(screen)) << true;
     QTest::newRow("a word of half the width") << WordWiderThan(screen.width() / 2) << true;
-    QTest::newRow("lines two past half the height") << LinesOverHalf(screen) << false;
+    QTest::newRow("one line more than half the height") << Lines(LinesFillingHalf(screen) + 1) << false;
     QTest::newRow("a word wider than the screen") << WordWiderThan(screen.width()) << false;
 }
 
 // The box on this screen as the fit rule says: whole with one OK, or shortened
-// with its details, and on the screen either way.
+// with its details, and on the screen either way, its text at most half the
+// screen's height as the box itself lays it out.
 void ErrorBoxTest::boxShowsWholeWhatFits() {
     QFETCH(QString, message);
     QFETCH(bool, whole);
@@ -214,6 +223,8 @@ void ErrorBoxTest::boxShowsWholeWhatFits() {
     QCOMPARE(boxes.size(), 1);
     const ShownBox& box = boxes.front();
     QVERIFY2(box.screen.contains(box.frame), Placement(box).constData());
+    QVERIFY2(box.labelSize.height() <= box.screen.height() / 2,
+             qPrintable(QStringLiteral("text %1 px high").arg(box.labelSize.height())));
     const QString shown = QString::fromStdString(WithClosingPeriod(message.toStdString()));
     if (whole) {
         QCOMPARE(box.text, shown);

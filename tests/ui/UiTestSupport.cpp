@@ -22,6 +22,7 @@ QList<ShownBox> WithErrorBoxes(const std::function<void()>& action) {
         boxes.append({box->text(), box->detailedText(), box->windowTitle(), box->icon(),
                       box->standardButtons(), box->buttons().size(), box->textFormat(),
                       label ? label->textFormat() : Qt::AutoText, label ? label->text() : QString(),
+                      label ? label->size() : QSize(),
                       box->windowModality(), box->parentWidget(), box->frameGeometry(),
                       box->screen()->availableGeometry()});
         box->button(QMessageBox::Ok)->click();

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -41,6 +42,7 @@ struct ShownBox {
     Qt::TextFormat textFormat;
     Qt::TextFormat labelFormat;  // of the label that shows the text
     QString labelText;
+    QSize labelSize;  // as the box laid the label out
     Qt::WindowModality modality;
     const QWidget* owner;
     QRect frame;
