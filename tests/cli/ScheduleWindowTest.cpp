@@ -10,9 +10,9 @@
 #include "ui/FormControls.h"
 #include "ui/TApplication.h"
 #include "ui/TComboBox.h"
+#include "ui/TEdit.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QProcess>
 
 #include <utility>
@@ -73,7 +73,7 @@ QList<ShownBox> Recalculate(TForm1& form, const Joint& joint) {
         form.CGietarka->SetItemIndex(joint.machine);
         Guarded([&] {
             form.EDlugoscStangi->blockSignals(true);
-            form.EDlugoscStangi->setText(joint.length);
+            form.EDlugoscStangi->SetText(joint.length);
             form.EDlugoscStangi->blockSignals(false);
             form.Przelicz(&form);
         })();
