@@ -1,14 +1,17 @@
 #include "ui/TEdit.h"
 
+#include "ui/EditAccessibility.h"
 #include "ui/EditKeys.h"
 #include "ui/EditMenu.h"
 #include "ui/WordBoundaries.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -47,6 +50,8 @@ TEdit::TEdit(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::LineEdit));
     setBackgroundRole(QPalette::Base);
     setCursor(Qt::IBeamCursor);
+    setAcceptDrops(true);
+    DescribeEditBoxes();
     shown_.LayOut(line_.text, line_.cursor, font(), std::nullopt);
 }
 
@@ -166,7 +171,7 @@ void TEdit::Perform(EditCommand command, const QString& typed) {
         case EditCommand::Paste: paste(); break;
         case EditCommand::Cut: cut(); break;
         case EditCommand::DeleteToEnd:
-            end(true);
+            Select(line_.cursor, line_.text.size());
             cut();
             break;
         case EditCommand::DeleteLine:
@@ -347,6 +352,27 @@ void TEdit::mouseDoubleClickEvent(QMouseEvent* event) {
     Select(word.start, word.end);
     tripleClick_.start(QApplication::doubleClickInterval(), this);
     tripleClickAt_ = event->position().toPoint();
+}
+
+void TEdit::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
+
+// Dropped text goes in where the pointer is.
+void TEdit::dragMoveEvent(QDragMoveEvent* event) {
+    if (!event->mimeData()->hasText()) return;
+    event->acceptProposedAction();
+    MoveCursor(PositionAt(event->position().toPoint()), false);
+}
+
+void TEdit::dropEvent(QDropEvent* event) {
+    const QString dropped = event->mimeData()->text();
+    if (dropped.isNull()) {
+        event->ignore();
+        return;
+    }
+    MoveCursor(PositionAt(event->position().toPoint()), false);
+    event->acceptProposedAction();
+    history_.Separate();
+    ReplaceSelection(dropped, EditKind::Other);
 }
 
 void TEdit::contextMenuEvent(QContextMenuEvent* event) {

@@ -2,9 +2,10 @@
 // A single-line edit box that takes text of any length. It looks and edits as
 // a line edit does: typing, Backspace and Delete, the arrows, Home and End
 // with or without Shift, the clipboard keys, undo and redo, selecting with
-// the mouse, a double click for a word and a third click for everything, the
-// line edit's context menu, text from an input method, and its whole text
-// highlighted when entered with the keyboard. Only the part of the text about
+// the mouse, a double click for a word and a third click for everything,
+// dropping text, the line edit's context menu, text from an input method, and
+// its whole text highlighted when entered with the keyboard; assistive
+// technology reads it as an editable text (ui/EditAccessibility.h). Only the part of the text about
 // the cursor is laid out and painted (ui/VisibleText.h), so that a change
 // costs no more than copying the text however long it is. The undo history
 // is bounded (ui/UndoHistory.h).
@@ -76,6 +77,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void changeEvent(QEvent* event) override;

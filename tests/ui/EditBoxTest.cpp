@@ -1,25 +1,29 @@
-// The edit box against Qt's own line edit: the same keys, clicks and input
-// method text leave the same text, cursor and selection, raise a change
+// The edit box against Qt's own line edit: the same keys, clicks, drops and
+// input method text leave the same text, cursor and selection, raise a change
 // exactly when the line edit's text changes, offer the same context menu and
 // paint the same pixels, for short texts and for texts far longer than the
-// part the box lays out.
+// part the box lays out; and it is described as an editable text.
 
 #include "ui/EditMenu.h"
 #include "ui/TEdit.h"
 #include "tests/ui/UiTestSupport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QStyleHints>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <limits>
 #include <memory>
@@ -56,7 +60,7 @@ void Press(QWidget& edit, const QStringList& keys) {
 // font and size, each counting its changes.
 struct Pair {
     Pair(const QString& text, qsizetype start, qsizetype length) {
-        for (QWidget* widget : {static_cast<QWidget*>(&box), static_cast<QWidget*>(&line)}) {
+        for (QWidget* widget : Both()) {
             widget->resize(52, 21);
             widget->setFont(QFont(QStringLiteral("Liberation Sans"), 8));
         }
@@ -68,6 +72,8 @@ struct Pair {
         boxChanges = std::make_unique<QSignalSpy>(&box, &TEdit::Change);
         lineChanges = std::make_unique<QSignalSpy>(&line, &QLineEdit::textChanged);
     }
+
+    std::array<QWidget*, 2> Both() { return {&box, &line}; }
 
     Shown OfBox() const { return {box.Text(), box.cursorPosition(), box.selectedText(), int(boxChanges->count())}; }
     Shown OfLine() const {
@@ -151,7 +157,9 @@ private slots:
     void mouse();
     void inputMethodCommit_data();
     void inputMethodCommit();
+    void dropPutsTheTextWhereThePointerIs();
     void setTextRaisesChangeOnlyForAnotherText();
+    void describedAsAnEditableText();
     void contextMenuIsTheLineEdits_data();
     void contextMenuIsTheLineEdits();
     void paintsAsTheLineEdit_data();
@@ -281,7 +289,7 @@ void EditBoxTest::mouse() {
     QFETCH(bool, thirdClick);
 
     Pair pair(text, cursor, 0);
-    for (QWidget* widget : {static_cast<QWidget*>(&pair.box), static_cast<QWidget*>(&pair.line)}) {
+    for (QWidget* widget : pair.Both()) {
         Painted(*widget);  // scrolled to the cursor, as on screen
         const QPoint press(pressX, 10);
         if (releaseX < 0) {
@@ -318,13 +326,31 @@ void EditBoxTest::inputMethodCommit() {
     QFETCH(int, replacementLength);
 
     Pair pair(QStringLiteral("16,5"), start, length);
-    for (QWidget* widget : {static_cast<QWidget*>(&pair.box), static_cast<QWidget*>(&pair.line)}) {
+    for (QWidget* widget : pair.Both()) {
         QInputMethodEvent event;
         event.setCommitString(committed, replacementStart, replacementLength);
         QCoreApplication::sendEvent(widget, &event);
     }
     CompareShown(pair.OfBox(), pair.OfLine());
     QCOMPARE(pair.OfBox().changes, committed.isEmpty() ? 0 : 1);
+}
+
+void EditBoxTest::dropPutsTheTextWhereThePointerIs() {
+    Pair pair(QStringLiteral("12,5 + 4,75"), 0, 3);
+    for (QWidget* widget : pair.Both()) {
+        Painted(*widget);
+        QMimeData dragged;
+        dragged.setText(QStringLiteral("8"));
+        const QPoint at(20, 10);
+        QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(widget, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(widget, &drop);
+        QVERIFY(drop.isAccepted());
+    }
+    CompareShown(pair.OfBox(), pair.OfLine());
+    QCOMPARE(pair.OfBox().changes, 1);
 }
 
 void EditBoxTest::setTextRaisesChangeOnlyForAnotherText() {
@@ -345,6 +371,16 @@ void EditBoxTest::setTextRaisesChangeOnlyForAnotherText() {
     box.SetText(kLong);
     QCOMPARE(changes.count(), 1);
     QCOMPARE(box.Text(), kLong);
+}
+
+void EditBoxTest::describedAsAnEditableText() {
+    TEdit box;
+    box.SetText(QStringLiteral("1,4"));
+    QAccessibleInterface* described = QAccessible::queryAccessibleInterface(&box);
+    QVERIFY(described != nullptr);
+    QCOMPARE(described->role(), QAccessible::EditableText);
+    QCOMPARE(described->text(QAccessible::Value), QStringLiteral("1,4"));
+    QVERIFY(described->state().editable);
 }
 
 void EditBoxTest::contextMenuIsTheLineEdits_data() {
@@ -435,7 +471,7 @@ void EditBoxTest::paintsAsTheLineEdit() {
     QGuiApplication::styleHints()->setCursorFlashTime(0);
     Pair pair(text, start, length);
     QList<QImage> images;
-    for (QWidget* widget : {static_cast<QWidget*>(&pair.box), static_cast<QWidget*>(&pair.line)}) {
+    for (QWidget* widget : pair.Both()) {
         // Unfocused: not shown at all, since leaving a box clears its selection.
         if (focus) {
             widget->show();
