@@ -9,6 +9,7 @@
 #include "ui/DoborKatow.h"
 #include "ui/GlobalFormatSettings.h"
 #include "ui/TApplication.h"
+#include "ui/TEdit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,13 +37,13 @@ private:
 };
 
 // Types into `box` and repaints what changed before returning.
-void Keystroke(QWidget& window, QLineEdit* box, Qt::Key key) {
+void Keystroke(QWidget& window, QWidget* box, Qt::Key key) {
     QTest::keyClick(box, key);
     QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
 }
 
-template <class Window>
-void TypeAndRepaint(benchmark::State& state, Window& window, QLineEdit* box, QWidget* repainted) {
+template <class Window, class Box>
+void TypeAndRepaint(benchmark::State& state, Window& window, Box* box, QWidget* repainted) {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         state.SkipWithError("the window was not exposed");

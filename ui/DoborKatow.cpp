@@ -1,16 +1,15 @@
 #include "ui/DoborKatow.h"
 
-#include "ui/BoundedUndo.h"
 #include "ui/FormControls.h"
 #include "ui/FormFonts.h"
 #include "calc/GeometricSelection.h"
 #include "calc/MachineSelection.h"
 #include "ui/TApplication.h"
 #include "ui/TComboBox.h"
+#include "ui/TEdit.h"
 #include "ui_DoborKatow.h"
 
 #include <QLabel>
-#include <QLineEdit>
 
 TForm1* Form1 = nullptr;
 
@@ -61,13 +60,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     ensurePolished();
     for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
 
-    // Before the bindings, so that a history grown too long is gone when a recalculation runs.
-    for (QLineEdit* edit : {EDlugoscStangi, ELewyWas, EPrawyWas}) BoundUndoHistory(*edit);
-
     Bind(this, CSrednica, &TComboBox::Change, &TForm1::Przelicz);
-    Bind(this, EDlugoscStangi, &QLineEdit::textChanged, &TForm1::Przelicz);
-    Bind(this, ELewyWas, &QLineEdit::textChanged, &TForm1::Przelicz);
-    Bind(this, EPrawyWas, &QLineEdit::textChanged, &TForm1::Przelicz);
+    Bind(this, EDlugoscStangi, &TEdit::Change, &TForm1::Przelicz);
+    Bind(this, ELewyWas, &TEdit::Change, &TForm1::Przelicz);
+    Bind(this, EPrawyWas, &TEdit::Change, &TForm1::Przelicz);
     Bind(this, CRD, &TComboBox::Change, &TForm1::Przelicz);
     Bind(this, CGietarka, &TComboBox::Change, &TForm1::PrzeliczMaszyna);
 

@@ -8,8 +8,8 @@
 
 class QFrame;
 class QLabel;
-class QLineEdit;
 class TComboBox;
+class TEdit;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -18,9 +18,9 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
 
     TComboBox* CSrednica;
-    QLineEdit* EDlugoscStangi;
-    QLineEdit* ELewyWas;
-    QLineEdit* EPrawyWas;
+    TEdit* EDlugoscStangi;
+    TEdit* ELewyWas;
+    TEdit* EPrawyWas;
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;

@@ -3,9 +3,9 @@
 #include "ui/DoborKatow.h"
 #include "ui/GlobalFormatSettings.h"
 #include "ui/TComboBox.h"
+#include "ui/TEdit.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QString>
 
 #include <array>
@@ -28,9 +28,9 @@ FormControls::FormControls(TForm1& form) : form_(form) {}
 const std::string& FormControls::Text(TextControl control) const {
     switch (control) {
         case TextControl::CSrednica: text_ = ComboOf(form_, ComboBox::CSrednica)->Text().toStdString(); break;
-        case TextControl::EDlugoscStangi: text_ = form_.EDlugoscStangi->text().toStdString(); break;
-        case TextControl::ELewyWas: text_ = form_.ELewyWas->text().toStdString(); break;
-        case TextControl::EPrawyWas: text_ = form_.EPrawyWas->text().toStdString(); break;
+        case TextControl::EDlugoscStangi: text_ = form_.EDlugoscStangi->Text().toStdString(); break;
+        case TextControl::ELewyWas: text_ = form_.ELewyWas->Text().toStdString(); break;
+        case TextControl::EPrawyWas: text_ = form_.EPrawyWas->Text().toStdString(); break;
         case TextControl::CRD: text_ = ComboOf(form_, ComboBox::CRD)->Text().toStdString(); break;
     }
     return text_;

@@ -1,24 +1,13 @@
 #include "ui/TComboBox.h"
 
+#include "ui/TypingKey.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include <algorithm>
 #include <limits>
 
 namespace {
-
-// A key that enters text, as the line edit itself would take it: Ctrl makes
-// a shortcut unless Alt comes with it, since AltGr arrives as Ctrl+Alt and
-// Polish letters typed with it count as typing.
-bool IsTyping(const QKeyEvent& event) {
-    const auto codes = event.text().toUcs4();
-    if (codes.isEmpty() ||
-        !std::all_of(codes.begin(), codes.end(), [](char32_t code) { return QChar::isPrint(code); }))
-        return false;
-    const Qt::KeyboardModifiers modifiers = event.modifiers();
-    return !(modifiers & Qt::ControlModifier) || (modifiers & Qt::AltModifier);
-}
 
 bool IsBackspace(const QKeyEvent& event) {
     return event.key() == Qt::Key_Backspace &&

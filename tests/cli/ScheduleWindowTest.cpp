@@ -11,9 +11,9 @@
 #include "ui/FormControls.h"
 #include "ui/TApplication.h"
 #include "ui/TComboBox.h"
+#include "ui/TEdit.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QProcess>
 
 #include <optional>
@@ -78,7 +78,7 @@ QList<ShownBox> Recalculate(TForm1& form, const Joint& joint) {
         form.CGietarka->SetItemIndex(joint.machine);
         Guarded([&] {
             form.EDlugoscStangi->blockSignals(true);
-            form.EDlugoscStangi->setText(joint.length);
+            form.EDlugoscStangi->SetText(joint.length);
             form.EDlugoscStangi->blockSignals(false);
             form.Przelicz(&form);
         })();

@@ -12,12 +12,12 @@
 #include "calc/GeometricSelection.h"
 #include "tests/soak/RandomUser.h"
 #include "ui/TComboBox.h"
+#include "ui/TEdit.h"
 #include "tests/ui/UiTestSupport.h"
 #include "headless/HeadlessWindow.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -60,7 +60,7 @@ void WithoutPlatformNotices(QtMsgType type, const QMessageLogContext& context, c
     testHandler(type, context, message);
 }
 
-void SelectAllAndType(QLineEdit* edit, const QString& text) {
+void SelectAllAndType(QWidget* edit, const QString& text) {
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(edit, text);
 }

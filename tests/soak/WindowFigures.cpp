@@ -15,6 +15,7 @@
 
 #include "ui/DoborKatow.h"
 #include "ui/ErrorBox.h"
+#include "ui/TEdit.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include <QAbstractButton>
@@ -22,7 +23,6 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 

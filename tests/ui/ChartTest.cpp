@@ -11,12 +11,13 @@
 #include "ui/DoborKatow.h"
 #include "ui/FormControls.h"
 #include "ui/TComboBox.h"
+#include "ui/TEdit.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QScopeGuard>
 
 #include <memory>
-#include <QLineEdit>
 
 namespace {
 
@@ -71,9 +72,9 @@ void ChartTest::everyCellIsWhatTheWindowShows() {
     WithErrorBoxes([&] {
         window = std::make_unique<TForm1>();
         TForm1& form = *window;
-        form.EDlugoscStangi->setText(length);
-        form.ELewyWas->setText(left);
-        form.EPrawyWas->setText(right);
+        form.EDlugoscStangi->SetText(length);
+        form.ELewyWas->SetText(left);
+        form.EPrawyWas->SetText(right);
     });
     TForm1& form = *window;
     for (std::size_t d = 0; d < DiameterTable.size(); ++d) {

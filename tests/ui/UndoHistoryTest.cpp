@@ -2,26 +2,25 @@
 // edit of a text far longer than any number leaves no history, many edits do
 // not pile up one, and clearing it keeps the text, the cursor and the selection.
 
-#include "ui/BoundedUndo.h"
 #include "ui/DoborKatow.h"
+#include "ui/TEdit.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QSignalBlocker>
 
 namespace {
 
 // Undo steps the edit holds, counted by undoing them all without signals.
-int UndoSteps(QLineEdit& edit) {
+int UndoSteps(TEdit& edit) {
     const QSignalBlocker quiet(edit);
     int steps = 0;
     for (; edit.isUndoAvailable() && steps < 100'000; ++steps) edit.undo();
     return steps;
 }
 
-void Press(QLineEdit* edit, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+void Press(TEdit* edit, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     WithErrorBoxes([&] { QTest::keyClick(edit, key, modifiers); });
 }
 
@@ -88,28 +87,28 @@ void UndoHistoryTest::keyEdits() {
     QFETCH(bool, undoable);
 
     TForm1 form;
-    QLineEdit* edit = form.EDlugoscStangi;
-    WithErrorBoxes([&] { edit->setText(before); });
+    TEdit* edit = form.EDlugoscStangi;
+    WithErrorBoxes([&] { edit->SetText(before); });
     edit->setSelection(selectionStart, selectionLength);
     if (selectionLength == 0) edit->setCursorPosition(selectionStart);
     QGuiApplication::clipboard()->setText(clipboard);
 
     Press(edit, key, modifiers);
 
-    QCOMPARE(edit->text(), after);
+    QCOMPARE(edit->Text(), after);
     QCOMPARE(edit->cursorPosition(), cursor);
     QCOMPARE(edit->isUndoAvailable(), undoable);
     if (key == Qt::Key_X) QCOMPARE(QGuiApplication::clipboard()->text(), before);
     if (undoable) {
         Press(edit, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(edit->text(), before);
+        QCOMPARE(edit->Text(), before);
     }
 }
 
 // Each of these pastes can be undone by itself, but not all of them at once.
 void UndoHistoryTest::manyLongEditsDoNotPileUp() {
     TForm1 form;
-    QLineEdit* edit = form.EDlugoscStangi;
+    TEdit* edit = form.EDlugoscStangi;
     constexpr int kPastes = 300;
     QString last;
     for (int paste = 0; paste < kPastes; ++paste) {
@@ -118,7 +117,7 @@ void UndoHistoryTest::manyLongEditsDoNotPileUp() {
         Press(edit, Qt::Key_A, Qt::ControlModifier);
         Press(edit, Qt::Key_V, Qt::ControlModifier);
     }
-    QCOMPARE(edit->text(), last);
+    QCOMPARE(edit->Text(), last);
     QCOMPARE(edit->cursorPosition(), 900);
     const int steps = UndoSteps(*edit);
     QVERIFY2(steps < kPastes / 2, qPrintable(QString::number(steps)));
@@ -127,14 +126,14 @@ void UndoHistoryTest::manyLongEditsDoNotPileUp() {
 // A long session of typing and deleting in a number can still be undone.
 void UndoHistoryTest::typingKeepsItsUndo() {
     TForm1 form;
-    QLineEdit* edit = form.EDlugoscStangi;
+    TEdit* edit = form.EDlugoscStangi;
     edit->setCursorPosition(2);
     for (int keystroke = 0; keystroke < 1'500; ++keystroke) {
         Press(edit, Qt::Key_5);
         Press(edit, Qt::Key_Backspace);
     }
     Press(edit, Qt::Key_5);
-    QCOMPARE(edit->text(), QStringLiteral("165"));
+    QCOMPARE(edit->Text(), QStringLiteral("165"));
     QVERIFY(UndoSteps(*edit) >= 1'000);
 }
 
@@ -151,7 +150,7 @@ void UndoHistoryTest::clearKeepsTextCursorAndSelection() {
     QFETCH(int, start);
     QFETCH(int, length);
 
-    QLineEdit edit;
+    TEdit edit;
     QTest::keyClicks(&edit, "12,5 + 4,75");
     QVERIFY(edit.isUndoAvailable());
     if (length == 0) {
@@ -162,9 +161,9 @@ void UndoHistoryTest::clearKeepsTextCursorAndSelection() {
     const int cursor = edit.cursorPosition();
     const QString selected = edit.selectedText();
 
-    ClearUndoHistory(edit);
+    edit.clearUndoHistory();
 
-    QCOMPARE(edit.text(), QStringLiteral("12,5 + 4,75"));
+    QCOMPARE(edit.Text(), QStringLiteral("12,5 + 4,75"));
     QCOMPARE(edit.cursorPosition(), cursor);
     QCOMPARE(edit.selectedText(), selected);
     QVERIFY(!edit.isUndoAvailable());

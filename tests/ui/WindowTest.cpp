@@ -7,6 +7,7 @@
 #include "calc/GeometricSelection.h"
 #include "calc/MachineSelection.h"
 #include "ui/TComboBox.h"
+#include "ui/TEdit.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/FormControls.h"
 #include "headless/HeadlessWindow.h"
@@ -39,16 +40,24 @@ QStringList Strings(const Texts& texts) {
 
 QWidget* Input(TForm1& form, TextControl control) { return InputOf(form, control); }
 
-QLineEdit* Edit(TForm1& form, TextControl control) { return qobject_cast<QLineEdit*>(Input(form, control)); }
+TEdit* Edit(TForm1& form, TextControl control) { return qobject_cast<TEdit*>(Input(form, control)); }
 
 QString TextOf(QWidget* input) {
     if (auto* combo = qobject_cast<TComboBox*>(input)) return combo->Text();
-    return qobject_cast<QLineEdit*>(input)->text();
+    return qobject_cast<TEdit*>(input)->Text();
 }
 
-QLineEdit* LineOf(QWidget* input) {
-    if (auto* combo = qobject_cast<TComboBox*>(input)) return combo->lineEdit();
-    return qobject_cast<QLineEdit*>(input);
+QString SelectedTextOf(QWidget* input) {
+    if (auto* combo = qobject_cast<TComboBox*>(input)) return combo->lineEdit()->selectedText();
+    return qobject_cast<TEdit*>(input)->selectedText();
+}
+
+void SelectAllOf(QWidget* input) {
+    if (auto* combo = qobject_cast<TComboBox*>(input)) {
+        combo->lineEdit()->selectAll();
+    } else {
+        qobject_cast<TEdit*>(input)->selectAll();
+    }
 }
 
 void SetAllResults(TForm1& form, const QString& text) {
@@ -143,8 +152,8 @@ void WindowTest::design() {
         QCOMPARE(combo->maxVisibleItems(), 8);
     // Edit boxes take text of any length (trailing spaces still read as 16).
     const QString longText = QStringLiteral("16") + QString(100'000, u' ');
-    QVERIFY(WithErrorBoxes([&] { form.EDlugoscStangi->setText(longText); }).isEmpty());
-    QCOMPARE(form.EDlugoscStangi->text(), longText);
+    QVERIFY(WithErrorBoxes([&] { form.EDlugoscStangi->SetText(longText); }).isEmpty());
+    QCOMPARE(form.EDlugoscStangi->Text(), longText);
 }
 
 void WindowTest::fonts_data() {
@@ -255,7 +264,7 @@ void WindowTest::tabOrderAndFirstFocus() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTRY_COMPARE(QApplication::focusWidget(), next);
         // Entering a box with Tab highlights its whole text.
-        QCOMPARE(LineOf(next)->selectedText(), TextOf(next));
+        QCOMPARE(SelectedTextOf(next), TextOf(next));
     }
 }
 
@@ -269,7 +278,7 @@ void WindowTest::typingOverHighlightedLengthRecalculatesEachTime() {
         const QList<ShownBox> boxes =
             WithErrorBoxes([&] { QTest::keyClick(form.EDlugoscStangi, expected.back().toLatin1()); });
         QVERIFY(boxes.isEmpty());
-        QCOMPARE(form.EDlugoscStangi->text(), expected);
+        QCOMPARE(form.EDlugoscStangi->Text(), expected);
         state.Type(TextControl::EDlugoscStangi, expected.toStdString());
         Przelicz(state);
         QCOMPARE(Results(form), Results(state));
@@ -293,7 +302,7 @@ void WindowTest::emptiedEditShowsTheErrorBoxAtOnce() {
     QVERIFY(QTest::qWaitForWindowActive(&form));
     HeadlessWindow state(FormatSettings);
     Przelicz(state);
-    QLineEdit* edit = Edit(form, control);
+    TEdit* edit = Edit(form, control);
     edit->selectAll();
 
     const QList<ShownBox> boxes = WithErrorBoxes([&] { QTest::keyClick(edit, Qt::Key_Backspace); });
@@ -412,7 +421,7 @@ void WindowTest::editingAnyInputRefreshesAllEight() {
     Przelicz(state);
     SetAllResults(form, QStringLiteral("untouched"));
     QWidget* input = Input(form, control);
-    LineOf(input)->selectAll();
+    SelectAllOf(input);
 
     QVERIFY(WithErrorBoxes([&] { QTest::keyClicks(input, typed); }).isEmpty());
 
@@ -425,14 +434,14 @@ void WindowTest::separatorIsReadAfreshAtEachRecalculation() {
     TForm1 form;
     const auto restore = qScopeGuard([saved = FormatSettings] { FormatSettings = saved; });
     FormatSettings.DecimalSeparator = U'.';
-    const QList<ShownBox> boxes = WithErrorBoxes([&form] { form.ELewyWas->setText(QStringLiteral("1.4")); });
+    const QList<ShownBox> boxes = WithErrorBoxes([&form] { form.ELewyWas->SetText(QStringLiteral("1.4")); });
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.front().text, QStringLiteral("'2,4' is not a valid floating point value."));
-    QVERIFY(WithErrorBoxes([&form] { form.EPrawyWas->setText(QStringLiteral("2.4")); }).isEmpty());
+    QVERIFY(WithErrorBoxes([&form] { form.EPrawyWas->SetText(QStringLiteral("2.4")); }).isEmpty());
     QCOMPARE(form.Label5->text(), QStringLiteral("Długość łuku = 12.20 [m]"));
 
     FormatSettings.DecimalSeparator = U',';
-    const QList<ShownBox> again = WithErrorBoxes([&form] { form.EDlugoscStangi->setText(QStringLiteral("16,5")); });
+    const QList<ShownBox> again = WithErrorBoxes([&form] { form.EDlugoscStangi->SetText(QStringLiteral("16,5")); });
     QCOMPARE(again.size(), 1);
     QCOMPARE(again.front().text, QStringLiteral("'2.4' is not a valid floating point value."));
 }
