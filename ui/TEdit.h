@@ -6,7 +6,7 @@
 // dropping text, the line edit's context menu, text from an input method, and
 // its whole text highlighted when entered with the keyboard; assistive
 // technology reads it as an editable text (ui/EditAccessibility.h). Only the part of the text about
-// the cursor is laid out and painted (ui/VisibleText.h), so that a change
+// the cursor is laid out and painted (ui/EditSpan.h), so that a change
 // costs no more than copying the text however long it is. The undo history
 // is bounded (ui/UndoHistory.h).
 //
@@ -15,7 +15,7 @@
 // Text is a property so that a Designer form sets the initial text.
 
 #include "ui/UndoHistory.h"
-#include "ui/VisibleText.h"
+#include "ui/EditSpan.h"
 
 #include <QBasicTimer>
 #include <QClipboard>
@@ -112,7 +112,7 @@ private:
 
     LineState line_;
     UndoHistory history_;
-    VisibleText shown_;
+    EditSpan shown_;
     QBasicTimer blink_;
     bool blinkOn_ = true;
     QBasicTimer tripleClick_;

@@ -21,7 +21,7 @@ class QPalette;
 class QPoint;
 class QRect;
 
-class VisibleText {
+class EditSpan {
 public:
     // Lays out the part of `text` around `cursor`, for a new or changed text.
     // `kept`, when given, is a position before which the text did not change:

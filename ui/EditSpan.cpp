@@ -1,4 +1,4 @@
-#include "ui/VisibleText.h"
+#include "ui/EditSpan.h"
 
 #include <QList>
 #include <QPainter>
@@ -40,7 +40,7 @@ qsizetype WholeCharacters(const QString& text, qsizetype edge) {
 
 }  // namespace
 
-bool VisibleText::LayOutAround(const QString& text, qsizetype cursor, const QFont& font) {
+bool EditSpan::LayOutAround(const QString& text, qsizetype cursor, const QFont& font) {
     const bool hadOrigin = laidOut_;
     const qsizetype oldStart = start_;
     start_ = WholeCharacters(text, std::max<qsizetype>(0, cursor - kReach));
@@ -62,7 +62,7 @@ bool VisibleText::LayOutAround(const QString& text, qsizetype cursor, const QFon
     return hadOrigin && start_ == oldStart;
 }
 
-void VisibleText::LayOut(const QString& text, qsizetype cursor, const QFont& font, std::optional<qsizetype> kept) {
+void EditSpan::LayOut(const QString& text, qsizetype cursor, const QFont& font, std::optional<qsizetype> kept) {
     // Where the kept position is on screen, unless the last part laid out has not been placed yet.
     std::optional<int> keptX;
     if (kept && laidOut_ && toEdge_ == Edge::None && Holds(*kept)) keptX = X(*kept);
@@ -78,11 +78,11 @@ void VisibleText::LayOut(const QString& text, qsizetype cursor, const QFont& fon
     if (toEdge_ == Edge::None) toEdge_ = !kept || cursor >= *kept ? Edge::Right : Edge::Left;
 }
 
-void VisibleText::Follow(const QString& text, qsizetype from, qsizetype to, const QFont& font) {
+void EditSpan::Follow(const QString& text, qsizetype from, qsizetype to, const QFont& font) {
     if (!Serves(to)) LayOut(text, to, font, from);
 }
 
-void VisibleText::Scroll(qsizetype cursor, int width) {
+void EditSpan::Scroll(qsizetype cursor, int width) {
     const QTextLine line = layout_.lineAt(0);
     const int cursorX = qRound(line.cursorToX(Local(cursor)));
     if (toEdge_ == Edge::Right) hscroll_ = cursorX - width + 1;
@@ -103,29 +103,29 @@ void VisibleText::Scroll(qsizetype cursor, int width) {
     }
 }
 
-int VisibleText::X(qsizetype position) const {
+int EditSpan::X(qsizetype position) const {
     return qRound(layout_.lineAt(0).cursorToX(Local(position))) - hscroll_;
 }
 
-qsizetype VisibleText::PositionAt(int x) const {
+qsizetype EditSpan::PositionAt(int x) const {
     return start_ + layout_.lineAt(0).xToCursor(x + hscroll_, QTextLine::CursorBetweenCharacters);
 }
 
-qsizetype VisibleText::NextCharacter(qsizetype position) const {
+qsizetype EditSpan::NextCharacter(qsizetype position) const {
     return start_ + layout_.nextCursorPosition(Local(position));
 }
 
-qsizetype VisibleText::PreviousCharacter(qsizetype position) const {
+qsizetype EditSpan::PreviousCharacter(qsizetype position) const {
     return start_ + layout_.previousCursorPosition(Local(position));
 }
 
-bool VisibleText::RightToLeft() const { return rightToLeft_; }
+bool EditSpan::RightToLeft() const { return rightToLeft_; }
 
-int VisibleText::AscentBeyond(int fontAscent) const { return qRound(layout_.lineAt(0).ascent()) - fontAscent; }
+int EditSpan::AscentBeyond(int fontAscent) const { return qRound(layout_.lineAt(0).ascent()) - fontAscent; }
 
-int VisibleText::Height() const { return int(layout_.lineAt(0).height()); }
+int EditSpan::Height() const { return int(layout_.lineAt(0).height()); }
 
-void VisibleText::Draw(QPainter& painter, QPoint origin, const QRect& clip, qsizetype from, qsizetype to,
+void EditSpan::Draw(QPainter& painter, QPoint origin, const QRect& clip, qsizetype from, qsizetype to,
                        const QPalette& palette, std::optional<qsizetype> cursor, int cursorWidth) const {
     QList<QTextLayout::FormatRange> selections;
     from = std::max(from, start_);
@@ -143,11 +143,11 @@ void VisibleText::Draw(QPainter& painter, QPoint origin, const QRect& clip, qsiz
     if (cursor) layout_.drawCursor(&painter, offset, Local(*cursor), cursorWidth);
 }
 
-bool VisibleText::Serves(qsizetype cursor) const {
+bool EditSpan::Serves(qsizetype cursor) const {
     return laidOut_ && Holds(cursor) && (start_ == 0 || cursor - start_ >= kMargin) &&
            (end_ == length_ || end_ - cursor >= kMargin);
 }
 
-bool VisibleText::Holds(qsizetype position) const { return position >= start_ && position <= end_; }
+bool EditSpan::Holds(qsizetype position) const { return position >= start_ && position <= end_; }
 
-int VisibleText::Local(qsizetype position) const { return int(std::clamp(position, start_, end_) - start_); }
+int EditSpan::Local(qsizetype position) const { return int(std::clamp(position, start_, end_) - start_); }
