@@ -126,7 +126,7 @@ int EditSpan::AscentBeyond(int fontAscent) const { return qRound(layout_.lineAt(
 int EditSpan::Height() const { return int(layout_.lineAt(0).height()); }
 
 void EditSpan::Draw(QPainter& painter, QPoint origin, const QRect& clip, qsizetype from, qsizetype to,
-                       const QPalette& palette, std::optional<qsizetype> cursor, int cursorWidth) const {
+                    const QPalette& palette, std::optional<qsizetype> cursor, int cursorWidth) const {
     QList<QTextLayout::FormatRange> selections;
     from = std::max(from, start_);
     to = std::min(to, end_);
