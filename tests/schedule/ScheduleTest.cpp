@@ -20,14 +20,14 @@ constexpr TFormatSettings kComma{U','};
 using Failures = std::vector<std::pair<long long, std::string>>;
 
 // What a schedule run gives: its output, the failures it told of, its summary.
-struct Run {
+struct Outcome {
     std::string out;
     Failures failures;
     ScheduleSummary summary;
 };
 
 // Runs the schedule of `input` into `run`, which keeps what was written should the run throw.
-void RunInto(Run& run, const std::string& input) {
+void RunInto(Outcome& run, const std::string& input) {
     std::size_t offset = 0;
     CsvReader reader([&](std::span<char> buffer) {
         const std::size_t count = std::min(buffer.size(), input.size() - offset);
@@ -40,8 +40,8 @@ void RunInto(Run& run, const std::string& input) {
         [&run](long long line, std::string_view error) { run.failures.emplace_back(line, std::string(error)); });
 }
 
-Run RunText(const std::string& input) {
-    Run run;
+Outcome RunText(const std::string& input) {
+    Outcome run;
     RunInto(run, input);
     return run;
 }
@@ -60,9 +60,9 @@ class ScheduleRows : public testing::TestWithParam<RowCase> {};
 
 TEST_P(ScheduleRows, RowAsTheWindowComputesIt) {
     const RowCase& c = GetParam();
-    const Run run = RunText(c.header + c.row);
+    const Outcome run = RunText(c.header + c.row);
     EXPECT_EQ(run.out, kOutputHeader + c.output);
-    EXPECT_EQ(run.failures, c.error.empty() ? Failures{} : Failures{{2, c.error}});
+    EXPECT_EQ(run.failures, (c.error.empty() ? Failures{} : Failures{{2, c.error}}));
     EXPECT_EQ(run.summary.rows, 1);
     EXPECT_EQ(run.summary.failed, c.error.empty() ? 0 : 1);
 }
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Each row starts from the window's start-up state: a failed row leaves
 // nothing behind for the next, and the run goes on after it.
 TEST(ScheduleRun, AFailedRowIsWrittenAndTheRunGoesOn) {
-    const Run run = RunText(kInputHeader + "F3;168;3e18;1,4;2,4;2;\nOK;273;16;1,4;2,4;1;\n");
+    const Outcome run = RunText(kInputHeader + "F3;168;3e18;1,4;2,4;2;\nOK;273;16;1,4;2,4;1;\n");
     EXPECT_EQ(run.out, kOutputHeader +
                            Row({"F3", "20", "3E18", "5,116E19", "2,00", "2,50", "30,00", "2,68"},
                                "Invalid floating point operation.") +
@@ -195,7 +195,7 @@ class ScheduleBadHeader : public testing::TestWithParam<BadHeader> {};
 
 TEST_P(ScheduleBadHeader, NothingWrittenAndTheColumnNamed) {
     const BadHeader& c = GetParam();
-    Run run;
+    Outcome run;
     try {
         RunInto(run, c.input);
         ADD_FAILURE() << "no failure";
