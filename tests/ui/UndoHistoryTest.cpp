@@ -3,7 +3,7 @@
 // not pile up one, and clearing it keeps the text, the cursor and the selection.
 
 #include "ui/DoborKatow.h"
-#include "ui/TEdit.h"
+#include "widgets/TEdit.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include <QClipboard>

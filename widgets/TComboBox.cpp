@@ -1,6 +1,6 @@
-#include "ui/TComboBox.h"
+#include "widgets/TComboBox.h"
 
-#include "ui/TypingKey.h"
+#include "widgets/TypingKey.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

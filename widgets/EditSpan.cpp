@@ -1,4 +1,4 @@
-#include "ui/EditSpan.h"
+#include "widgets/EditSpan.h"
 
 #include <QList>
 #include <QPainter>

@@ -1,9 +1,9 @@
-#include "ui/TEdit.h"
+#include "widgets/TEdit.h"
 
-#include "ui/EditAccessibility.h"
-#include "ui/EditKeys.h"
-#include "ui/EditMenu.h"
-#include "ui/WordBoundaries.h"
+#include "widgets/EditAccessibility.h"
+#include "widgets/EditKeys.h"
+#include "widgets/EditMenu.h"
+#include "widgets/WordBoundaries.h"
 
 #include <QApplication>
 #include <QDropEvent>

@@ -1,4 +1,4 @@
-#include "ui/ErrorBoxMessage.h"
+#include "widgets/ErrorBoxMessage.h"
 
 #include <QFontMetrics>
 #include <QRect>
