@@ -12,6 +12,7 @@ packages=(
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
   g++-mingw-w64-x86-64-posix ninja-build wine wine64 x11-utils unzip
   libxrender1 libxrandr2 libxi6 libxcursor1 libxcomposite1 libxinerama1 libxfixes3
+  at-spi2-core python3-gi gir1.2-atspi-2.0 dbus-x11
 )
 missing=()
 for package in "${packages[@]}"; do
