@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr double kWholeNumberTolerance = 1e-9;
-
 StepsForAngle StepsAt(double angle, std::optional<double> stepAngle, const JointFigures& joint) {
     StepsForAngle answer;
     std::optional<bool> withinSteps;
@@ -45,7 +43,7 @@ double ReadRequiredAngle(std::string_view text, const TFormatSettings& settings)
 std::int64_t StepsNeeded(double angle, double stepAngle) {
     const double quotient = checked::Div(angle, stepAngle);
     const double nearest = std::round(quotient);
-    const bool whole = std::fabs(quotient - nearest) <= kWholeNumberTolerance * std::fabs(nearest);
+    const bool whole = std::fabs(quotient - nearest) <= kRelativeTolerance * std::fabs(nearest);
     return checked::Trunc(whole ? nearest : std::ceil(quotient));
 }
 

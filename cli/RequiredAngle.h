@@ -31,6 +31,9 @@ struct StepsForAngle {
     std::optional<bool> fits;
 };
 
+// How near two figures must be (relative) to count as equal: a billionth.
+inline constexpr double kRelativeTolerance = 1e-9;
+
 // ceil(angle / stepAngle). A quotient within a billionth (relative) of a whole
 // number is that number: 4.7° at 0.47° a step is 10 steps, although neither
 // decimal has an exact binary value and their quotient comes out 10.000000000000002.
