@@ -37,7 +37,7 @@ void Schedule_Run(benchmark::State& state) {
         CsvReader reader([&input](std::span<char> buffer) { return input.Read(buffer); });
         const File sink = Open("/dev/null", "wb");
         CheckedOutput output(sink.get());
-        const ScheduleSummary summary = RunSchedule(reader, ScheduleFormat::Csv, TFormatSettings{U','}, output,
+        const ScheduleSummary summary = RunSchedule(reader, ScheduleFormat::Csv, ScheduleContent::Joints, TFormatSettings{U','}, output,
                                                     [](long long, std::string_view) {});
         output.Finish();
         if (summary.rows != static_cast<long long>(benchRows) || summary.failed != 0) {

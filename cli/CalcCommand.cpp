@@ -48,7 +48,8 @@ int RunScheduleFile(const CalcOptions& options, CheckedOutput& out) {
     const ScheduleFormat format = options.json ? ScheduleFormat::JsonLines : ScheduleFormat::Csv;
     try {
         const ScheduleSummary summary =
-            RunSchedule(reader, format, options.settings, out, [](long long line, std::string_view error) {
+            RunSchedule(reader, format, options.marks ? ScheduleContent::PullMarks : ScheduleContent::Joints,
+                        options.settings, out, [](long long line, std::string_view error) {
                 PrintError("Line " + std::to_string(line) + ": " + std::string(error));
             });
         return summary.failed > 0 ? kExitFailed : kExitDone;

@@ -11,18 +11,12 @@ namespace {
 
 StepsForAngle StepsAt(double angle, std::optional<double> stepAngle, const JointFigures& joint) {
     StepsForAngle answer;
-    std::optional<bool> withinSteps;
     if (stepAngle) {
         answer.steps = StepsNeeded(angle, *stepAngle);
         if (*answer.steps > 0) answer.anglePerStep = checked::Div(angle, static_cast<double>(*answer.steps));
-        if (joint.stepCount) withinSteps = *answer.steps <= *joint.stepCount;
+        if (joint.stepCount) answer.withinSteps = *answer.steps <= *joint.stepCount;
     }
-    const bool withinMaximum = angle <= joint.maxAngle;
-    if (!withinMaximum || withinSteps == false) {
-        answer.fits = false;
-    } else if (withinSteps) {
-        answer.fits = true;
-    }
+    answer.withinMaximum = angle <= joint.maxAngle;
     return answer;
 }
 

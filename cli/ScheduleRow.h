@@ -7,9 +7,23 @@
 #include "cli/ScheduleInput.h"
 #include "headless/HeadlessWindow.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+
+// The two ways a joint is bent: a plain joint bends the step angle at each
+// step, a spiral joint three quarters of it.
+enum class JointKind { Plain, Spiral };
+
+// A bend whose pull marks can be set: the joint has its steps, and where it
+// starts is known.
+struct PlannedBend {
+    std::int64_t steps;
+    double start;  // [m from the left end]
+    double angle;  // [°], as the row shows it
+};
 
 class ScheduleRow {
 public:
@@ -23,15 +37,31 @@ public:
     //  - The window's cells are the numbers its lines show ("—" included);
     //    the step count is StepCount on the joint length and the machine, "—"
     //    without a machine.
-    //  - A required angle gives the steps for a plain and a spiral joint (see
-    //    RequiredAngle.h), "tak" or "nie" where the answer is known, "—" where not.
+    //  - The position, when given, is read (SurveyedBend.h); then the bend:
+    //    the required angle, or the survey's angle and roll (CombinationBend.h).
+    //  - A bend gives the steps for a plain and a spiral joint (see
+    //    RequiredAngle.h), worked out from its angle as the row shows it (the
+    //    angle as typed, or bend_angle); each bend lies around the position,
+    //    by default the middle of the part the machine can bend
+    //    (BendPlacement.h); and the four checks of JointFit.h give "tak" or
+    //    "nie" and the first failed check's reason where the answer is known,
+    //    "—" for both where not. A figure that rests on one the row does not
+    //    have is "—".
     bool Fill(const ScheduleInput& input, ScheduleCells& cells);
+
+    // The bend of the last row filled, for its pull marks: none when the row
+    // failed, has no bend, the bend has no start or the joint has not the
+    // steps for it.
+    const std::optional<PlannedBend>& Planned(JointKind kind) const {
+        return planned_[static_cast<std::size_t>(kind)];
+    }
 
 private:
     void WindowCells(ScheduleCells& cells) const;
-    void AngleCells(std::string_view angleText, std::optional<std::int64_t> stepCount, ScheduleCells& cells) const;
+    void BendCells(const ScheduleInput& input, std::optional<std::int64_t> stepCount, ScheduleCells& cells);
 
     TFormatSettings settings_;
     const HeadlessWindow startUp_;
     HeadlessWindow window_;  // reused, so that its texts keep their storage from row to row
+    std::array<std::optional<PlannedBend>, 2> planned_;
 };
