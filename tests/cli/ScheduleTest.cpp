@@ -21,9 +21,9 @@ namespace {
 const std::string kOutputHeader =
     "joint;radius_factor;arc_length;max_angle;machine_left;machine_right;feed_step;step_angle;step_count;"
     "total_angle;spiral_total_angle;angle;steps;spiral_steps;angle_per_step;spiral_angle_per_step;fits;"
-    "spiral_fits;error\n";
+    "spiral_fits;bend_angle;roll;bend_start;bend_end;reason;spiral_bend_start;spiral_bend_end;spiral_reason;error\n";
 const QByteArray kInputHeader = "joint;diameter;length;left;right;machine;angle\n";
-constexpr std::size_t kColumns = 19;
+constexpr std::size_t kColumns = 27;
 
 // An output record: the leading cells given, the others up to the error
 // empty, then the error cell (texts already in their CSV form).
@@ -140,20 +140,29 @@ INSTANTIATE_TEST_SUITE_P(
                                 "no_machine_above_the_maximum;168;16;1,4;2,4;;300\n"
                                 "off_the_list;275;16;1,4;2,4;1;10\n",
                  0,
-                 Row(ExampleWith("fits", {"45", "28", "37", "1,61", "1,22", "tak", "tak"})) +
-                     Row(ExampleWith("all_steps_of_the_joint", {"66", "40", "54", "1,65", "1,22", "tak", "nie"})) +
-                     Row(ExampleWith("one_step_too_many", {"66,01", "41", "54", "1,61", "1,22", "nie", "nie"})) +
+                 Row(ExampleWith("fits", {"45", "28", "37", "1,61", "1,22", "tak", "tak", "45,00", "—", "3,30", "11,70",
+                                               "", "1,95", "13,05", ""})) +
+                     Row(ExampleWith("all_steps_of_the_joint", {"66", "40", "54", "1,65", "1,22", "tak", "nie", "66,00", "—",
+                                                                 "1,50", "13,50", "", "-0,60", "15,60",
+                                                                 "za mało skoków"})) +
+                     Row(ExampleWith("one_step_too_many", {"66,01", "41", "54", "1,61", "1,22", "nie", "nie", "66,01", "—",
+                                                            "1,35", "13,65", "za mało skoków", "-0,60", "15,60",
+                                                            "za mało skoków"})) +
                      Row({"above_the_maximum", "40", "96,20", "88,09", "1,40", "2,40", "30,00", "0,28", "320", "89,60",
-                          "67,20", "89", "318", "424", "0,28", "0,21", "nie", "nie"}) +
-                     Row(ExampleWith("zero", {"0", "0", "0", "—", "—", "tak", "tak"})) +
+                          "67,20", "89", "318", "424", "0,28", "0,21", "nie", "nie", "89,00", "—", "1,80", "97,20",
+                          "kąt większy niż maksymalny", "-14,10", "113,10", "za mało skoków"}) +
+                     Row(ExampleWith("zero", {"0", "0", "0", "—", "—", "tak", "tak", "0,00", "—", "7,50", "7,50", "", "7,50",
+                                               "7,50", ""})) +
                      Row({"no_exact_binary_value", "40", "12,20", "23,75", "1,40", "2,40", "30,00", "0,47", "40",
-                          "18,80", "14,10", "4,7", "10", "14", "0,47", "0,34", "tak", "tak"}) +
+                          "18,80", "14,10", "4,7", "10", "14", "0,47", "0,34", "tak", "tak", "4,70", "—", "6,00", "9,00", "",
+                          "5,40", "9,60", ""}) +
                      Row({"no_machine", "20", "12,20", "272,80", "—", "—", "30,00", "2,68", "—", "—", "—", "100",
-                          "38", "50", "2,63", "2,00", "—", "—"}) +
+                          "38", "50", "2,63", "2,00", "—", "—", "100,00", "—", "—", "—", "—", "—", "—", "—"}) +
                      Row({"no_machine_above_the_maximum", "20", "12,20", "272,80", "—", "—", "30,00", "2,68", "—",
-                          "—", "—", "300", "112", "150", "2,68", "2,00", "nie", "nie"}) +
+                          "—", "—", "300", "112", "150", "2,68", "2,00", "nie", "nie", "300,00", "—", "—", "—",
+                          "kąt większy niż maksymalny", "—", "—", "kąt większy niż maksymalny"}) +
                      Row({"off_the_list", "30", "12,20", "111,10", "1,40", "2,40", "30,00", "—", "40", "—", "—", "10",
-                          "—", "—", "—", "—", "—", "—"}),
+                          "—", "—", "—", "—", "—", "—", "10,00", "—", "—", "—", "—", "—", "—", "—"}),
                  ""},
         Schedule{"quoting_byte_order_mark_and_crlf",
                  "\xEF\xBB\xBFright;left;length;diameter;joint\r\n"
@@ -195,17 +204,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadHeader{"unknown_column", "diameter;length;left;right;radius\n273;16;1,4;2,4;30\n",
                   "Line 1: Unknown column \"radius\"; the columns are joint, diameter, length, left, right, "
-                  "machine and angle.\n"},
+                  "machine, angle, position, slope_in, slope_out and deflection.\n"},
         BadHeader{"repeated_column", "diameter;length;left;right;length\n",
                   "Line 1: Column \"length\" appears twice.\n"},
         BadHeader{"missing_column", "joint;diameter;length;left\nJ1;273;16;1,4\n",
                   "Line 1: Column \"right\" is missing; diameter, length, left and right are needed.\n"},
         BadHeader{"name_with_a_space", "diameter;length;left; right\n",
                   "Line 1: Unknown column \" right\"; the columns are joint, diameter, length, left, right, "
-                  "machine and angle.\n"},
+                  "machine, angle, position, slope_in, slope_out and deflection.\n"},
         BadHeader{"after_blank_lines", "\n\ndiameter;length;left;rigth\n",
                   "Line 3: Unknown column \"rigth\"; the columns are joint, diameter, length, left, right, "
-                  "machine and angle.\n"},
+                  "machine, angle, position, slope_in, slope_out and deflection.\n"},
         BadHeader{"empty_input", "", "The schedule is empty: it has no header line.\n"}),
     [](const testing::TestParamInfo<BadHeader>& info) { return std::string(info.param.name); });
 
@@ -227,8 +236,10 @@ TEST(QuorvanelCalcScheduleJson, OneObjectPerRowWithTheSameCells) {
         for (int c = 0; c < columns.size(); ++c) {
             const QJsonValue value = object.value(columns[c]);
             // The schedule has no joint column: null, as every cell the row did
-            // not reach; the second row's angle is given, and empty.
-            if (row == 1 && columns[c] == "angle") {
+            // not reach; the second row's angle is given, and empty; the first
+            // row fits, so its reasons are there, and empty.
+            const bool reason = columns[c] == "reason" || columns[c] == "spiral_reason";
+            if ((row == 1 && columns[c] == "angle") || (row == 0 && reason)) {
                 EXPECT_EQ(value, QJsonValue(""));
             } else if (cells[c].isEmpty()) {
                 EXPECT_TRUE(value.isNull()) << columns[c].toStdString() << " of row " << row;
@@ -249,7 +260,8 @@ TEST(QuorvanelCalcScheduleFile, ReadFromAPathLikeStandardInput) {
     const Outcome fromFile = RunCalc({"--schedule", file.fileName()});
     EXPECT_EQ(fromFile.exitCode, 0) << fromFile.err;
     EXPECT_EQ(fromFile.out, RunCalc(CalcRun{{"--schedule", "-"}, input}).out);
-    EXPECT_EQ(fromFile.out, kOutputHeader + Row(ExampleWith("J1", {"45", "28", "37", "1,61", "1,22", "tak", "tak"})));
+    EXPECT_EQ(fromFile.out, kOutputHeader + Row(ExampleWith("J1", {"45", "28", "37", "1,61", "1,22", "tak", "tak", "45,00", "—",
+                                                                        "3,30", "11,70", "", "1,95", "13,05", ""})));
 
     const Outcome missing = RunCalc({"--schedule", file.fileName() + ".missing"});
     EXPECT_EQ(missing.exitCode, 3);
@@ -266,9 +278,10 @@ TEST(QuorvanelCalcScheduleOptions, SeparatorAndMisuse) {
     EXPECT_EQ(period.exitCode, 0) << period.err;
     EXPECT_EQ(period.out, kOutputHeader +
                               Row({"J1", "30", "12.20", "111.90", "1.40", "2.40", "30.00", "1.65", "40", "66.00",
-                                   "49.50", "10.5", "7", "9", "1.50", "1.17", "tak", "tak"}) +
+                                   "49.50", "10.5", "7", "9", "1.50", "1.17", "tak", "tak", "10.50", "—", "6.45", "8.55", "",
+                                   "6.15", "8.85", ""}) +
                               Row({"J2", "40", "12.20", "56.39", "1.40", "2.40", "30.00", "—", "40", "—", "—", "10.5",
-                                   "—", "—", "—", "—", "—", "—"}));
+                                   "—", "—", "—", "—", "—", "—", "10.50", "—", "—", "—", "—", "—", "—", "—"}));
     for (const QStringList& arguments : {QStringList{"--schedule", "-", "--length", "16"},
                                          QStringList{"--schedule", "-", "--table"}}) {
         const Outcome misuse = RunCalc(arguments);
