@@ -290,14 +290,28 @@ TEST(QuorvanelCalcScheduleOptions, SeparatorAndMisuse) {
     }
 }
 
-// The README's worked example, run as written there: its file, its command,
-// its output and its stderr line.
-TEST(QuorvanelCalcScheduleReadme, WorkedExampleRunsAsWritten) {
+// The README's worked examples, each run as written there: its file, its
+// command, its output and its stderr lines.
+struct ReadmeExample {
+    const char* name;
+    const char* file;  // as the README names it: "With `<file>`:"
+    int exitCode;
+};
+
+std::ostream& operator<<(std::ostream& out, const ReadmeExample& c) { return out << c.name; }
+
+class QuorvanelCalcScheduleReadme : public testing::TestWithParam<ReadmeExample> {};
+
+TEST_P(QuorvanelCalcScheduleReadme, RunsAsWritten) {
+    const ReadmeExample& c = GetParam();
     QFile readme(QUORVANEL_README);
     ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(readme.readAll());
     const QString fence = QStringLiteral("```");
-    const qsizetype fileStart = text.indexOf(fence, text.indexOf(QStringLiteral("With `joints.csv`:")));
+    const QString fileName = QString::fromUtf8(c.file);
+    const qsizetype marker = text.indexOf(QStringLiteral("with `%1`:").arg(fileName), 0, Qt::CaseInsensitive);
+    ASSERT_GE(marker, 0);
+    const qsizetype fileStart = text.indexOf(fence, marker);
     ASSERT_GE(fileStart, 0);
     const qsizetype fileBody = text.indexOf('\n', fileStart) + 1;
     const QString file = text.mid(fileBody, text.indexOf(fence, fileBody) - fileBody);
@@ -306,10 +320,11 @@ TEST(QuorvanelCalcScheduleReadme, WorkedExampleRunsAsWritten) {
     ASSERT_GE(command, 0);
     const qsizetype outputStart = text.indexOf('\n', command) + 1;
     const QStringList arguments = text.mid(command + prompt.size(), outputStart - 1 - command - prompt.size()).split(' ');
+    ASSERT_TRUE(arguments.contains(fileName));
     const QStringList shown = text.mid(outputStart, text.indexOf(fence, outputStart) - outputStart).split('\n');
 
     QTemporaryDir folder;
-    QFile joints(folder.filePath(QStringLiteral("joints.csv")));
+    QFile joints(folder.filePath(fileName));
     ASSERT_TRUE(joints.open(QIODevice::WriteOnly));
     joints.write(file.toUtf8());
     joints.close();
@@ -322,7 +337,13 @@ TEST(QuorvanelCalcScheduleReadme, WorkedExampleRunsAsWritten) {
     }
     EXPECT_EQ(run.out, out);
     EXPECT_EQ(run.err, err);
-    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.exitCode, c.exitCode);
 }
+
+INSTANTIATE_TEST_SUITE_P(Examples, QuorvanelCalcScheduleReadme,
+                         testing::Values(ReadmeExample{"required_angles", "joints.csv", 1},
+                                         ReadmeExample{"survey", "survey.csv", 1},
+                                         ReadmeExample{"pull_marks", "marks.csv", 0}),
+                         [](const testing::TestParamInfo<ReadmeExample>& info) { return std::string(info.param.name); });
 
 }  // namespace
