@@ -6,14 +6,13 @@
 // JSON line that many keys), a row per joint has one record per row read, and
 // the floating-point environment is as before. The output is kept up to
 // kKept bytes; past that the sink refuses, as a reader that stopped reading
-// would, and the run ends with OutputError (a bend of millions of pulls).
+// would, and the run must end there (a bend of millions of pulls).
 
-#include "cli/CheckedOutput.h"
-#include "cli/CsvReader.h"
-#include "cli/Schedule.h"
-#include "cli/ScheduleCells.h"
-#include "cli/ScheduleInput.h"
 #include "fuzz/Finding.h"
+#include "schedule/CsvReader.h"
+#include "schedule/Schedule.h"
+#include "schedule/ScheduleCells.h"
+#include "schedule/ScheduleInput.h"
 #include "tests/support/FpEnvironment.h"
 
 #include <QByteArray>
@@ -21,9 +20,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -32,22 +29,8 @@ namespace {
 
 constexpr std::size_t kKept = 1 << 22;
 
-// A stdio stream that keeps what is written, refusing past kKept bytes.
-std::FILE* OpenSink(std::string& kept) {
-    const cookie_io_functions_t functions = {
-        nullptr,
-        [](void* cookie, const char* bytes, std::size_t size) -> ssize_t {
-            auto& text = *static_cast<std::string*>(cookie);
-            if (text.size() + size > kKept) {
-                errno = ENOSPC;
-                return -1;
-            }
-            text.append(bytes, size);
-            return static_cast<ssize_t>(size);
-        },
-        nullptr, nullptr};
-    return fopencookie(&kept, "w", functions);
-}
+// What the sink throws once it has kept kKept bytes.
+struct SinkFull {};
 
 ByteSource FromBytes(std::string_view bytes) {
     return [bytes](std::span<char> buffer) mutable {
@@ -96,25 +79,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view file(reinterpret_cast<const char*>(data + 1), size - 1);
 
     std::string written;
-    std::FILE* sink = OpenSink(written);
-    if (!sink) Finding("no sink", std::strerror(errno));
     const FpEnvironmentSnapshot before = CleanEnvironment();
     bool cutShort = false;
     bool headerRefused = false;
     ScheduleSummary summary;
-    {
-        CheckedOutput output(sink);
-        CsvReader reader(FromBytes(file));
-        try {
-            summary = RunSchedule(reader, format, content, settings, output, [](long long, std::string_view) {});
-            output.Finish();
-        } catch (const ScheduleHeaderError&) {
-            headerRefused = true;
-        } catch (const OutputError&) {
-            cutShort = true;
-        }
+    CsvReader reader(FromBytes(file));
+    try {
+        summary = RunSchedule(
+            reader, format, content, settings,
+            [&written](std::string_view text) {
+                if (written.size() + text.size() > kKept) throw SinkFull{};
+                written += text;
+            },
+            [](long long, std::string_view) {});
+    } catch (const ScheduleHeaderError&) {
+        headerRefused = true;
+    } catch (const SinkFull&) {
+        cutShort = true;
     }
-    std::fclose(sink);
     if (!(FpEnvironmentSnapshot::Take() == before)) Finding("environment changed", "");
     if (headerRefused) {
         if (!written.empty()) Finding("output before a refused header", written);

@@ -2,7 +2,7 @@
 
 #include "calc/CheckedMath.h"
 #include "calc/MachineSelection.h"
-#include "cli/RequiredAngle.h"
+#include "schedule/RequiredAngle.h"
 
 #include <algorithm>
 #include <cmath>

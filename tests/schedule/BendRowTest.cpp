@@ -4,19 +4,17 @@
 // ends, 1,65° a step, 40 steps), unless a row says otherwise.
 
 #include "calc/FormatSettings.h"
-#include "cli/CheckedOutput.h"
-#include "cli/CsvReader.h"
-#include "cli/Schedule.h"
-#include "cli/ScheduleCells.h"
-#include "cli/ScheduleInput.h"
-#include "cli/ScheduleRow.h"
+#include "schedule/CsvReader.h"
+#include "schedule/Schedule.h"
+#include "schedule/ScheduleCells.h"
+#include "schedule/ScheduleInput.h"
+#include "schedule/ScheduleRow.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <memory>
 #include <string>
 
 namespace {
@@ -112,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "||||||||||||The position 'środek' is not a valid floating point value."}),
     [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
 
-// A run with pull marks: a temporary file stands for standard output.
+// A run with pull marks, its output kept.
 struct MarksCase {
     const char* name;
     std::string rows;   // after the header
@@ -126,17 +124,11 @@ class PullMarksRunTest : public testing::TestWithParam<MarksCase> {};
 
 TEST_P(PullMarksRunTest, OneRowPerPull) {
     const MarksCase& c = GetParam();
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::tmpfile(), &std::fclose);
-    ASSERT_NE(file, nullptr);
-    CheckedOutput output(file.get());
-    CsvReader reader(FromText(kHeader + c.rows));
-    const ScheduleSummary summary = RunSchedule(reader, ScheduleFormat::Csv, ScheduleContent::PullMarks, kComma,
-                                                output, [](long long, std::string_view) {});
-    output.Finish();
-    std::rewind(file.get());
     std::string written;
-    char buffer[4096];
-    while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, file.get())) written.append(buffer, count);
+    CsvReader reader(FromText(kHeader + c.rows));
+    const ScheduleSummary summary =
+        RunSchedule(reader, ScheduleFormat::Csv, ScheduleContent::PullMarks, kComma,
+                    [&written](std::string_view text) { written += text; }, [](long long, std::string_view) {});
     EXPECT_EQ(written, "joint;kind;pull;position;angle\n" + c.marks);
     EXPECT_EQ(summary.failed, c.failed);
 }

@@ -1,6 +1,6 @@
-#include "cli/PullMarkOutput.h"
+#include "schedule/PullMarkOutput.h"
 
-#include "cli/CsvWriter.h"
+#include "schedule/CsvWriter.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

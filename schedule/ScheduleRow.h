@@ -1,11 +1,11 @@
 #pragma once
 // One row of a schedule: the window's own recalculation on the row's texts,
-// then the steps its required angle takes.
+// then the bend it asks for: its steps, its place on the joint and whether it fits.
 
 #include "calc/FormatSettings.h"
-#include "cli/ScheduleCells.h"
-#include "cli/ScheduleInput.h"
 #include "headless/HeadlessWindow.h"
+#include "schedule/ScheduleCells.h"
+#include "schedule/ScheduleInput.h"
 
 #include <array>
 #include <cstddef>
@@ -25,6 +25,8 @@ struct PlannedBend {
     double angle;  // [°], as the row shows it
 };
 
+class FpEnvironmentGuard;
+
 class ScheduleRow {
 public:
     explicit ScheduleRow(TFormatSettings settings);
@@ -33,7 +35,8 @@ public:
     // in the error cell and the cells the run reached filled.
     //  - The window starts from its start-up state, the four texts are typed
     //    (a diameter equal to a list entry selects it) and the machine, by
-    //    list text or position, is picked; then Przelicz runs.
+    //    list text or position, is picked; then Przelicz runs. The rest is
+    //    computed under a floating-point guard of its own.
     //  - The window's cells are the numbers its lines show ("—" included);
     //    the step count is StepCount on the joint length and the machine, "—"
     //    without a machine.
@@ -58,7 +61,8 @@ public:
 
 private:
     void WindowCells(ScheduleCells& cells) const;
-    void BendCells(const ScheduleInput& input, std::optional<std::int64_t> stepCount, ScheduleCells& cells);
+    void BendCells(const ScheduleInput& input, std::optional<std::int64_t> stepCount, ScheduleCells& cells,
+                   const FpEnvironmentGuard& runsGuard);
 
     TFormatSettings settings_;
     const HeadlessWindow startUp_;

@@ -1,12 +1,12 @@
-#include "cli/Schedule.h"
+#include "schedule/Schedule.h"
 
 #include "calc/FpEnvironmentGuard.h"
 #include "calc/ResultNumber.h"
-#include "cli/PullMarkOutput.h"
-#include "cli/ScheduleCells.h"
-#include "cli/ScheduleInput.h"
-#include "cli/ScheduleRow.h"
+#include "schedule/PullMarkOutput.h"
 #include "schedule/PullMarks.h"
+#include "schedule/ScheduleCells.h"
+#include "schedule/ScheduleInput.h"
+#include "schedule/ScheduleRow.h"
 
 #include <string>
 
@@ -15,7 +15,7 @@ namespace {
 // Each pull is handed on as soon as it is written, so that a bend of many
 // steps takes no more memory than one of few.
 void WriteMarks(const ScheduleRow& row, std::optional<std::string_view> joint, ScheduleFormat format,
-                const TFormatSettings& settings, CheckedOutput& output, std::string& text) {
+                const TFormatSettings& settings, const TextSink& output, std::string& text) {
     const FpEnvironmentGuard guard;
     for (const JointKind kind : {JointKind::Plain, JointKind::Spiral}) {
         const std::optional<PlannedBend>& bend = row.Planned(kind);
@@ -25,7 +25,7 @@ void WriteMarks(const ScheduleRow& row, std::optional<std::string_view> joint, S
             text.clear();
             AppendPullMark(format, joint, kind, pull, ResultNumber(mark.position, settings),
                            ResultNumber(mark.angle, settings), text);
-            output.Write(text);
+            output(text);
         }
     }
 }
@@ -33,7 +33,7 @@ void WriteMarks(const ScheduleRow& row, std::optional<std::string_view> joint, S
 }  // namespace
 
 ScheduleSummary RunSchedule(CsvReader& input, ScheduleFormat format, ScheduleContent content,
-                            const TFormatSettings& settings, CheckedOutput& output, const RowFailure& onFailure) {
+                            const TFormatSettings& settings, const TextSink& output, const RowFailure& onFailure) {
     CsvRecord record;
     if (!input.Next(record)) throw ScheduleHeaderError("The schedule is empty: it has no header line.");
     const ScheduleHeader header(record);
@@ -44,7 +44,7 @@ ScheduleSummary RunSchedule(CsvReader& input, ScheduleFormat format, ScheduleCon
     } else {
         AppendPullMarkHeader(format, text);
     }
-    output.Write(text);
+    output(text);
 
     ScheduleRow row(settings);
     ScheduleCells cells;
@@ -68,7 +68,7 @@ ScheduleSummary RunSchedule(CsvReader& input, ScheduleFormat format, ScheduleCon
         }
         text.clear();
         AppendScheduleRow(format, cells, text);
-        output.Write(text);
+        output(text);
     }
     return summary;
 }

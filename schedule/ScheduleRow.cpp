@@ -1,17 +1,16 @@
-#include "cli/ScheduleRow.h"
+#include "schedule/ScheduleRow.h"
 
 #include "calc/BendTables.h"
 #include "calc/ErrorText.h"
 #include "calc/FpEnvironmentGuard.h"
 #include "calc/GeometricSelection.h"
-#include "calc/JointLength.h"
 #include "calc/MachineSelection.h"
 #include "calc/NumberText.h"
 #include "calc/ResultNumber.h"
-#include "cli/MachineChoice.h"
-#include "cli/RequiredAngle.h"
 #include "schedule/BendPlacement.h"
 #include "schedule/JointFit.h"
+#include "schedule/MachineChoice.h"
+#include "schedule/RequiredAngle.h"
 #include "schedule/SurveyedBend.h"
 
 #include <charconv>
@@ -57,8 +56,8 @@ void ScheduleRow::WindowCells(ScheduleCells& cells) const {
     }
 }
 
-void ScheduleRow::BendCells(const ScheduleInput& input, std::optional<std::int64_t> stepCount, ScheduleCells& cells) {
-    const FpEnvironmentGuard guard;
+void ScheduleRow::BendCells(const ScheduleInput& input, std::optional<std::int64_t> stepCount, ScheduleCells& cells,
+                            const FpEnvironmentGuard& guard) {
     const std::optional<std::string_view> angleText = input[InputColumn::Angle];
     const bool angleGiven = angleText && !angleText->empty();
     std::optional<double> position;
@@ -76,7 +75,7 @@ void ScheduleRow::BendCells(const ScheduleInput& input, std::optional<std::int64
         cells.Set(OutputColumn::BendAngle, ResultNumber(survey->angle, settings_));
         angle = StrToFloat(*cells.Get(OutputColumn::BendAngle), settings_, guard);
     } else {
-        angle = ReadRequiredAngle(*angleText, settings_);
+        angle = ReadRequiredAngle(*angleText, settings_, guard);
         cells.Set(OutputColumn::BendAngle, ResultNumber(angle, settings_));
     }
     const std::optional<double> roll = survey ? survey->roll : std::nullopt;
@@ -94,10 +93,10 @@ void ScheduleRow::BendCells(const ScheduleInput& input, std::optional<std::int64
     }
 
     const std::pair<StepsForAngle, std::array<OutputColumn, 6>> answers[] = {
-        {PlainJoint(angle, joint),
+        {PlainJoint(angle, joint, guard),
          {OutputColumn::Steps, OutputColumn::AnglePerStep, OutputColumn::Fits, OutputColumn::BendStart,
           OutputColumn::BendEnd, OutputColumn::Reason}},
-        {SpiralJoint(angle, joint),
+        {SpiralJoint(angle, joint, guard),
          {OutputColumn::SpiralSteps, OutputColumn::SpiralAnglePerStep, OutputColumn::SpiralFits,
           OutputColumn::SpiralBendStart, OutputColumn::SpiralBendEnd, OutputColumn::SpiralReason}},
     };
@@ -157,14 +156,16 @@ bool ScheduleRow::Fill(const ScheduleInput& input, ScheduleCells& cells) {
     }
     WindowCells(cells);
     try {
+        // The run's own guard has ended with Przelicz; what follows computes too.
+        const FpEnvironmentGuard environment;
         std::optional<std::int64_t> stepCount;
         if (machine) {
-            stepCount = StepCount(L, MachineTable[static_cast<std::size_t>(*machine)]);
+            stepCount = StepCount(window_.JointLength(), MachineTable[static_cast<std::size_t>(*machine)]);
             SetInteger(cells, OutputColumn::StepCount, *stepCount);
         } else {
             cells.Set(OutputColumn::StepCount, kNoNumber);
         }
-        BendCells(input, stepCount, cells);
+        BendCells(input, stepCount, cells, environment);
     } catch (const std::exception& error) {
         return Failed(cells, ErrorBoxText(error));
     }

@@ -4,8 +4,8 @@
 // "spiral"), "pull" (1 …), "position" [m from the joint's left end] and
 // "angle" [°] reached after the pull.
 
-#include "cli/ScheduleOutput.h"
-#include "cli/ScheduleRow.h"
+#include "schedule/ScheduleOutput.h"
+#include "schedule/ScheduleRow.h"
 
 #include <cstdint>
 #include <optional>

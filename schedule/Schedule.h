@@ -3,9 +3,8 @@
 // in, in order, streamed in memory that does not grow with the number of rows.
 
 #include "calc/FormatSettings.h"
-#include "cli/CheckedOutput.h"
-#include "cli/CsvReader.h"
-#include "cli/ScheduleOutput.h"
+#include "schedule/CsvReader.h"
+#include "schedule/ScheduleOutput.h"
 
 #include <functional>
 #include <string_view>
@@ -15,6 +14,10 @@ struct ScheduleSummary {
     long long failed = 0;
 };
 
+// Takes the output as it is made: the header, then each row's text. The view
+// is valid only during the call.
+using TextSink = std::function<void(std::string_view text)>;
+
 // Told of each row that failed: the input line it starts on and its error text.
 using RowFailure = std::function<void(long long line, std::string_view error)>;
 
@@ -23,10 +26,11 @@ using RowFailure = std::function<void(long long line, std::string_view error)>;
 // bend's, of each bend that ScheduleRow plans; a failed joint writes none.
 enum class ScheduleContent { Joints, PullMarks };
 
-// Reads the header, then every row (ScheduleRow), writing each row's output
-// as soon as it is known. A failed row is still written (in pull marks, only
-// told of) and the run goes on.
-// ScheduleHeaderError for an empty input or a header that cannot be used,
-// before anything is written; OutputError and the source's own errors pass through.
+// Reads the header, then every row (ScheduleRow), handing each row's output to
+// `output` as soon as it is known (each pull mark on its own). A failed row is
+// still written (in pull marks, none), `onFailure` is told of it, and the run
+// goes on. ScheduleHeaderError for an empty input
+// or a header that cannot be used, before anything is written; the errors of
+// the source and of the sink pass through.
 ScheduleSummary RunSchedule(CsvReader& input, ScheduleFormat format, ScheduleContent content,
-                            const TFormatSettings& settings, CheckedOutput& output, const RowFailure& onFailure);
+                            const TFormatSettings& settings, const TextSink& output, const RowFailure& onFailure);
