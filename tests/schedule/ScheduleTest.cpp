@@ -36,7 +36,7 @@ void RunInto(Outcome& run, const std::string& input) {
         return count;
     });
     run.summary = RunSchedule(
-        reader, ScheduleFormat::Csv, kComma, [&run](std::string_view text) { run.out += text; },
+        reader, ScheduleFormat::Csv, ScheduleContent::Joints, kComma, [&run](std::string_view text) { run.out += text; },
         [&run](long long line, std::string_view error) { run.failures.emplace_back(line, std::string(error)); });
 }
 
