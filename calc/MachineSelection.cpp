@@ -8,7 +8,7 @@
 
 std::int64_t StepCount(float jointLength, const MachineRow& machine) {
     const double bendable = checked::Sub(checked::Sub(jointLength, machine.LWPm), machine.LWLm);
-    return checked::Trunc(checked::Div(bendable, checked::Div(S, 100.0)));
+    return checked::Trunc(checked::Div(bendable, kFeedStepMetres));
 }
 
 double TotalBendAngle(std::int64_t stepCount, float Km) {

@@ -9,8 +9,10 @@
 
 // Feed step of every machine [cm].
 constexpr float S = 30;
+// The same step in metres, the unit of the joint's lengths.
+inline constexpr double kFeedStepMetres = S / 100.0;
 
-// Whole feed steps in ((jointLength - LWPm) - LWLm) / (S / 100), truncated
+// Whole feed steps in ((jointLength - LWPm) - LWLm) / kFeedStepMetres, truncated
 // toward zero. EInvalidOp when the quotient lies outside the 64-bit integer range.
 std::int64_t StepCount(float jointLength, const MachineRow& machine);
 

@@ -58,6 +58,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<ArgumentText>& arguments,
         {QStringLiteral("json"), QStringLiteral("Print one JSON object instead of the lines; with --schedule, one per row (JSON Lines).")},
         {QStringLiteral("table"), QStringLiteral("Print a CSV bending plan of every diameter against every machine.")},
         {QStringLiteral("schedule"), QStringLiteral("Read a CSV of joints from FILE (- for standard input) and print the plan of each as CSV."), QStringLiteral("FILE")},
+        {QStringLiteral("marks"), QStringLiteral("With --schedule, print one row per pull mark instead: joint;kind;pull;position;angle.")},
     };
     parser.addOptions(options);
 
@@ -115,11 +116,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<ArgumentText>& arguments,
     calc.json = parser.isSet(QStringLiteral("json"));
     calc.table = parser.isSet(QStringLiteral("table"));
     calc.schedule = ValueOf(parser, QStringLiteral("schedule"));
+    calc.marks = parser.isSet(QStringLiteral("marks"));
     if (calc.table && (calc.diameter || calc.machine || calc.json || calc.schedule)) {
         return misuse(QStringLiteral("--table covers every diameter and machine; it takes no --diameter, --machine, --json or --schedule."));
     }
     if (calc.schedule && (calc.diameter || calc.length || calc.left || calc.right || calc.machine)) {
         return misuse(QStringLiteral("--schedule takes every input from its file; it takes no --diameter, --length, --left, --right or --machine."));
+    }
+    if (calc.marks && !calc.schedule) {
+        return misuse(QStringLiteral("--marks lists the pull marks of a schedule; it needs --schedule."));
     }
     return parsed;
 }

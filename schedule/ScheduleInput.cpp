@@ -7,7 +7,8 @@
 namespace {
 
 constexpr std::array<std::string_view, AllInputColumns.size()> kNames = {
-    "joint", "diameter", "length", "left", "right", "machine", "angle"};
+    "joint", "diameter", "length", "left", "right", "machine", "angle", "position", "slope_in", "slope_out",
+    "deflection"};
 
 constexpr std::array kNeeded = {InputColumn::Diameter, InputColumn::Length, InputColumn::Left,
                                 InputColumn::Right};
@@ -23,6 +24,16 @@ std::string OnLine(long long line, std::string_view what) {
 
 std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
+// "joint, diameter, … and deflection"
+std::string EveryName() {
+    std::string names;
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+        if (i > 0) names += i + 1 == kNames.size() ? " and " : ", ";
+        names += kNames[i];
+    }
+    return names;
+}
+
 }  // namespace
 
 std::string_view ColumnName(InputColumn column) { return kNames[static_cast<std::size_t>(column)]; }
@@ -36,9 +47,8 @@ ScheduleHeader::ScheduleHeader(const CsvRecord& header) {
         const std::string& name = header.Fields()[i];
         const auto known = std::find(kNames.begin(), kNames.end(), name);
         if (known == kNames.end()) {
-            throw ScheduleHeaderError(OnLine(line, "Unknown column " + Quoted(name) +
-                                                       "; the columns are joint, diameter, length, left, "
-                                                       "right, machine and angle."));
+            throw ScheduleHeaderError(
+                OnLine(line, "Unknown column " + Quoted(name) + "; the columns are " + EveryName() + "."));
         }
         std::optional<std::size_t>& position = positions_[static_cast<std::size_t>(known - kNames.begin())];
         if (position) throw ScheduleHeaderError(OnLine(line, "Column " + Quoted(name) + " appears twice."));

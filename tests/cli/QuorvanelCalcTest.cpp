@@ -109,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(Arguments, QuorvanelCalcMisuse,
                                          Misuse{"unknown_machine", {"--machine", "VIETZ"}},
                                          Misuse{"two_character_separator", {"--separator", ",,"}},
                                          Misuse{"stray_argument", {"16"}},
-                                         Misuse{"table_with_diameter", {"--table", "--diameter", "273"}}),
+                                         Misuse{"table_with_diameter", {"--table", "--diameter", "273"}},
+                                         Misuse{"marks_without_schedule", {"--marks"}}),
                          [](const testing::TestParamInfo<Misuse>& info) {
                              return std::string(info.param.name);
                          });
