@@ -6,11 +6,11 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config file python3
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   xvfb xauth fonts-liberation2 valgrind
   binutils-mingw-w64-x86-64 icoutils librsvg2-bin imagemagick desktop-file-utils dpkg-dev
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
-  g++-mingw-w64-x86-64-posix ninja-build wine wine64 x11-utils unzip
+  g++-mingw-w64-x86-64-posix ninja-build wine wine64 x11-utils unzip nsis
   libxrender1 libxrandr2 libxi6 libxcursor1 libxcomposite1 libxinerama1 libxfixes3
 )
 missing=()
