@@ -37,6 +37,7 @@ cpack_nsis -B "$scratch/old" -D CPACK_PACKAGE_VERSION=0.9.0 \
 old_setup=$scratch/old/QUORVANEL-0.9.0-windows-x64-setup.exe
 
 run cmd /c exit
+wineserver --persistent
 drive=$WINEPREFIX/drive_c
 user_home=$drive/users/$(id -un)
 machine_folder="$drive/Program Files/QUORVANEL"
@@ -51,17 +52,35 @@ drive_contents() {
   (cd "$drive" && find . -path ./windows -prune -o -path "./users/*/Temp" -prune -o -print) | sort
   (cd "$HOME" && find . -print | sed 's|^\.|HOME|') | sort
 }
-# Wine writes the registry to its files when the last program of the prefix has ended.
-wait_for_wine() { wineserver --wait; }
+# One wineserver for the whole test, rather than one started anew for each program.
+# Stopping it ends every program of the prefix and writes the registry to its files.
+restart_wine() { wineserver --kill; wineserver --wait; wineserver --persistent; }
 
-# The value NAME of registry key KEY, as `reg query` prints it.
-reg_value() {
-  run reg query "$1" /v "$2" 2> /dev/null | tr -d '\r' | awk -v name="$2" '$1 == name {sub(/^ *[^ ]+ +[^ ]+ +/, ""); print}'
+# An uninstaller runs from a copy of itself, which it starts and leaves to finish: done
+# once its entry under ROOT is gone (its last step) and FOLDER has no uninstaller.
+uninstalled() {
+  local root=$1 folder=$2
+  for _ in $(seq 120); do
+    if ! run reg query "$root\\$key" > /dev/null 2>&1 && [ ! -e "$folder/Uninstall.exe" ]; then
+      restart_wine
+      return 0
+    fi
+    sleep 0.5
+  done
+  echo "the uninstaller has not finished within 60 s"
+  return 1
 }
+
+# The values of registry key KEY, NAME=VALUE a line, as `reg query` prints them.
+reg_values() {
+  run reg query "$1" 2> /dev/null | tr -d '\r' | sed -n 's/^    \([^ ]*\)    [^ ]*    \(.*\)$/\1=\2/p'
+}
+# The value NAME of registry key KEY.
+reg_value() { reg_values "$1" | sed -n "s/^$2=//p"; }
 
 # The version information of the installer, as Explorer shows it.
 installer_version_information() {
-  wrestool -x --type=16 "$setup" > "$scratch/version.bin"
+  wrestool -x --raw --type=16 "$setup" > "$scratch/version.bin"
   python3 -B - "$scratch/version.bin" "$version" "$here/../res" <<'EOF'
 import sys
 sys.path.insert(0, sys.argv[3])
@@ -120,9 +139,10 @@ uninstall_entry() {
     [UninstallString]="\"$windows_folder\\Uninstall.exe\" /$mode"
     [QuietUninstallString]="\"$windows_folder\\Uninstall.exe\" /$mode /S"
     [NoModify]=0x1 [NoRepair]=0x1)
-  local name value status=0
+  local name value values status=0
+  values=$(reg_values "$root\\$key")
   for name in "${!expected[@]}"; do
-    value=$(reg_value "$root\\$key" "$name")
+    value=$(sed -n "s/^$name=//p" <<< "$values")
     [ "$value" = "${expected[$name]}" ] || { echo "$root $name: '$value', expected '${expected[$name]}'"; status=1; }
   done
   # Exported as UTF-16, where `reg query` writes the console's code page.
@@ -132,7 +152,7 @@ uninstall_entry() {
     || { echo "$root: no $name_line in"; iconv -f UTF-16 -t UTF-8 "$drive/entry.reg"; status=1; }
   rm -f "$drive/entry.reg"
   # Within a tenth of the folder's size in KiB.
-  size=$(( $(reg_value "$root\\$key" EstimatedSize) ))
+  size=$(( $(sed -n "s/^EstimatedSize=//p" <<< "$values") ))
   local actual
   actual=$(du -sk --apparent-size "$folder" | cut -f1)
   (( size * 10 > actual * 9 && size * 10 < actual * 11 )) || { echo "EstimatedSize $size KiB, folder $actual KiB"; status=1; }
@@ -154,7 +174,7 @@ absent() {
 # What the user made, put there before the upgrade: a file in the program's folder,
 # a plan in Documents and the programs' settings.
 user_file="$machine_folder/moje notatki.txt"
-user_plan=$user_home/Documents/linia A.csv
+user_plan="$user_home/Documents/linia A.csv"
 settings='HKCU\Software\QUORVANEL\quorvanel-plan'
 user_things_kept() {
   [ "$(cat "$user_file" 2> /dev/null)" = notatki ] || { echo "$user_file changed or gone"; return 1; }
@@ -171,6 +191,11 @@ nothing_else_left() {
   local left
   left=$(grep -iF quorvanel "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" | grep -vF 'Software\\QUORVANEL\\quorvanel-plan') || true
   [ -z "$left" ] || { echo "left in the registry:"; echo "$left"; return 1; }
+}
+
+# Where the check of what is left looks: the registry as Wine wrote it to its files.
+registry_file_holds_the_entry() {
+  grep -qF 'Uninstall\\QUORVANEL]' "$WINEPREFIX/system.reg" || { echo "no uninstall entry in system.reg"; return 1; }
 }
 
 mkdir -p "$drive/Apps"
@@ -194,12 +219,11 @@ check no_uninstall_entry HKCU
 check user_things_kept
 check readme_example "$machine_folder" "$readme"
 check window_opens "$machine_folder"
-wineserver --kill
-wait_for_wine
+restart_wine
+check registry_file_holds_the_entry
 
 check exits_0 "$machine_folder/Uninstall.exe" /S
-# The uninstaller runs from a copy of itself, which it starts and leaves to finish.
-wait_for_wine
+check uninstalled HKLM "$machine_folder"
 check no_uninstall_entry HKLM
 check absent "$machine_menu" "$machine_folder/QUORVANEL.exe" "$machine_folder/Uninstall.exe"
 check user_things_kept
@@ -218,7 +242,7 @@ check readme_example "$user_folder" "$readme"
 
 # The entry's QuietUninstallString, checked above.
 check exits_0 "$user_folder/Uninstall.exe" /CurrentUser /S
-wait_for_wine
+check uninstalled HKCU "$user_folder"
 check no_uninstall_entry HKCU
 mapfile -t desktop_links < <(links_in "$user_desktop")
 check absent "$user_folder" "$user_menu" "${desktop_links[@]}"
