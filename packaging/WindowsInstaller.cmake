@@ -23,7 +23,7 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY QUORVANEL)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY QUORVANEL)
 set(CPACK_NSIS_PACKAGE_NAME QUORVANEL)
 set(CPACK_NSIS_DISPLAY_NAME "QUORVANEL – Dobór kątów łuków")
-# One LZMA stream over all files: the DLLs share much, and a third of the size goes.
+# LZMA over all files as one stream (solid).
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/res/quorvanel.ico)
 set(CPACK_NSIS_INSTALLED_ICON_NAME QUORVANEL${CMAKE_EXECUTABLE_SUFFIX})

@@ -30,9 +30,9 @@ cpack_nsis() { "${CPACK:-cpack}" --config "$build/CPackConfig.cmake" -G NSIS "$@
 cpack_nsis -B "$scratch/new"
 setup=$scratch/new/QUORVANEL-$version-windows-x64-setup.exe
 [ -f "$setup" ] || { echo "cpack made $(ls "$scratch/new"), expected $(basename "$setup")" >&2; exit 1; }
-# An older version, with a file that this one no longer has.
+# An older version, with a file that this one no longer has; quickly compressed.
 mkdir "$scratch/old-only" && echo "0.9.0" > "$scratch/old-only/stale.txt"
-cpack_nsis -B "$scratch/old" -D CPACK_PACKAGE_VERSION=0.9.0 \
+cpack_nsis -B "$scratch/old" -D CPACK_PACKAGE_VERSION=0.9.0 -D CPACK_NSIS_COMPRESSOR=zlib \
   -D CPACK_PACKAGE_FILE_NAME=QUORVANEL-0.9.0-windows-x64 -D "CPACK_INSTALLED_DIRECTORIES=$scratch/old-only;."
 old_setup=$scratch/old/QUORVANEL-0.9.0-windows-x64-setup.exe
 
