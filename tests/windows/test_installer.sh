@@ -37,6 +37,7 @@ cpack_nsis -B "$scratch/old" -D CPACK_PACKAGE_VERSION=0.9.0 -D CPACK_NSIS_COMPRE
 old_setup=$scratch/old/QUORVANEL-0.9.0-windows-x64-setup.exe
 
 run cmd /c exit
+wineserver --wait
 wineserver --persistent
 drive=$WINEPREFIX/drive_c
 user_home=$drive/users/$(id -un)
