@@ -40,7 +40,7 @@ class DebPackageTest(DesktopInstallChecks, unittest.TestCase):
             raise AssertionError(f"cpack made {[d.name for d in cls.debs]}, expected one .deb")
         cls.root = Path(cls.scratch.name) / "root"
         run(ARGS.dpkg_deb, "--extract", str(cls.debs[0]), str(cls.root))
-        fields = ["Package", "Version", "Architecture", "Maintainer", "Depends"]
+        fields = ["Package", "Version", "Architecture", "Maintainer", "Depends", "Recommends"]
         values = run(ARGS.dpkg_deb, "--field", str(cls.debs[0]), *fields)
         cls.fields = dict(re.findall(r"^(\w+): (.*)$", values, re.MULTILINE))
         cls.architecture = run("dpkg", "--print-architecture").strip()
@@ -67,6 +67,10 @@ class DebPackageTest(DesktopInstallChecks, unittest.TestCase):
         for package in LINKED_PACKAGES:
             with self.subTest(package):
                 self.assertIn(package, names)
+
+    def test_recommends_qts_polish_texts(self):
+        self.assertIn("Recommends", self.fields)
+        self.assertIn("qt6-translations-l10n", package_names(self.fields["Recommends"]))
 
     def test_installs_only_under_usr(self):
         self.assertEqual(sorted(p.name for p in self.root.iterdir()), ["usr"])
