@@ -15,7 +15,7 @@ double TotalBendAngle(std::int64_t stepCount, float Km) {
     return checked::Mul(static_cast<double>(stepCount), Km);
 }
 
-double SpiralBendAngle(double totalBendAngle) { return checked::Mul(totalBendAngle, 0.75); }
+double SpiralBendAngle(double totalBendAngle) { return checked::Mul(totalBendAngle, kSpiralFactor); }
 
 void PrzeliczMaszyna(ControlAccess& controls) {
     const FpEnvironmentGuard environment;

@@ -2,6 +2,7 @@
 
 #include "calc/CheckedMath.h"
 #include "calc/Exceptions.h"
+#include "calc/MachineSelection.h"
 #include "calc/NumberText.h"
 
 #include <cmath>
@@ -49,6 +50,6 @@ StepsForAngle PlainJoint(double angle, const JointFigures& joint, const FpEnviro
 
 StepsForAngle SpiralJoint(double angle, const JointFigures& joint, const FpEnvironmentGuard& runsGuard) {
     std::optional<double> spiralStep;
-    if (joint.stepAngle) spiralStep = checked::Mul(*joint.stepAngle, 0.75);
+    if (joint.stepAngle) spiralStep = checked::Mul(*joint.stepAngle, kSpiralFactor);
     return StepsAt(angle, spiralStep, joint, runsGuard);
 }

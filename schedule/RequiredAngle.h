@@ -44,6 +44,6 @@ inline constexpr double kRelativeTolerance = 1e-9;
 // decimal has an exact binary value and their quotient comes out 10.000000000000002.
 std::int64_t StepsNeeded(double angle, double stepAngle, const FpEnvironmentGuard& runsGuard);
 
-// A plain joint bends the step angle at each step; a spiral joint three quarters of it.
+// A plain joint bends the step angle at each step; a spiral joint kSpiralFactor of it.
 StepsForAngle PlainJoint(double angle, const JointFigures& joint, const FpEnvironmentGuard& runsGuard);
 StepsForAngle SpiralJoint(double angle, const JointFigures& joint, const FpEnvironmentGuard& runsGuard);

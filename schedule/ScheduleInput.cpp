@@ -1,5 +1,7 @@
 #include "schedule/ScheduleInput.h"
 
+#include "schedule/TextList.h"
+
 #include <QByteArrayView>
 
 #include <algorithm>
@@ -13,6 +15,13 @@ constexpr std::array<std::string_view, AllInputColumns.size()> kNames = {
 constexpr std::array kNeeded = {InputColumn::Diameter, InputColumn::Length, InputColumn::Left,
                                 InputColumn::Right};
 
+std::string NeededNames() {
+    std::array<std::string_view, kNeeded.size()> names;
+    std::transform(kNeeded.begin(), kNeeded.end(), names.begin(),
+                   [](InputColumn column) { return ColumnName(column); });
+    return TextList(names, "and");
+}
+
 bool AllValidUtf8(std::span<const std::string> fields) {
     return std::all_of(fields.begin(), fields.end(),
                        [](const std::string& field) { return QByteArrayView(field).isValidUtf8(); });
@@ -23,16 +32,6 @@ std::string OnLine(long long line, std::string_view what) {
 }
 
 std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
-
-// "joint, diameter, … and deflection"
-std::string EveryName() {
-    std::string names;
-    for (std::size_t i = 0; i < kNames.size(); ++i) {
-        if (i > 0) names += i + 1 == kNames.size() ? " and " : ", ";
-        names += kNames[i];
-    }
-    return names;
-}
 
 }  // namespace
 
@@ -48,7 +47,7 @@ ScheduleHeader::ScheduleHeader(const CsvRecord& header) {
         const auto known = std::find(kNames.begin(), kNames.end(), name);
         if (known == kNames.end()) {
             throw ScheduleHeaderError(
-                OnLine(line, "Unknown column " + Quoted(name) + "; the columns are " + EveryName() + "."));
+                OnLine(line, "Unknown column " + Quoted(name) + "; the columns are " + TextList(kNames, "and") + "."));
         }
         std::optional<std::size_t>& position = positions_[static_cast<std::size_t>(known - kNames.begin())];
         if (position) throw ScheduleHeaderError(OnLine(line, "Column " + Quoted(name) + " appears twice."));
@@ -56,9 +55,8 @@ ScheduleHeader::ScheduleHeader(const CsvRecord& header) {
     }
     for (InputColumn column : kNeeded) {
         if (!positions_[static_cast<std::size_t>(column)]) {
-            throw ScheduleHeaderError(OnLine(line, "Column " + Quoted(ColumnName(column)) +
-                                                       " is missing; diameter, length, left and right "
-                                                       "are needed."));
+            throw ScheduleHeaderError(OnLine(
+                line, "Column " + Quoted(ColumnName(column)) + " is missing; " + NeededNames() + " are needed."));
         }
     }
 }
