@@ -26,13 +26,7 @@ void PrintTo(const Joint& joint, std::ostream* out) { *out << joint.name; }
 // floating-point arithmetic of its own.
 std::string Output(const std::string& row) {
     const std::string input = kInputHeader + row;
-    std::size_t offset = 0;
-    CsvReader reader([&](std::span<char> buffer) {
-        const std::size_t count = std::min(buffer.size(), input.size() - offset);
-        std::copy_n(input.data() + offset, count, buffer.data());
-        offset += count;
-        return count;
-    });
+    CsvReader reader(SourceOf(input));
     std::string out;
     RunSchedule(
         reader, ScheduleFormat::Csv, ScheduleContent::Joints, TFormatSettings{U','}, [&out](std::string_view text) { out += text; },

@@ -28,13 +28,7 @@ struct Outcome {
 
 // Runs the schedule of `input` into `run`, which keeps what was written should the run throw.
 void RunInto(Outcome& run, const std::string& input) {
-    std::size_t offset = 0;
-    CsvReader reader([&](std::span<char> buffer) {
-        const std::size_t count = std::min(buffer.size(), input.size() - offset);
-        std::copy_n(input.data() + offset, count, buffer.data());
-        offset += count;
-        return count;
-    });
+    CsvReader reader(SourceOf(input));
     run.summary = RunSchedule(
         reader, ScheduleFormat::Csv, ScheduleContent::Joints, kComma, [&run](std::string_view text) { run.out += text; },
         [&run](long long line, std::string_view error) { run.failures.emplace_back(line, std::string(error)); });

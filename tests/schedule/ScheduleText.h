@@ -2,7 +2,11 @@
 // The schedule texts the schedule's tests and the calculator's share: the
 // header lines and output records built from their cells.
 
+#include "schedule/CsvReader.h"
+
+#include <algorithm>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,4 +33,14 @@ inline std::vector<std::string> ExampleWith(const std::string& joint, const std:
                                       "49,50"};
     cells.insert(cells.end(), angleCells.begin(), angleCells.end());
     return cells;
+}
+
+// A reader's source over `text`, which must outlive it.
+inline ByteSource SourceOf(const std::string& text) {
+    return [&text, offset = std::size_t{0}](std::span<char> buffer) mutable {
+        const std::size_t count = std::min(buffer.size(), text.size() - offset);
+        std::copy_n(text.data() + offset, count, buffer.data());
+        offset += count;
+        return count;
+    };
 }
