@@ -69,7 +69,7 @@ QString PlanModel::Text(int row, int column) const {
 }
 
 QVariant PlanModel::data(const QModelIndex& index, int role) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+    if (!index.isValid() || !checkIndex(index)) return {};
     const PlanRow& row = Row(index.row());
     const RowStanding standing = StandingOf(row);
     const bool marked = standing == RowStanding::Failed || standing == RowStanding::DoesNotFit;
@@ -119,14 +119,14 @@ QVariant PlanModel::headerData(int section, Qt::Orientation orientation, int rol
 }
 
 Qt::ItemFlags PlanModel::flags(const QModelIndex& index) const {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return Qt::NoItemFlags;
+    if (!index.isValid() || !checkIndex(index)) return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
     if (IsInput(PlanColumns()[static_cast<std::size_t>(index.column())])) flags |= Qt::ItemIsEditable;
     return flags;
 }
 
 bool PlanModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid)) return false;
+    if (role != Qt::EditRole || !index.isValid() || !checkIndex(index)) return false;
     const auto* column = std::get_if<InputColumn>(&PlanColumns()[static_cast<std::size_t>(index.column())]);
     if (!column) return false;
     std::string after = Utf8(value.toString());
@@ -157,8 +157,8 @@ void PlanModel::Paste(int row, int column, const std::vector<std::vector<QString
     for (const auto& line : block) width = std::max(width, line.size());
     const int inputCount = static_cast<int>(kInputColumnCount);
     if (column < 0 || column >= inputCount || column + static_cast<int>(width) > inputCount) {
-        throw PasteError(tr("Wklejany blok ma %n kolumn(y); od tej komórki mieszczą się najwyżej %1 kolumny wejściowe.",
-                            nullptr, static_cast<int>(width))
+        throw PasteError(tr("Wklejany blok jest za szeroki: kolumn w bloku: %1, kolumn wejściowych od tej komórki: %2.")
+                             .arg(width)
                              .arg(std::max(0, inputCount - std::max(column, 0)))
                              .toStdString());
     }
