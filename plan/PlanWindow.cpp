@@ -51,6 +51,17 @@ std::optional<QString> DroppedCsv(const QMimeData* data) {
     return url.toLocalFile();
 }
 
+// A question with two answers of its own; true for the first.
+bool Ask(QWidget* parent, const QString& text, const QString& yes, const QString& no) {
+    QMessageBox question(QMessageBox::Question, PlanWindow::tr("Plan gięcia linii"), text, QMessageBox::NoButton, parent);
+    QPushButton* first = question.addButton(yes, QMessageBox::AcceptRole);
+    QPushButton* second = question.addButton(no, QMessageBox::RejectRole);
+    question.setDefaultButton(first);
+    question.setEscapeButton(second);
+    question.exec();
+    return question.clickedButton() == first;
+}
+
 }  // namespace
 
 PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent)
@@ -232,7 +243,9 @@ void PlanWindow::Open() {
     if (!path.isEmpty()) OpenFile(path);
 }
 
-bool PlanWindow::OpenFile(const QString& path) {
+bool PlanWindow::OpenFile(const QString& path) { return Load(path, true); }
+
+bool PlanWindow::Load(const QString& path, bool remember) {
     TFormatSettings settings = SystemFormatSettings();
     PlanContents plan;
     try {
@@ -248,13 +261,13 @@ bool PlanWindow::OpenFile(const QString& path) {
                              }))
             return false;
         if (better) {
-            const auto answer = QMessageBox::question(
-                this, tr("Plan gięcia linii"),
+            const QString text =
                 tr("Liczby w planie „%1” są zapisane z separatorem dziesiętnym „%2”, a ustawienia regionalne "
                    "używają „%3”. Czytać ten plan z separatorem „%2”?")
-                    .arg(QFileInfo(path).fileName(), SeparatorText(*better), SeparatorText(settings.DecimalSeparator)),
-                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-            if (answer == QMessageBox::Yes) settings.DecimalSeparator = *better;
+                    .arg(QFileInfo(path).fileName(), SeparatorText(*better), SeparatorText(settings.DecimalSeparator));
+            if (Ask(this, text, tr("Czytaj z „%1”").arg(SeparatorText(*better)),
+                    tr("Czytaj z „%1”").arg(SeparatorText(settings.DecimalSeparator))))
+                settings.DecimalSeparator = *better;
             if (!RunInBackground(this, tr("Przeliczanie planu…"), static_cast<long long>(plan.rows.size()),
                                  [&](const KeepGoing& keepGoing) { RecalculatePlan(plan, settings, keepGoing); }))
                 return false;
@@ -274,7 +287,7 @@ bool PlanWindow::OpenFile(const QString& path) {
     undoStack_.clear();
     recoveryWrittenAt_ = -1;
     SetPath(QFileInfo(path).absoluteFilePath());
-    AddRecent(path_);
+    if (remember) AddRecent(path_);
     if (model_.rowCount() > 0) table_->setCurrentIndex(filter_.index(0, 0));
     return true;
 }
@@ -331,15 +344,13 @@ void PlanWindow::OfferRecovery() {
     const std::optional<Recovery> recovery = recovery_.Find();
     if (!recovery) return;
     const QString name = recovery->sourcePath.isEmpty() ? tr("Bez nazwy") : QFileInfo(recovery->sourcePath).fileName();
-    const auto answer = QMessageBox::question(
-        this, tr("Plan gięcia linii"),
-        tr("Po poprzednim zamknięciu programu została kopia niezapisanych zmian planu „%1”. Przywrócić ją?").arg(name),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (answer != QMessageBox::Yes) {
+    const QString text =
+        tr("Po poprzednim zamknięciu programu została kopia niezapisanych zmian planu „%1”. Przywrócić ją?").arg(name);
+    if (!Ask(this, text, tr("Przywróć"), tr("Odrzuć"))) {
         recovery_.Remove();
         return;
     }
-    if (!OpenFile(recovery->planPath)) return;
+    if (!Load(recovery->planPath, false)) return;
     SetPath(recovery->sourcePath);
     // The restored changes are not in the plan's file yet.
     undoStack_.resetClean();

@@ -57,6 +57,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // OpenFile's work; `remember` puts the file in the recent files.
+    bool Load(const QString& path, bool remember);
     void BuildMenus();
     void NewPlan();
     void Open();
