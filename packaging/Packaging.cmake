@@ -1,10 +1,10 @@
 # Installation (cmake --install) and the package made from it by cpack: the Debian
 # package, or in a Windows build the zip.
-install(TARGETS QUORVANEL quorvanel-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS QUORVANEL quorvanel-calc quorvanel-plan RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 if(UNIX AND NOT APPLE)
   # The menu entry and the icon theme files that desktops look up by the name "quorvanel".
-  install(FILES ${CMAKE_CURRENT_LIST_DIR}/quorvanel.desktop
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/quorvanel.desktop ${CMAKE_CURRENT_LIST_DIR}/quorvanel-plan.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/res/icons/hicolor
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
@@ -17,7 +17,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Bend angles of large pipes, geometric and
 set(CPACK_PACKAGE_DESCRIPTION [=[
 The window computes the bendable arc and the largest bend angle of one
 pipe joint, and the steps and total bend angle on VIETZ EV bending
-machines; quorvanel-calc does the same on the command line.]=])
+machines; quorvanel-calc does the same on the command line, and
+quorvanel-plan plans a whole line of joints in a table.]=])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The programs are built with debug information; the package ships them without.
 set(CPACK_STRIP_FILES ON)

@@ -1,6 +1,7 @@
 #include "plan/PlanWindow.h"
 
 #include "calc/Utf8.h"
+#include "headless/HeadlessWindow.h"
 #include "lineplan/PlanClipboard.h"
 #include "lineplan/PlanFile.h"
 #include "lineplan/SeparatorGuess.h"
@@ -75,6 +76,7 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent)
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table_->setWordWrap(false);
     // Fixed row heights: a plan of a million rows must not measure each one.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->horizontalHeader()->setSectionsMovable(false);
@@ -98,6 +100,10 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent)
         const QString header = model_.headerData(c, Qt::Horizontal).toString();
         table_->setColumnWidth(c, std::max(70, table_->fontMetrics().horizontalAdvance(header) + 24));
     }
+    int machineWidth = 0;
+    for (std::string_view machine : MachineEntries())
+        machineWidth = std::max(machineWidth, table_->fontMetrics().horizontalAdvance(FromUtf8(machine)) + 36);
+    table_->setColumnWidth(PlanColumnOf(InputColumn::Machine), machineWidth);
     RestoreSettings();
 
     connect(&undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
@@ -381,7 +387,8 @@ void PlanWindow::FillRecentMenu() {
 
 void PlanWindow::RestoreSettings() {
     QSettings settings;
-    restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray());
+    // Room for the joint's inputs and its first results on a first start.
+    if (!restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray())) resize(1200, 520);
     table_->horizontalHeader()->restoreState(settings.value(QStringLiteral("window/columns")).toByteArray());
     // A saved order of columns would fight the file order; the header keeps widths and hidden columns.
     table_->sortByColumn(-1, Qt::AscendingOrder);
