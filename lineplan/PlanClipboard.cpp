@@ -1,6 +1,6 @@
 #include "lineplan/PlanClipboard.h"
 
-#include "cli/CsvWriter.h"
+#include "schedule/CsvWriter.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 // Each has a short Polish header with its unit and a tooltip; a column of the
 // schedule with no row in the header table shows its schedule name.
 
-#include "cli/ScheduleCells.h"
-#include "cli/ScheduleInput.h"
+#include "schedule/ScheduleCells.h"
+#include "schedule/ScheduleInput.h"
 
 #include <QString>
 

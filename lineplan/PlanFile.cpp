@@ -1,8 +1,8 @@
 #include "lineplan/PlanFile.h"
 
-#include "cli/CsvWriter.h"
-#include "cli/ScheduleInput.h"
-#include "cli/ScheduleOutput.h"
+#include "schedule/CsvWriter.h"
+#include "schedule/ScheduleInput.h"
+#include "schedule/ScheduleOutput.h"
 #include "lineplan/PlanRecalculation.h"
 
 #include <QCoreApplication>

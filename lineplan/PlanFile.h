@@ -4,7 +4,7 @@
 // and the plan read the same file to the same rows.
 
 #include "calc/FormatSettings.h"
-#include "cli/CsvReader.h"
+#include "schedule/CsvReader.h"
 #include "lineplan/PlanRow.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 // same row of the same file: the schedule's own row, on the columns the plan uses.
 
 #include "calc/FormatSettings.h"
-#include "cli/ScheduleRow.h"
+#include "schedule/ScheduleRow.h"
 #include "lineplan/PlanRow.h"
 
 #include <memory>

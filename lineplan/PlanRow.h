@@ -3,8 +3,8 @@
 // results of its last recalculation, packed in one string to keep a plan of a
 // million joints in memory.
 
-#include "cli/ScheduleCells.h"
-#include "cli/ScheduleInput.h"
+#include "schedule/ScheduleCells.h"
+#include "schedule/ScheduleInput.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "plan/PlanDelegate.h"
 
-#include "cli/MachineChoice.h"
+#include "schedule/MachineChoice.h"
 #include "headless/HeadlessWindow.h"
 #include "lineplan/PlanColumns.h"
 #include "lineplan/PlanModel.h"

@@ -6,6 +6,9 @@
 #include "tests/plan/MessageBoxAnswer.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -67,6 +70,7 @@ private slots:
     void planOfTheOtherSeparatorIsOffered();
     void exportIsTheCalculatorsResults();
     void settingsPersist();
+    void tableIsReadThroughAccessibility();
 
 private:
     QTemporaryDir folder_;
@@ -307,6 +311,26 @@ void PlanWindowTest::settingsPersist() {
     QCOMPARE(window.Table().columnWidth(angle), 211);
     QCOMPARE(window.size(), QSize(900, 500));
     QCOMPARE(QSettings().value("recentFiles").toStringList(), QStringList{QFileInfo(example_).absoluteFilePath()});
+}
+
+void PlanWindowTest::tableIsReadThroughAccessibility() {
+    PlanWindow window;
+    window.show();
+    QVERIFY(window.OpenFile(example_));
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&window.Table());
+    QVERIFY(table);
+    QCOMPARE(table->role(), QAccessible::Table);
+    QCOMPARE(table->text(QAccessible::Name), QString("Tabela sztang"));
+    QAccessibleTableInterface* cells = table->tableInterface();
+    QVERIFY(cells);
+    QCOMPARE(cells->rowCount(), 4);
+    QCOMPARE(cells->columnCount(), PlanColumnCount());
+    QCOMPARE(cells->columnDescription(PlanColumnOf(InputColumn::Diameter)), QString("Średnica DN [mm]"));
+    QCOMPARE(cells->cellAt(2, PlanColumnOf(OutputColumn::MaxAngle))->text(QAccessible::Name), QString("88,09"));
+    QCOMPARE(cells->cellAt(3, PlanColumnOf(OutputColumn::Error))->text(QAccessible::Name),
+             QString("'x' is not a valid floating point value."));
+    QCOMPARE(QAccessible::queryAccessibleInterface(window.findChild<QPlainTextEdit*>())->text(QAccessible::Name),
+             QString("Szczegóły sztangi"));
 }
 
 QTEST_MAIN(PlanWindowTest)
