@@ -26,6 +26,8 @@ constexpr long kMemoryTargetKiB = 150 * 1000 * 1000 / 1024;
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The corpus is written under a decimal comma; under another separator the window would ask.
+    qputenv("LC_ALL", "pl_PL.UTF-8");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
