@@ -122,7 +122,7 @@ void PlanFileTest::notOpened_data() {
     QTest::newRow("empty") << QByteArray() << kMaxPlanJoints << "Plik jest pusty: nie ma wiersza nagłówka.";
     QTest::newRow("unknown column") << QByteArray("diameter;length;left;right;colour\n") << kMaxPlanJoints
                                     << "Line 1: Unknown column \"colour\"; the columns are joint, diameter, length, "
-                                       "left, right, machine and angle.";
+                                       "left, right, machine, angle, position, slope_in, slope_out and deflection.";
     QTest::newRow("needed column missing") << QByteArray("diameter;length;left\n") << kMaxPlanJoints
                                            << "Line 1: Column \"right\" is missing; diameter, length, left and right are needed.";
     QTest::newRow("two rows that are not whole")

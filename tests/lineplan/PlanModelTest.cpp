@@ -64,10 +64,11 @@ void PlanModelTest::columnsAreTheSchedules() {
         QVERIFY2(HasOwnHeader(column), qPrintable(names.back()));
     }
     QCOMPARE(names, QStringList({"joint", "diameter", "length", "left", "right", "machine", "angle",
-                                 "radius_factor", "arc_length", "max_angle", "machine_left", "machine_right",
+                                 "position", "slope_in", "slope_out", "deflection", "radius_factor", "arc_length", "max_angle", "machine_left", "machine_right",
                                  "feed_step", "step_angle", "step_count", "total_angle", "spiral_total_angle",
                                  "steps", "spiral_steps", "angle_per_step", "spiral_angle_per_step", "fits",
-                                 "spiral_fits", "error"}));
+                                 "spiral_fits", "bend_angle", "roll", "bend_start", "bend_end", "reason",
+                                 "spiral_bend_start", "spiral_bend_end", "spiral_reason", "error"}));
     PlanFixture plan;
     QCOMPARE(plan.model.headerData(1, Qt::Horizontal).toString(), QString("Średnica DN [mm]"));
     QCOMPARE(plan.model.headerData(2, Qt::Horizontal).toString(), QString("Długość sztangi [m]"));
@@ -160,9 +161,10 @@ void PlanModelTest::paste_data() {
                                              << QStringList{"273", "273", "1626", "219,1", "273", "323,9"} << "";
     QTest::newRow("no line break at the end") << 0 << 1 << "508\n610" << joints
                                               << QStringList{"508", "610", "1626", "168"} << "";
-    QTest::newRow("wider than the input columns") << 0 << 1 << "1\t2\t3\t4\t5\t6\t7\n" << joints << diameters
-                                                  << "Wklejany blok jest za szeroki: kolumn w bloku: 7, kolumn wejściowych od tej komórki: 6.";
-    QTest::newRow("into a result column") << 0 << 8 << "1\n" << joints << diameters
+    QTest::newRow("wider than the input columns")
+        << 0 << 1 << "1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\n" << joints << diameters
+        << "Wklejany blok jest za szeroki: kolumn w bloku: 11, kolumn wejściowych od tej komórki: 10.";
+    QTest::newRow("into a result column") << 0 << PlanColumnOf(OutputColumn::ArcLength) << "1\n" << joints << diameters
                                           << "Wklejany blok jest za szeroki: kolumn w bloku: 1, kolumn wejściowych od tej komórki: 0.";
 }
 

@@ -187,8 +187,8 @@ void PlanWindowTest::copyAndPasteThroughTheClipboard() {
     QCOMPARE(Cell(window, 4, InputColumn::Diameter), QString("273"));
     QCOMPARE(window.UndoStack().count(), 1);
     // Too wide: refused with a message, nothing changed.
-    QApplication::clipboard()->setText("1\t2\t3\n");
-    window.Table().setCurrentIndex(window.Table().model()->index(0, PlanColumnOf(InputColumn::Machine)));
+    QApplication::clipboard()->setText("1\t2\n");
+    window.Table().setCurrentIndex(window.Table().model()->index(0, PlanColumnOf(InputColumn::Deflection)));
     {
         MessageBoxAnswer box("");
         window.Paste();
@@ -286,11 +286,15 @@ void PlanWindowTest::exportIsTheCalculatorsResults() {
     QCOMPARE(ReadAll(results),
              QByteArray("joint;radius_factor;arc_length;max_angle;machine_left;machine_right;feed_step;step_angle;"
                         "step_count;total_angle;spiral_total_angle;angle;steps;spiral_steps;angle_per_step;"
-                        "spiral_angle_per_step;fits;spiral_fits;error\n"
-                        "A-1;30;12,20;111,90;1,40;2,40;30,00;1,65;40;66,00;49,50;45;28;37;1,61;1,22;tak;tak;\n"
-                        "A-2;30;12,20;111,90;1,40;2,40;30,00;1,65;40;66,00;49,50;66;40;54;1,65;1,22;tak;nie;\n"
-                        "A-3;40;96,20;88,09;1,40;2,40;30,00;0,28;320;89,60;67,20;89;318;424;0,28;0,21;nie;nie;\n"
-                        "A-4;;;;;;;;;;;;;;;;;;'x' is not a valid floating point value.\n"));
+                        "spiral_angle_per_step;fits;spiral_fits;bend_angle;roll;bend_start;bend_end;reason;"
+                        "spiral_bend_start;spiral_bend_end;spiral_reason;error\n"
+                        "A-1;30;12,20;111,90;1,40;2,40;30,00;1,65;40;66,00;49,50;45;28;37;1,61;1,22;tak;tak;"
+                        "45,00;—;3,30;11,70;;1,95;13,05;;\n"
+                        "A-2;30;12,20;111,90;1,40;2,40;30,00;1,65;40;66,00;49,50;66;40;54;1,65;1,22;tak;nie;"
+                        "66,00;—;1,50;13,50;;-0,60;15,60;za mało skoków;\n"
+                        "A-3;40;96,20;88,09;1,40;2,40;30,00;0,28;320;89,60;67,20;89;318;424;0,28;0,21;nie;nie;"
+                        "89,00;—;1,80;97,20;kąt większy niż maksymalny;-14,10;113,10;za mało skoków;\n"
+                        "A-4;;;;;;;;;;;;;;;;;;;;;;;;;;'x' is not a valid floating point value.\n"));
     QVERIFY(window.SaveTo(example_));
     QCOMPARE(ReadAll(example_), kExample);
 }
