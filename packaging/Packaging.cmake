@@ -1,11 +1,11 @@
 # Installation (cmake --install) and the packages made from it by cpack: the Debian
 # package, or in a Windows build the zip and the installer.
-set(QUORVANEL_PROGRAMS QUORVANEL quorvanel-calc)
+set(QUORVANEL_PROGRAMS QUORVANEL quorvanel-calc quorvanel-plan)
 install(TARGETS ${QUORVANEL_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 if(UNIX AND NOT APPLE)
   # The menu entry and the icon theme files that desktops look up by the name "quorvanel".
-  install(FILES ${CMAKE_CURRENT_LIST_DIR}/quorvanel.desktop
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/quorvanel.desktop ${CMAKE_CURRENT_LIST_DIR}/quorvanel-plan.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/res/icons/hicolor
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
@@ -19,7 +19,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Bend angles of large pipes, geometric and
 set(CPACK_PACKAGE_DESCRIPTION [=[
 The window computes the bendable arc and the largest bend angle of one
 pipe joint, and the steps and total bend angle on VIETZ EV bending
-machines; quorvanel-calc does the same on the command line.]=])
+machines; quorvanel-calc does the same on the command line, and
+quorvanel-plan plans a whole line of joints in a table.]=])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The programs are built with debug information; the package ships them without.
 set(CPACK_STRIP_FILES ON)

@@ -5,8 +5,11 @@ import os
 import struct
 from pathlib import Path
 
-PROGRAMS = ["bin/QUORVANEL", "bin/quorvanel-calc"]
+PROGRAMS = ["bin/QUORVANEL", "bin/quorvanel-calc", "bin/quorvanel-plan"]
 DESKTOP_ENTRY = "share/applications/quorvanel.desktop"
+PLAN_DESKTOP_ENTRY = "share/applications/quorvanel-plan.desktop"
+# Each menu entry: its name and the program it starts.
+MENU_ENTRIES = {DESKTOP_ENTRY: ("Dobór kątów łuków", "QUORVANEL"), PLAN_DESKTOP_ENTRY: ("Plan gięcia linii", "quorvanel-plan")}
 ICON_SIZES = [16, 24, 32, 48, 256]
 THEME_DIR = "share/icons/hicolor"
 ICON_NAME = "quorvanel"
@@ -17,7 +20,7 @@ def theme_icon(size: int) -> str:
     return f"{THEME_DIR}/{size}x{size}/apps/{ICON_NAME}.png"
 
 
-FILES = sorted(PROGRAMS + [DESKTOP_ENTRY, SCALABLE_ICON] + [theme_icon(n) for n in ICON_SIZES])
+FILES = sorted(PROGRAMS + list(MENU_ENTRIES) + [SCALABLE_ICON] + [theme_icon(n) for n in ICON_SIZES])
 
 
 def regular_files(prefix: Path) -> list[str]:
@@ -53,10 +56,13 @@ class DesktopInstallChecks:
                 self.assertEqual(struct.unpack(">II", header[16:24]), (size, size))
 
     def test_menu_entry_starts_the_installed_window_with_the_installed_icon(self):
-        entry = desktop_entry(self.prefix() / DESKTOP_ENTRY)
-        self.assertEqual(entry["Name"], "Dobór kątów łuków")
-        self.assertIn("Engineering", entry["Categories"].split(";"))
-        program = entry["Exec"].split()[0]
-        self.assertIn(f"bin/{program}", PROGRAMS)
-        self.assertTrue(os.access(self.prefix() / "bin" / program, os.X_OK), f"Exec={program} is not installed")
-        self.assertEqual(entry["Icon"], ICON_NAME)
+        for path, (name, expected_program) in MENU_ENTRIES.items():
+            with self.subTest(path):
+                entry = desktop_entry(self.prefix() / path)
+                self.assertEqual(entry["Name"], name)
+                self.assertIn("Engineering", entry["Categories"].split(";"))
+                program = entry["Exec"].split()[0]
+                self.assertEqual(program, expected_program)
+                self.assertIn(f"bin/{program}", PROGRAMS)
+                self.assertTrue(os.access(self.prefix() / "bin" / program, os.X_OK), f"Exec={program} is not installed")
+                self.assertEqual(entry["Icon"], ICON_NAME)

@@ -1,0 +1,144 @@
+#include "lineplan/PlanColumns.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+struct ColumnText {
+    PlanColumn column;
+    const char* header;
+    const char* toolTip;
+};
+
+// One row a column: a new column of the schedule gets its texts here.
+const ColumnText kTexts[] = {
+    {InputColumn::Joint, QT_TRANSLATE_NOOP("PlanColumns", "Sztanga"),
+     QT_TRANSLATE_NOOP("PlanColumns", "Nazwa lub numer sztangi")},
+    {InputColumn::Diameter, QT_TRANSLATE_NOOP("PlanColumns", "Średnica DN [mm]"),
+     QT_TRANSLATE_NOOP("PlanColumns", "Średnica zewnętrzna rury [mm]; pozycja listy albo dowolny tekst")},
+    {InputColumn::Length, QT_TRANSLATE_NOOP("PlanColumns", "Długość sztangi [m]"),
+     QT_TRANSLATE_NOOP("PlanColumns", "Długość sztangi [m]")},
+    {InputColumn::Left, QT_TRANSLATE_NOOP("PlanColumns", "Prostka lewa [m]"),
+     QT_TRANSLATE_NOOP("PlanColumns", "Prostka lewa sztangi [m]")},
+    {InputColumn::Right, QT_TRANSLATE_NOOP("PlanColumns", "Prostka prawa [m]"),
+     QT_TRANSLATE_NOOP("PlanColumns", "Prostka prawa sztangi [m]")},
+    {InputColumn::Machine, QT_TRANSLATE_NOOP("PlanColumns", "Giętarka"),
+     QT_TRANSLATE_NOOP("PlanColumns", "Giętarka z listy albo jej numer 0–6; puste: bez giętarki")},
+    {InputColumn::Angle, QT_TRANSLATE_NOOP("PlanColumns", "Kąt wymagany [°]"),
+     QT_TRANSLATE_NOOP("PlanColumns", "Kąt gięcia, który sztanga ma dostać [°]")},
+    {InputColumn::Position, QT_TRANSLATE_NOOP("PlanColumns", "Położenie łuku [m]"),
+     QT_TRANSLATE_NOOP("PlanColumns", "Odległość środka łuku od lewego końca sztangi [m]; puste: środek części, którą giętarka może giąć")},
+    {InputColumn::SlopeIn, QT_TRANSLATE_NOOP("PlanColumns", "Nachylenie przed [°]"),
+     QT_TRANSLATE_NOOP("PlanColumns", "Nachylenie rury przed łukiem [°], dodatnie w górę w kierunku linii, mniej niż 90°")},
+    {InputColumn::SlopeOut, QT_TRANSLATE_NOOP("PlanColumns", "Nachylenie za [°]"),
+     QT_TRANSLATE_NOOP("PlanColumns", "Nachylenie rury za łukiem [°], dodatnie w górę w kierunku linii, mniej niż 90°")},
+    {InputColumn::Deflection, QT_TRANSLATE_NOOP("PlanColumns", "Zmiana kierunku [°]"),
+     QT_TRANSLATE_NOOP("PlanColumns", "Zmiana kierunku w poziomie na łuku [°], dodatnia w prawo, ujemna w lewo, patrząc wzdłuż linii")},
+    {OutputColumn::RadiusFactor, QT_TRANSLATE_NOOP("PlanColumns", "Promień [D]"),
+     QT_TRANSLATE_NOOP("PlanColumns", "Zakładany promień gięcia w średnicach rury")},
+    {OutputColumn::ArcLength, QT_TRANSLATE_NOOP("PlanColumns", "Łuk [m]"),
+     QT_TRANSLATE_NOOP("PlanColumns", "Długość łuku możliwego do wygięcia [m]")},
+    {OutputColumn::MaxAngle, QT_TRANSLATE_NOOP("PlanColumns", "Kąt maks. [°]"),
+     QT_TRANSLATE_NOOP("PlanColumns", "Maksymalny kąt gięcia z doboru matematycznego [°]")},
+    {OutputColumn::MachineLeft, QT_TRANSLATE_NOOP("PlanColumns", "Prostka lewa giętarki [m]"),
+     QT_TRANSLATE_NOOP("PlanColumns", "Prostka lewa, którą zostawia giętarka [m]")},
+    {OutputColumn::MachineRight, QT_TRANSLATE_NOOP("PlanColumns", "Prostka prawa giętarki [m]"),
+     QT_TRANSLATE_NOOP("PlanColumns", "Prostka prawa, którą zostawia giętarka [m]")},
+    {OutputColumn::FeedStep, QT_TRANSLATE_NOOP("PlanColumns", "Posuw [cm]"),
+     QT_TRANSLATE_NOOP("PlanColumns", "Jednostkowy posuw giętarki [cm]")},
+    {OutputColumn::StepAngle, QT_TRANSLATE_NOOP("PlanColumns", "Kąt skoku [°]"),
+     QT_TRANSLATE_NOOP("PlanColumns", "Kąt gięcia jednego skoku dla tej średnicy [°]")},
+    {OutputColumn::StepCount, QT_TRANSLATE_NOOP("PlanColumns", "Skoków w sztandze"),
+     QT_TRANSLATE_NOOP("PlanColumns", "Liczba pełnych skoków po 0,3 m między prostkami giętarki")},
+    {OutputColumn::TotalAngle, QT_TRANSLATE_NOOP("PlanColumns", "Kąt całk. [°]"),
+     QT_TRANSLATE_NOOP("PlanColumns", "Całkowity kąt gięcia sztangi [°]")},
+    {OutputColumn::SpiralTotalAngle, QT_TRANSLATE_NOOP("PlanColumns", "Kąt całk. spir. [°]"),
+     QT_TRANSLATE_NOOP("PlanColumns", "Całkowity kąt gięcia sztangi spiralnej [°]")},
+    {OutputColumn::Steps, QT_TRANSLATE_NOOP("PlanColumns", "Skoki"),
+     QT_TRANSLATE_NOOP("PlanColumns", "Skoki potrzebne na kąt wymagany")},
+    {OutputColumn::SpiralSteps, QT_TRANSLATE_NOOP("PlanColumns", "Skoki spir."),
+     QT_TRANSLATE_NOOP("PlanColumns", "Skoki potrzebne na kąt wymagany w sztandze spiralnej")},
+    {OutputColumn::AnglePerStep, QT_TRANSLATE_NOOP("PlanColumns", "Kąt na skok [°]"),
+     QT_TRANSLATE_NOOP("PlanColumns", "Kąt gięcia każdego z potrzebnych skoków [°]")},
+    {OutputColumn::SpiralAnglePerStep, QT_TRANSLATE_NOOP("PlanColumns", "Kąt na skok spir. [°]"),
+     QT_TRANSLATE_NOOP("PlanColumns", "Kąt gięcia każdego skoku sztangi spiralnej [°]")},
+    {OutputColumn::Fits, QT_TRANSLATE_NOOP("PlanColumns", "Mieści się"),
+     QT_TRANSLATE_NOOP("PlanColumns", "„tak”, gdy sztanga ma dość skoków, a kąt nie przekracza maksymalnego")},
+    {OutputColumn::SpiralFits, QT_TRANSLATE_NOOP("PlanColumns", "Mieści się spir."),
+     QT_TRANSLATE_NOOP("PlanColumns", "To samo dla sztangi spiralnej")},
+    {OutputColumn::BendAngle, QT_TRANSLATE_NOOP("PlanColumns", "Kąt łuku [°]"),
+     QT_TRANSLATE_NOOP("PlanColumns", "Kąt gięcia łuku: kąt wymagany albo rzeczywisty kąt z pomiaru nachyleń i zmiany kierunku [°]")},
+    {OutputColumn::Roll, QT_TRANSLATE_NOOP("PlanColumns", "Obrót [°]"),
+     QT_TRANSLATE_NOOP("PlanColumns", "Strona gięcia wokół rury, zgodnie z ruchem wskazówek zegara od góry, patrząc wzdłuż linii [°]: 0 w górę, 90 w prawo, 180 w dół, 270 w lewo")},
+    {OutputColumn::BendStart, QT_TRANSLATE_NOOP("PlanColumns", "Początek łuku [m]"),
+     QT_TRANSLATE_NOOP("PlanColumns", "Początek łuku sztangi zwykłej, od lewego końca sztangi [m]")},
+    {OutputColumn::BendEnd, QT_TRANSLATE_NOOP("PlanColumns", "Koniec łuku [m]"),
+     QT_TRANSLATE_NOOP("PlanColumns", "Koniec łuku sztangi zwykłej, od lewego końca sztangi [m]")},
+    {OutputColumn::Reason, QT_TRANSLATE_NOOP("PlanColumns", "Powód"),
+     QT_TRANSLATE_NOOP("PlanColumns", "Pierwszy warunek, którego łuk sztangi zwykłej nie spełnia; puste, gdy się mieści")},
+    {OutputColumn::SpiralBendStart, QT_TRANSLATE_NOOP("PlanColumns", "Spiralna: początek łuku [m]"),
+     QT_TRANSLATE_NOOP("PlanColumns", "Początek łuku sztangi spiralnej, od lewego końca sztangi [m]")},
+    {OutputColumn::SpiralBendEnd, QT_TRANSLATE_NOOP("PlanColumns", "Spiralna: koniec łuku [m]"),
+     QT_TRANSLATE_NOOP("PlanColumns", "Koniec łuku sztangi spiralnej, od lewego końca sztangi [m]")},
+    {OutputColumn::SpiralReason, QT_TRANSLATE_NOOP("PlanColumns", "Spiralna: powód"),
+     QT_TRANSLATE_NOOP("PlanColumns", "Pierwszy warunek, którego łuk sztangi spiralnej nie spełnia; puste, gdy się mieści")},
+    {OutputColumn::Error, QT_TRANSLATE_NOOP("PlanColumns", "Błąd"),
+     QT_TRANSLATE_NOOP("PlanColumns", "Tekst komunikatu o błędzie przeliczenia wiersza")},
+};
+
+bool EchoesAnInput(OutputColumn column) {
+    return std::any_of(AllInputColumns.begin(), AllInputColumns.end(),
+                       [column](InputColumn input) { return ColumnName(input) == ColumnName(column); });
+}
+
+std::vector<PlanColumn> MakeColumns() {
+    std::vector<PlanColumn> columns(AllInputColumns.begin(), AllInputColumns.end());
+    for (std::size_t c = 0; c < kOutputColumnCount; ++c) {
+        if (!EchoesAnInput(OutputColumnAt(c))) columns.emplace_back(OutputColumnAt(c));
+    }
+    return columns;
+}
+
+const std::vector<PlanColumn>& Columns() {
+    static const std::vector<PlanColumn> columns = MakeColumns();
+    return columns;
+}
+
+const ColumnText* TextOf(const PlanColumn& column) {
+    const auto found = std::find_if(std::begin(kTexts), std::end(kTexts),
+                                    [&column](const ColumnText& text) { return text.column == column; });
+    return found == std::end(kTexts) ? nullptr : found;
+}
+
+QString NameOf(const PlanColumn& column) {
+    const std::string_view name = std::visit([](auto c) { return ColumnName(c); }, column);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+int PositionOf(const PlanColumn& column) {
+    const auto& columns = Columns();
+    const auto found = std::find(columns.begin(), columns.end(), column);
+    return found == columns.end() ? -1 : static_cast<int>(found - columns.begin());
+}
+
+}  // namespace
+
+std::span<const PlanColumn> PlanColumns() { return Columns(); }
+int PlanColumnCount() { return static_cast<int>(Columns().size()); }
+int PlanColumnOf(InputColumn column) { return PositionOf(column); }
+int PlanColumnOf(OutputColumn column) { return PositionOf(column); }
+bool IsInput(const PlanColumn& column) { return std::holds_alternative<InputColumn>(column); }
+bool HasOwnHeader(const PlanColumn& column) { return TextOf(column) != nullptr; }
+
+QString ColumnHeader(const PlanColumn& column) {
+    const ColumnText* text = TextOf(column);
+    return text ? QCoreApplication::translate("PlanColumns", text->header) : NameOf(column);
+}
+
+QString ColumnToolTip(const PlanColumn& column) {
+    const ColumnText* text = TextOf(column);
+    return text ? QCoreApplication::translate("PlanColumns", text->toolTip) : NameOf(column);
+}

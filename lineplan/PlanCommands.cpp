@@ -1,0 +1,42 @@
+#include "lineplan/PlanCommands.h"
+
+#include "lineplan/PlanModel.h"
+
+SetCellsCommand::SetCellsCommand(PlanModel& model, std::vector<CellChange> changes, int appended,
+                                 UsedColumns usedAfter, const QString& text)
+    : QUndoCommand(text), model_(model), changes_(std::move(changes)), appended_(appended),
+      usedBefore_(model.Used()), usedAfter_(usedAfter) {}
+
+SetCellsCommand::~SetCellsCommand() = default;
+
+void SetCellsCommand::redo() {
+    model_.ApplyAppend(appended_);
+    model_.ApplyChanges(changes_, true, usedAfter_);
+}
+
+void SetCellsCommand::undo() {
+    model_.ApplyChanges(changes_, false, usedBefore_);
+    model_.ApplyRemoveLast(appended_);
+}
+
+InsertRowsCommand::InsertRowsCommand(PlanModel& model, std::vector<std::pair<int, PlanRow>> rows,
+                                     const QString& text)
+    : QUndoCommand(text), model_(model), rows_(std::move(rows)) {}
+
+void InsertRowsCommand::redo() { model_.ApplyInsert(rows_); }
+
+void InsertRowsCommand::undo() {
+    std::vector<int> positions;
+    for (const auto& [at, row] : rows_) positions.push_back(at);
+    model_.ApplyRemove(positions);
+}
+
+RemoveRowsCommand::RemoveRowsCommand(PlanModel& model, std::vector<int> rows, const QString& text)
+    : QUndoCommand(text), model_(model), positions_(std::move(rows)) {}
+
+void RemoveRowsCommand::redo() { removed_ = model_.ApplyRemove(positions_); }
+
+void RemoveRowsCommand::undo() {
+    model_.ApplyInsert(removed_);
+    removed_.clear();
+}

@@ -1,0 +1,139 @@
+#include "lineplan/PlanFile.h"
+
+#include "schedule/CsvWriter.h"
+#include "schedule/ScheduleInput.h"
+#include "schedule/ScheduleOutput.h"
+#include "lineplan/PlanRecalculation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QStringList>
+#include <QSaveFile>
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("PlanFile", text); }
+
+constexpr long long kReportEvery = 4096;
+
+}  // namespace
+
+PlanContents ReadPlan(CsvReader& reader, const KeepGoing& keepGoing, long long maxJoints) {
+    CsvRecord record;
+    if (!reader.Next(record)) throw PlanReadError(Tr("Plik jest pusty: nie ma wiersza nagłówka.").toStdString());
+    std::optional<ScheduleHeader> header;
+    try {
+        header.emplace(record);
+    } catch (const ScheduleHeaderError& error) {
+        throw PlanReadError(error.what());
+    }
+    PlanContents plan;
+    for (const std::string& name : record.Fields()) {
+        for (InputColumn column : AllInputColumns) {
+            if (ColumnName(column) == name) plan.used.Add(column);
+        }
+    }
+    QStringList failures;
+    long long failed = 0;
+    while (reader.Next(record)) {
+        if (static_cast<long long>(plan.rows.size()) >= maxJoints) {
+            throw PlanReadError(Tr("Plan ma więcej sztang, niż program przyjmuje: najwyżej %1 sztang.")
+                                    .arg(QLocale(QLocale::Polish).toString(maxJoints))
+                                    .toStdString());
+        }
+        if (const auto problem = header->RowProblem(record)) {
+            if (++failed <= kNamedFailedLines) {
+                failures.append(Tr("wiersz %1: %2").arg(record.Line()).arg(QString::fromStdString(*problem)));
+            }
+            continue;
+        }
+        if (failed > 0) continue;
+        const ScheduleInput texts = header->Texts(record);
+        PlanRow& row = plan.rows.emplace_back();
+        for (InputColumn column : AllInputColumns) {
+            if (const auto text = texts[column]) row.Input(column) = *text;
+        }
+        if (plan.rows.size() % kReportEvery == 0 && !keepGoing(static_cast<long long>(plan.rows.size())))
+            throw PlanCancelled();
+    }
+    if (failed > 0) {
+        QString message = Tr("Nie wszystkie wiersze pliku dają się odczytać, więc planu nie otwarto.\n") +
+                          failures.join(QLatin1Char('\n'));
+        if (failed > kNamedFailedLines) {
+            message += QLatin1Char('\n') + Tr("…i %1 innych wierszy.").arg(failed - kNamedFailedLines);
+        }
+        throw PlanReadError(message.toStdString());
+    }
+    return plan;
+}
+
+PlanContents ReadPlanFile(const QString& path, const KeepGoing& keepGoing) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw PlanReadError(Tr("Nie można otworzyć pliku „%1”: %2")
+                                .arg(QDir::toNativeSeparators(path), file.errorString())
+                                .toStdString());
+    }
+    CsvReader reader([&file, &path](std::span<char> buffer) -> std::size_t {
+        const qint64 read = file.read(buffer.data(), static_cast<qint64>(buffer.size()));
+        if (read < 0) {
+            throw PlanReadError(Tr("Nie można odczytać pliku „%1”: %2")
+                                    .arg(QDir::toNativeSeparators(path), file.errorString())
+                                    .toStdString());
+        }
+        return static_cast<std::size_t>(read);
+    });
+    return ReadPlan(reader, keepGoing);
+}
+
+void RecalculatePlan(PlanContents& plan, TFormatSettings settings, const KeepGoing& keepGoing) {
+    PlanRecalculation recalculation(settings);
+    long long done = 0;
+    for (PlanRow& row : plan.rows) {
+        recalculation.Recalculate(row, plan.used);
+        if (++done % kReportEvery == 0 && !keepGoing(done)) throw PlanCancelled();
+    }
+}
+
+std::string PlanText(const std::vector<PlanRow>& rows, const UsedColumns& used) {
+    std::string out;
+    CsvWriter csv(out);
+    for (InputColumn column : AllInputColumns) {
+        if (used.Has(column)) csv.Field(ColumnName(column));
+    }
+    csv.EndRecord();
+    for (const PlanRow& row : rows) {
+        for (InputColumn column : AllInputColumns) {
+            if (used.Has(column)) csv.Field(row.Input(column));
+        }
+        csv.EndRecord();
+    }
+    return out;
+}
+
+std::string ResultsText(const std::vector<PlanRow>& rows) {
+    std::string out;
+    AppendScheduleHeader(ScheduleFormat::Csv, out);
+    ScheduleCells cells;
+    for (const PlanRow& row : rows) {
+        row.results.CopyTo(cells);
+        AppendScheduleRow(ScheduleFormat::Csv, cells, out);
+    }
+    return out;
+}
+
+void WriteFileAtomically(const QString& path, const std::string& bytes) {
+    QSaveFile file(path);
+    const auto fail = [&file, &path] {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        throw PlanWriteError(Tr("Nie można zapisać pliku „%1”: %2. Poprzednia zawartość pliku pozostała bez zmian.")
+                                 .arg(QDir::toNativeSeparators(path), reason)
+                                 .toStdString());
+    };
+    if (!file.open(QIODevice::WriteOnly)) fail();
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) fail();
+    if (!file.commit()) fail();
+}

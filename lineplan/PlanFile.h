@@ -1,0 +1,63 @@
+#pragma once
+// The plan on disk: the schedule's own CSV format, read with its reader and
+// header and written with its writer, so that `quorvanel-calc --schedule`
+// and the plan read the same file to the same rows.
+
+#include "calc/FormatSettings.h"
+#include "schedule/CsvReader.h"
+#include "lineplan/PlanRow.h"
+
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// A plan that is not opened; what() is the whole message for the user.
+class PlanReadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The reading was cancelled.
+class PlanCancelled : public std::exception {};
+
+// A plan that could not be written; what() says why, the old file is whole.
+class PlanWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr long long kMaxPlanJoints = 1'000'000;
+// Up to this many failed lines are named in the message of a plan that does not open.
+inline constexpr int kNamedFailedLines = 10;
+
+struct PlanContents {
+    std::vector<PlanRow> rows;
+    UsedColumns used;
+};
+
+// Told how many rows are read (or recalculated) so far, now and then;
+// false to cancel (PlanCancelled).
+using KeepGoing = std::function<bool(long long rows)>;
+
+// The rows of a whole file, not yet recalculated. PlanReadError when the
+// header cannot be used (the schedule's own message), when any row is not
+// whole (bad quoting, invalid UTF-8, a wrong number of fields: the first ten
+// named with their lines), or for more than `maxJoints` joints.
+PlanContents ReadPlan(CsvReader& reader, const KeepGoing& keepGoing, long long maxJoints = kMaxPlanJoints);
+// The same from a file; PlanReadError also when it cannot be opened or read.
+PlanContents ReadPlanFile(const QString& path, const KeepGoing& keepGoing);
+
+// Every row's results with `settings`.
+void RecalculatePlan(PlanContents& plan, TFormatSettings settings, const KeepGoing& keepGoing);
+
+// The plan's input columns that it uses, in the schedule's column order: a header, then one record a row.
+std::string PlanText(const std::vector<PlanRow>& rows, const UsedColumns& used);
+// The results as `quorvanel-calc --schedule` writes them for the same plan and separator.
+std::string ResultsText(const std::vector<PlanRow>& rows);
+
+// Writes `bytes` to `path` atomically (QSaveFile). PlanWriteError naming the
+// file and the system's reason; the file that was there stays as it was.
+void WriteFileAtomically(const QString& path, const std::string& bytes);

@@ -1,0 +1,28 @@
+#include "lineplan/PlanFilterModel.h"
+
+#include "lineplan/PlanModel.h"
+
+PlanFilterModel::PlanFilterModel(QObject* parent) : QSortFilterProxyModel(parent) {
+    setSortRole(PlanModel::SortRole);
+}
+
+void PlanFilterModel::SetView(PlanView view) {
+    if (view == view_) return;
+    view_ = view;
+    invalidateRowsFilter();
+}
+
+bool PlanFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
+    if (view_ == PlanView::All) return true;
+    const auto standing = static_cast<RowStanding>(
+        sourceModel()->index(sourceRow, 0, sourceParent).data(PlanModel::StandingRole).toInt());
+    return standing == (view_ == PlanView::Failed ? RowStanding::Failed : RowStanding::DoesNotFit);
+}
+
+bool PlanFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    const QVariant a = left.data(sortRole()), b = right.data(sortRole());
+    const bool aNumber = a.typeId() == QMetaType::Double, bNumber = b.typeId() == QMetaType::Double;
+    if (aNumber && bNumber) return a.toDouble() < b.toDouble();
+    if (aNumber != bNumber) return aNumber;
+    return QString::localeAwareCompare(a.toString(), b.toString()) < 0;
+}

@@ -1,0 +1,107 @@
+#pragma once
+// The plan's joints as a table: the input columns edit in place, the result
+// columns are read only, and every change of an input recalculates its row
+// with the schedule's own row. Every change a user makes goes through the
+// undo stack given at construction, one step each (see PlanCommands.h); the
+// Apply… calls are what those steps do and are for them alone.
+
+#include "calc/FormatSettings.h"
+#include "lineplan/PlanColumns.h"
+#include "lineplan/PlanRecalculation.h"
+#include "lineplan/PlanRow.h"
+
+#include <QAbstractTableModel>
+#include <QString>
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QUndoStack;
+
+// A block of cells that cannot be pasted; what() is the message for the user.
+class PasteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One input cell's text before and after a change.
+struct CellChange {
+    int row;
+    InputColumn column;
+    std::string before, after;
+};
+
+struct PlanCounts {
+    int joints = 0, fit = 0, doNotFit = 0, failed = 0;
+    bool operator==(const PlanCounts&) const = default;
+};
+
+class PlanModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Role {
+        // A number cell's value as a double (the plan's separator), any other cell its text.
+        SortRole = Qt::UserRole,
+        // The row's RowStanding, as an int.
+        StandingRole,
+    };
+
+    PlanModel(QUndoStack& undoStack, TFormatSettings settings, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // An edit of an input cell: one undo step; false for a result cell or an unchanged text.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // A new plan's contents (the undo stack is left to the caller): the rows
+    // are recalculated with `settings` unless `calculated` says they are.
+    void Reset(std::vector<PlanRow> rows, UsedColumns used, TFormatSettings settings, bool calculated = false);
+
+    const std::vector<PlanRow>& Rows() const { return rows_; }
+    const UsedColumns& Used() const { return used_; }
+    TFormatSettings Settings() const { return recalculation_.Settings(); }
+    PlanCounts Counts() const { return counts_; }
+    const PlanRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+    QString Text(int row, int column) const;
+
+    // Undo steps. Paste: the text block into the input cells from (row,
+    // column) on, rows added at the end as needed; PasteError for a block
+    // that reaches past the last input column or starts in a result column.
+    void Paste(int row, int column, const std::vector<std::vector<QString>>& block);
+    // Empties the input cells among `cells` (row, table column).
+    void Clear(const std::vector<std::pair<int, int>>& cells, const QString& stepName);
+    // A row below `row` (-1: at the top) with row's diameter, length, straight ends and machine.
+    void AddRowAfter(int row);
+    // The rows at the given positions.
+    void RemoveRows(std::vector<int> rows);
+
+    // What the undo steps do.
+    void ApplyChanges(const std::vector<CellChange>& changes, bool after, const UsedColumns& used);
+    void ApplyAppend(int count);
+    void ApplyRemoveLast(int count);
+    void ApplyInsert(const std::vector<std::pair<int, PlanRow>>& rows);
+    std::vector<std::pair<int, PlanRow>> ApplyRemove(const std::vector<int>& rows);
+
+signals:
+    void countsChanged();
+
+private:
+    void Count(const PlanRow& row, int sign);
+    void Recount();
+    void RowChanged(int row);
+
+    QUndoStack& undoStack_;
+    PlanRecalculation recalculation_;
+    std::vector<PlanRow> rows_;
+    UsedColumns used_;
+    PlanCounts counts_;
+};
+
+// A cell text of the model as UTF-8, and back.
+std::string Utf8(const QString& text);
+QString FromUtf8(std::string_view text);

@@ -1,0 +1,66 @@
+#include "plan/PlanDelegate.h"
+
+#include "schedule/MachineChoice.h"
+#include "headless/HeadlessWindow.h"
+#include "lineplan/PlanColumns.h"
+#include "lineplan/PlanModel.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+std::optional<InputColumn> InputAt(const QModelIndex& index) {
+    const PlanColumn& column = PlanColumns()[static_cast<std::size_t>(index.column())];
+    if (const auto* input = std::get_if<InputColumn>(&column)) return *input;
+    return std::nullopt;
+}
+
+}  // namespace
+
+QWidget* PlanDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+    const auto column = InputAt(index);
+    if (column == InputColumn::Diameter || column == InputColumn::Machine) {
+        auto* combo = new QComboBox(parent);
+        if (column == InputColumn::Machine) {
+            combo->addItem(QString());
+        } else {
+            combo->setEditable(true);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+        }
+        for (std::string_view entry : column == InputColumn::Diameter ? DiameterEntries() : MachineEntries())
+            combo->addItem(FromUtf8(entry));
+        combo->setAccessibleName(ColumnHeader(*column));
+        return combo;
+    }
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (column) editor->setAccessibleName(ColumnHeader(*column));
+    return editor;
+}
+
+void PlanDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    auto* combo = qobject_cast<QComboBox*>(editor);
+    if (!combo) return QStyledItemDelegate::setEditorData(editor, index);
+    const QString text = index.data(Qt::EditRole).toString();
+    if (combo->isEditable()) {
+        combo->setCurrentIndex(combo->findText(text));
+        combo->setEditText(text);
+        return;
+    }
+    // A machine given by its position in the file shows as its list entry.
+    const auto entry = MachineEntry(Utf8(text));
+    combo->setCurrentIndex(entry ? *entry + 1 : 0);
+}
+
+void PlanDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+    auto* combo = qobject_cast<QComboBox*>(editor);
+    if (!combo) return QStyledItemDelegate::setModelData(editor, model, index);
+    const QString text = combo->currentText();
+    // Picking the entry the cell already names (by position) is no change.
+    if (!combo->isEditable()) {
+        const auto before = MachineEntry(Utf8(index.data(Qt::EditRole).toString()));
+        if (before && *before + 1 == combo->currentIndex()) return;
+    }
+    model->setData(index, text, Qt::EditRole);
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The line plan window: the table of joints over the plan model, its menus,
+// the details of the selected joint and the status bar's counts. Files,
+// clipboard, recovery copy and settings are driven from here; what they do
+// lives in lineplan/.
+
+#include "calc/FormatSettings.h"
+#include "lineplan/PlanFilterModel.h"
+#include "lineplan/PlanModel.h"
+#include "lineplan/RecoveryStore.h"
+
+#include <QMainWindow>
+#include <QTimer>
+#include <QUndoStack>
+
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QTableView;
+
+class PlanWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // The recovery copy is written every `recoveryInterval` ms while there are unsaved changes.
+    explicit PlanWindow(int recoveryInterval = 30000, QWidget* parent = nullptr);
+    ~PlanWindow() override;
+
+    // Opens `path` as the plan, asking nothing about the one on screen; false
+    // when it did not open (a message said why) or was cancelled.
+    bool OpenFile(const QString& path);
+    // Writes the plan to `path` and makes it the plan's file; false after a message saying why not.
+    bool SaveTo(const QString& path);
+    bool ExportTo(const QString& path);
+    // At start: offers the recovery copy of a plan left unsaved, if there is one.
+    void OfferRecovery();
+    // The unsaved-changes question when there are unsaved changes: true to go on.
+    bool MaybeSave();
+
+    PlanModel& Model() { return model_; }
+    PlanFilterModel& Filter() { return filter_; }
+    QTableView& Table() { return *table_; }
+    QUndoStack& UndoStack() { return undoStack_; }
+    QString FilePath() const { return path_; }
+    QString StatusText() const;
+    QString DetailsText() const;
+
+    void Copy();
+    void Cut();
+    void Paste();
+    void AddJoint();
+    void RemoveJoints();
+    void WriteRecovery();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // OpenFile's work; `remember` puts the file in the recent files.
+    bool Load(const QString& path, bool remember);
+    void BuildMenus();
+    void NewPlan();
+    void Open();
+    bool Save();
+    bool SaveAs();
+    void Export();
+    void SetPath(const QString& path);
+    void UpdateTitle();
+    void UpdateStatus();
+    void UpdateDetails();
+    void AddRecent(const QString& path);
+    void FillRecentMenu();
+    QString PlanName() const;
+    QString AskFile(bool save, const QString& caption, const QString& suggested);
+    void RestoreSettings();
+    void SaveSettings() const;
+    // The selected cells, in table order, as source (row, column) pairs.
+    std::vector<std::pair<int, int>> SelectedCells() const;
+    int CurrentSourceRow() const;
+
+    QUndoStack undoStack_;
+    PlanModel model_;
+    PlanFilterModel filter_;
+    RecoveryStore recovery_;
+    QTimer recoveryTimer_;
+    int recoveryWrittenAt_ = -1;  // the undo index the recovery copy holds
+    QString path_;
+    QTableView* table_;
+    QPlainTextEdit* details_;
+    QLabel* status_;
+    QMenu* recentMenu_ = nullptr;
+};

@@ -1,0 +1,341 @@
+// The line plan window: title and status bar, the unsaved-changes question,
+// keyboard editing with undo, the clipboard, adding and removing joints, a
+// dropped file, a file that does not open, the other separator, settings.
+
+#include "plan/PlanWindow.h"
+#include "tests/plan/MessageBoxAnswer.h"
+
+#include <QAbstractItemModelTester>
+#include <QAccessible>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+const QByteArray kExample =
+    "joint;diameter;length;left;right;machine;angle\n"
+    "A-1;273;16;1,4;2,4;VIETZ EV 16-30;45\n"
+    "A-2;273;16;1,4;2,4;1;66\n"
+    "A-3;1626;100;1,4;2,4;1;89\n"
+    "A-4;168;x;1,4;2,4;;\n";
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot read)");
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QString Cell(PlanWindow& window, int row, InputColumn column) { return window.Model().Text(row, PlanColumnOf(column)); }
+QString Cell(PlanWindow& window, int row, OutputColumn column) { return window.Model().Text(row, PlanColumnOf(column)); }
+
+void Select(PlanWindow& window, int row, int firstColumn, int lastColumn) {
+    QTableView& table = window.Table();
+    table.setCurrentIndex(table.model()->index(row, firstColumn));
+    table.selectionModel()->select(QItemSelection(table.model()->index(row, firstColumn), table.model()->index(row, lastColumn)),
+                                   QItemSelectionModel::ClearAndSelect);
+}
+
+}  // namespace
+
+class PlanWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void titleStatusAndDetails();
+    void unsavedChangesQuestion_data();
+    void unsavedChangesQuestion();
+    void keyboardEditAndUndo();
+    void copyAndPasteThroughTheClipboard();
+    void insertAndDeleteKeys();
+    void droppedCsvOpens();
+    void fileThatDoesNotOpenLeavesThePlan();
+    void planOfTheOtherSeparatorIsOffered();
+    void exportIsTheCalculatorsResults();
+    void settingsPersist();
+    void tableIsReadThroughAccessibility();
+
+private:
+    QTemporaryDir folder_;
+    QString example_;
+};
+
+void PlanWindowTest::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_.filePath("settings"));
+    example_ = folder_.filePath("joints.csv");
+}
+
+void PlanWindowTest::init() {
+    QSettings().clear();
+    RecoveryStore().Remove();
+    WriteAll(example_, kExample);
+}
+
+void PlanWindowTest::titleStatusAndDetails() {
+    PlanWindow window;
+    QAbstractItemModelTester tester(window.Table().model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(window.windowTitle(), QString("Plan gięcia linii — Bez nazwy[*]"));
+    QCOMPARE(window.StatusText(), QString("Sztang: 0 · mieści się: 0 · nie mieści się: 0 · z błędem: 0"));
+    QVERIFY(window.OpenFile(example_));
+    QCOMPARE(window.windowTitle(), QString("Plan gięcia linii — joints.csv[*]"));
+    QVERIFY(!window.isWindowModified());
+    QCOMPARE(window.StatusText(), QString("Sztang: 4 · mieści się: 2 · nie mieści się: 1 · z błędem: 1"));
+    QVERIFY(window.DetailsText().startsWith("Sztanga A-1 (wiersz 1): średnica 273 mm, długość 16 m"));
+    QVERIFY(window.DetailsText().contains("Kąt wymagany 45° to 28 skoków po 1,61° (mieści się)"));
+    window.Table().setCurrentIndex(window.Table().model()->index(3, 0));
+    QVERIFY(window.DetailsText().endsWith("Przeliczenie się nie udało: 'x' is not a valid floating point value."));
+    window.Model().setData(window.Model().index(3, PlanColumnOf(InputColumn::Length)), "16");
+    QVERIFY(window.isWindowModified());
+    QCOMPARE(window.StatusText(), QString("Sztang: 4 · mieści się: 2 · nie mieści się: 1 · z błędem: 0"));
+    QVERIFY(window.DetailsText().contains("długość łuku 12,20 m"));
+}
+
+void PlanWindowTest::unsavedChangesQuestion_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QByteArray>("file");  // afterwards
+    QTest::addColumn<bool>("recovery");    // the recovery copy is still there afterwards
+    QByteArray saved = kExample;
+    saved.replace("A-1;273;16;1,4;2,4;VIETZ EV 16-30;45", "A-1;273;16;1,4;2,4;VIETZ EV 16-30;50");
+    QTest::newRow("Zapisz") << "Zapisz" << true << saved << false;
+    QTest::newRow("Nie zapisuj") << "Nie zapisuj" << true << kExample << false;
+    QTest::newRow("Anuluj") << "Anuluj" << false << kExample << true;
+}
+
+void PlanWindowTest::unsavedChangesQuestion() {
+    QFETCH(QString, answer);
+    QFETCH(bool, closed);
+    QFETCH(QByteArray, file);
+    QFETCH(bool, recovery);
+    PlanWindow window;
+    window.show();
+    QVERIFY(window.OpenFile(example_));
+    window.Model().setData(window.Model().index(0, PlanColumnOf(InputColumn::Angle)), "50");
+    window.WriteRecovery();
+    QVERIFY(RecoveryStore().Find());
+    MessageBoxAnswer box(answer);
+    QCOMPARE(window.close(), closed);
+    QCOMPARE(box.Text(), QString("Zapisać zmiany w planie „joints.csv”?"));
+    QCOMPARE(ReadAll(example_), file);
+    QCOMPARE(RecoveryStore().Find().has_value(), recovery);
+}
+
+void PlanWindowTest::keyboardEditAndUndo() {
+    PlanWindow window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(window.OpenFile(example_));
+    QTableView& table = window.Table();
+    table.setFocus();
+    table.setCurrentIndex(table.model()->index(0, PlanColumnOf(InputColumn::Angle)));
+    // Typing starts the edit, Enter ends it: one undo step, the row recalculated.
+    QTest::keyClick(&table, Qt::Key_6);
+    QVERIFY(QApplication::focusWidget() != &table);
+    QTest::keyClicks(QApplication::focusWidget(), "6");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(Cell(window, 0, InputColumn::Angle), QString("66"));
+    QCOMPARE(Cell(window, 0, OutputColumn::SpiralFits), QString("nie"));
+    QVERIFY(window.isWindowModified());
+    // Escape leaves a started edit without a change.
+    table.setFocus();
+    QTest::keyClick(&table, Qt::Key_F2);
+    QTest::keyClicks(QApplication::focusWidget(), "9");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(window.UndoStack().count(), 1);
+    QTest::keyClick(&table, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Cell(window, 0, InputColumn::Angle), QString("45"));
+    QCOMPARE(Cell(window, 0, OutputColumn::SpiralFits), QString("tak"));
+    QVERIFY(!window.isWindowModified());
+    QTest::keyClick(&table, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(Cell(window, 0, InputColumn::Angle), QString("66"));
+}
+
+void PlanWindowTest::copyAndPasteThroughTheClipboard() {
+    PlanWindow window;
+    QVERIFY(window.OpenFile(example_));
+    Select(window, 0, 0, PlanColumnOf(InputColumn::Angle));
+    window.Copy();
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    QCOMPARE(copied->text(), QString("A-1\t273\t16\t1,4\t2,4\tVIETZ EV 16-30\t45\n"));
+    QCOMPARE(copied->data("text/csv"), QByteArray("A-1;273;16;1,4;2,4;VIETZ EV 16-30;45\n"));
+    // A block from a spreadsheet, a quoted name with a line break, two rows past the end.
+    QApplication::clipboard()->setText("\"B\n1\"\t219,1\r\nB-2\t273\r\n");
+    window.Table().setCurrentIndex(window.Table().model()->index(3, 0));
+    window.Paste();
+    QCOMPARE(window.Model().rowCount(), 5);
+    QCOMPARE(Cell(window, 3, InputColumn::Joint), QString("B\n1"));
+    QCOMPARE(Cell(window, 4, InputColumn::Diameter), QString("273"));
+    QCOMPARE(window.UndoStack().count(), 1);
+    // Too wide: refused with a message, nothing changed.
+    QApplication::clipboard()->setText("1\t2\n");
+    window.Table().setCurrentIndex(window.Table().model()->index(0, PlanColumnOf(InputColumn::Deflection)));
+    {
+        MessageBoxAnswer box("");
+        window.Paste();
+        QVERIFY(box.Text().startsWith("Wklejany blok jest za szeroki"));
+    }
+    QCOMPARE(window.UndoStack().count(), 1);
+    // Cut empties the input cells it copies.
+    Select(window, 1, PlanColumnOf(InputColumn::Machine), PlanColumnOf(InputColumn::Angle));
+    window.Cut();
+    QCOMPARE(QApplication::clipboard()->text(), QString("1\t66\n"));
+    QCOMPARE(Cell(window, 1, InputColumn::Machine), QString());
+    QCOMPARE(Cell(window, 1, OutputColumn::StepCount), QString("—"));
+    window.UndoStack().undo();
+    window.UndoStack().undo();
+    QCOMPARE(window.Model().rowCount(), 4);
+    QVERIFY(window.UndoStack().isClean());
+}
+
+void PlanWindowTest::insertAndDeleteKeys() {
+    PlanWindow window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(window.OpenFile(example_));
+    window.Table().setFocus();
+    window.Table().setCurrentIndex(window.Table().model()->index(1, 0));
+    QTest::keyClick(&window.Table(), Qt::Key_Insert);
+    QCOMPARE(window.Model().rowCount(), 5);
+    QCOMPARE(Cell(window, 2, InputColumn::Machine), QString("1"));
+    QCOMPARE(Cell(window, 2, InputColumn::Joint), QString());
+    QCOMPARE(window.Table().currentIndex().row(), 2);
+    window.Table().selectionModel()->select(QItemSelection(window.Table().model()->index(0, 0), window.Table().model()->index(2, 0)),
+                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QTest::keyClick(&window.Table(), Qt::Key_Delete);
+    QCOMPARE(window.Model().rowCount(), 2);
+    QCOMPARE(Cell(window, 0, InputColumn::Joint), QString("A-3"));
+    QCOMPARE(window.StatusText(), QString("Sztang: 2 · mieści się: 0 · nie mieści się: 1 · z błędem: 1"));
+    QCOMPARE(window.UndoStack().count(), 2);
+}
+
+void PlanWindowTest::droppedCsvOpens() {
+    PlanWindow window;
+    window.show();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(example_)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+    QCOMPARE(window.Model().rowCount(), 4);
+    QCOMPARE(window.FilePath(), QFileInfo(example_).absoluteFilePath());
+    // Anything but a CSV file is not taken.
+    QMimeData text;
+    text.setText("A-1");
+    QDragEnterEvent other(QPoint(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    other.setAccepted(false);
+    QApplication::sendEvent(&window, &other);
+    QVERIFY(!other.isAccepted());
+}
+
+void PlanWindowTest::fileThatDoesNotOpenLeavesThePlan() {
+    PlanWindow window;
+    QVERIFY(window.OpenFile(example_));
+    const QString bad = folder_.filePath("bad.csv");
+    WriteAll(bad, "joint;diameter;length;left;right\nA;1;2;3;4\nB;1\n");
+    MessageBoxAnswer box("");
+    QVERIFY(!window.OpenFile(bad));
+    QCOMPARE(box.Text(), QString("Nie otwarto planu „bad.csv”.\nNie wszystkie wiersze pliku dają się odczytać, więc "
+                                 "planu nie otwarto.\nwiersz 3: The row has 2 fields; the header has 5."));
+    QCOMPARE(window.Model().rowCount(), 4);
+    QCOMPARE(window.FilePath(), QFileInfo(example_).absoluteFilePath());
+}
+
+void PlanWindowTest::planOfTheOtherSeparatorIsOffered() {
+    // This test runs under a comma; the plan was written under a period.
+    const QString period = folder_.filePath("period.csv");
+    WriteAll(period, "joint;diameter;length;left;right;machine;angle\nP;273;16.5;1.4;2.4;1;45\n");
+    PlanWindow window;
+    MessageBoxAnswer box("Czytaj z „.”");
+    QVERIFY(window.OpenFile(period));
+    QCOMPARE(box.Text(), QString("Liczby w planie „period.csv” są zapisane z separatorem dziesiętnym „.”, a "
+                                 "ustawienia regionalne używają „,”. Czytać ten plan z separatorem „.”?"));
+    QCOMPARE(Cell(window, 0, OutputColumn::Error), QString());
+    QCOMPARE(Cell(window, 0, OutputColumn::MachineLeft), QString("1.40"));
+    QCOMPARE(window.Model().Settings().DecimalSeparator, U'.');
+}
+
+void PlanWindowTest::exportIsTheCalculatorsResults() {
+    PlanWindow window;
+    QVERIFY(window.OpenFile(example_));
+    const QString results = folder_.filePath("results.csv");
+    QVERIFY(window.ExportTo(results));
+    // The README's output of quorvanel-calc --separator , --schedule joints.csv.
+    QCOMPARE(ReadAll(results),
+             QByteArray("joint;radius_factor;arc_length;max_angle;machine_left;machine_right;feed_step;step_angle;"
+                        "step_count;total_angle;spiral_total_angle;angle;steps;spiral_steps;angle_per_step;"
+                        "spiral_angle_per_step;fits;spiral_fits;bend_angle;roll;bend_start;bend_end;reason;"
+                        "spiral_bend_start;spiral_bend_end;spiral_reason;error\n"
+                        "A-1;30;12,20;111,90;1,40;2,40;30,00;1,65;40;66,00;49,50;45;28;37;1,61;1,22;tak;tak;"
+                        "45,00;—;3,30;11,70;;1,95;13,05;;\n"
+                        "A-2;30;12,20;111,90;1,40;2,40;30,00;1,65;40;66,00;49,50;66;40;54;1,65;1,22;tak;nie;"
+                        "66,00;—;1,50;13,50;;-0,60;15,60;za mało skoków;\n"
+                        "A-3;40;96,20;88,09;1,40;2,40;30,00;0,28;320;89,60;67,20;89;318;424;0,28;0,21;nie;nie;"
+                        "89,00;—;1,80;97,20;kąt większy niż maksymalny;-14,10;113,10;za mało skoków;\n"
+                        "A-4;;;;;;;;;;;;;;;;;;;;;;;;;;'x' is not a valid floating point value.\n"));
+    QVERIFY(window.SaveTo(example_));
+    QCOMPARE(ReadAll(example_), kExample);
+}
+
+void PlanWindowTest::settingsPersist() {
+    const int angle = PlanColumnOf(InputColumn::Angle);
+    {
+        PlanWindow window;
+        QVERIFY(window.OpenFile(example_));
+        window.Table().setColumnHidden(PlanColumnOf(OutputColumn::FeedStep), true);
+        window.Table().setColumnWidth(angle, 211);
+        window.resize(900, 500);
+        window.close();
+    }
+    PlanWindow window;
+    QVERIFY(window.Table().isColumnHidden(PlanColumnOf(OutputColumn::FeedStep)));
+    QVERIFY(!window.Table().isColumnHidden(angle));
+    QCOMPARE(window.Table().columnWidth(angle), 211);
+    QCOMPARE(window.size(), QSize(900, 500));
+    QCOMPARE(QSettings().value("recentFiles").toStringList(), QStringList{QFileInfo(example_).absoluteFilePath()});
+}
+
+void PlanWindowTest::tableIsReadThroughAccessibility() {
+    PlanWindow window;
+    window.show();
+    QVERIFY(window.OpenFile(example_));
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&window.Table());
+    QVERIFY(table);
+    QCOMPARE(table->role(), QAccessible::Table);
+    QCOMPARE(table->text(QAccessible::Name), QString("Tabela sztang"));
+    QAccessibleTableInterface* cells = table->tableInterface();
+    QVERIFY(cells);
+    QCOMPARE(cells->rowCount(), 4);
+    QCOMPARE(cells->columnCount(), PlanColumnCount());
+    QCOMPARE(cells->columnDescription(PlanColumnOf(InputColumn::Diameter)), QString("Średnica DN [mm]"));
+    QCOMPARE(cells->cellAt(2, PlanColumnOf(OutputColumn::MaxAngle))->text(QAccessible::Name), QString("88,09"));
+    QCOMPARE(cells->cellAt(3, PlanColumnOf(OutputColumn::Error))->text(QAccessible::Name),
+             QString("'x' is not a valid floating point value."));
+    QCOMPARE(QAccessible::queryAccessibleInterface(window.findChild<QPlainTextEdit*>())->text(QAccessible::Name),
+             QString("Szczegóły sztangi"));
+}
+
+QTEST_MAIN(PlanWindowTest)
+#include "PlanWindowTest.moc"
