@@ -82,8 +82,9 @@ void PaintBand(QPainter& painter, const DrawingLayout& layout, const Band& band,
         QColor fill = band.colour;
         fill.setAlpha(60);
         const double half = layout.pipe.height() / 2;
-        painter.fillRect(QRectF(x1, band.side < 0 ? layout.pipe.top() : layout.pipe.center().y(), x2 - x1, half),
-                         fill);
+        // Only the part on the pipe: a bend that runs off an end is shown by its dimension.
+        const QRectF extent(x1, band.side < 0 ? layout.pipe.top() : layout.pipe.center().y(), x2 - x1, half);
+        painter.fillRect(extent.intersected(layout.pipe), fill);
         painter.setPen(QPen(Qt::black, fontPixels / 14, Qt::DashLine));
         const double startLine = tickEnd + band.side * layout.tickLength;
         const double endLine = startLine + band.side * layout.tickLength;
@@ -113,7 +114,8 @@ void PaintBand(QPainter& painter, const DrawingLayout& layout, const Band& band,
     for (std::size_t i = 0; i < plan.marks.size(); ++i) {
         const double x = layout.X(plan.marks[i].position);
         painter.drawLine(QPointF(x, edge), QPointF(x, tickEnd));
-        if (i % every == 0 || i + 1 == plan.marks.size()) {
+        const std::size_t last = plan.marks.size() - 1;
+        if (i == last || (i % every == 0 && last - i >= static_cast<std::size_t>(every))) {
             painter.drawText(QRectF(x - numberWidth, label.top(), 2 * numberWidth, label.height()), Qt::AlignCenter,
                              QString::number(plan.marks[i].pull));
         }
@@ -163,6 +165,7 @@ void PaintJointDrawing(QPainter& painter, const QRectF& area, const BendSheet& s
 
     const bool hasLength = sheet.lengthMetres && *sheet.lengthMetres > 0;
     if (!hasLength) {
+        painter.setFont(SheetFont(fontPixels * 1.5, true));
         painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap,
                          sheet.Failed() ? sheet.error : QStringLiteral("Brak długości sztangi"));
         painter.restore();

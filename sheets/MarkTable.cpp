@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double kTitleHeight = 45;
+constexpr double kTitleHeight = 45, kCaptionHeight = 35;
 constexpr double kGroupWidth = 290;  // Skok, Położenie, Kąt po skoku
 constexpr double kLargestRow = 34, kSmallestRow = 22;
 constexpr double kColumns[] = {70, 110, 110};
@@ -17,15 +17,19 @@ void PaintHalf(QPainter& painter, const QRectF& area, const QString& title, cons
     painter.setFont(SheetFont(30, true));
     painter.drawText(QRectF(area.left(), area.top(), area.width(), kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
                      title);
-    const QRectF body(area.left(), area.top() + kTitleHeight, area.width(), area.height() - kTitleHeight);
+    const QRectF below(area.left(), area.top() + kTitleHeight, area.width(), area.height() - kTitleHeight);
     if (failed || !plan.Fits() || plan.marks.empty()) {
         painter.setFont(SheetFont(28));
         const QString why = failed ? QStringLiteral("Brak znaczników: wiersz z błędem.")
                                    : (plan.reason.isEmpty() ? QStringLiteral("Brak znaczników.")
                                                             : QStringLiteral("Nie mieści się: ") + plan.reason);
-        painter.drawText(body, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, why);
+        painter.drawText(below, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, why);
         return;
     }
+    painter.setFont(SheetFont(24));
+    painter.drawText(QRectF(below.left(), below.top(), below.width(), kCaptionHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("skok, położenie od lewego końca [m], kąt po skoku [°]"));
+    const QRectF body = below.adjusted(0, kCaptionHeight, 0, 0);
     const int groups = std::max(1, static_cast<int>(body.width() / kGroupWidth));
     const auto count = static_cast<double>(plan.marks.size());
     // One header row per group, then the marks; a last row for those left over.
@@ -35,7 +39,7 @@ void PaintHalf(QPainter& painter, const QRectF& area, const QString& title, cons
     const bool overflow = count > static_cast<double>(groups) * rowsPerGroup;
     const std::size_t shown = overflow ? static_cast<std::size_t>(groups) * rowsPerGroup - 1 : plan.marks.size();
 
-    const QString headers[] = {QStringLiteral("Skok"), QStringLiteral("Położenie [m]"), QStringLiteral("Kąt po skoku [°]")};
+    const QString headers[] = {QStringLiteral("Skok"), QStringLiteral("[m]"), QStringLiteral("[°]")};
     for (int group = 0; group * rowsPerGroup < static_cast<int>(shown) || group == 0; ++group) {
         double x = body.left() + group * kGroupWidth;
         painter.setFont(SheetFont(rowHeight * 0.62, true));

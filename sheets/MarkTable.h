@@ -7,7 +7,8 @@
 #include <QPainter>
 #include <QRectF>
 
-// Each half has the columns "Skok", "Położenie [m]", "Kąt po skoku [°]",
+// Each half has the columns "Skok", "[m]" (position from the left end) and
+// "[°]" (angle after the pull), named in a caption line above them,
 // flowing into as many column groups as the marks need, the rows shrinking
 // to a smallest readable height; marks beyond what that holds are counted in
 // a last line. A kind that does not fit shows its reason instead of marks.
