@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config file python3
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  xvfb xauth fonts-liberation2 valgrind
+  xvfb xauth fonts-liberation2 valgrind poppler-utils
   binutils-mingw-w64-x86-64 icoutils librsvg2-bin imagemagick desktop-file-utils dpkg-dev
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
   g++-mingw-w64-x86-64-posix ninja-build wine wine64 x11-utils unzip
