@@ -109,7 +109,7 @@ void PaintBand(QPainter& painter, const DrawingLayout& layout, const Band& band,
     const double numberWidth = QFontMetricsF(painter.font()).horizontalAdvance(QStringLiteral("000"));
     const double spacing = plan.marks.size() > 1 ? layout.X(plan.marks[1].position) - layout.X(plan.marks[0].position)
                                                  : numberWidth;
-    const int every = std::max(1, static_cast<int>(std::ceil(numberWidth / std::max(spacing, 1e-9))));
+    const int every = std::max(1, static_cast<int>(std::ceil(1.5 * numberWidth / std::max(spacing, 1e-9))));
     painter.setPen(QPen(band.colour, std::max(1.0, fontPixels / 10)));
     for (std::size_t i = 0; i < plan.marks.size(); ++i) {
         const double x = layout.X(plan.marks[i].position);

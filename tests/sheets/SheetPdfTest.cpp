@@ -194,6 +194,31 @@ TEST(SheetPageRanges, PaintOnlyTheChosenPages) {
     EXPECT_WORDS(PdfPageLines(pdf, 2), QStringLiteral("Karta gięcia — sztanga A-2 Strona 4 z 5"));
 }
 
+// More pulls than the table has room for: it lists the first ones in order
+// and counts the rest; none is listed twice or left out silently.
+TEST(SheetMarkTable, CountsThePullsItHasNoRoomFor) {
+    BendSheet sheet = FittingSheet();
+    sheet.lengthMetres = 130;
+    sheet.plain.marks = Marks(1.5, 400, 80);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("long.pdf"));
+    ASSERT_EQ(WriteSheetsPdf(pdf, SheetList({sheet}), kHeading, {}), PaintOutcome::Done);
+    const QStringList lines = PdfPageLines(pdf, 2);
+    static const QRegularExpression more(QStringLiteral("… i dalsze (\\d+)"));
+    int rest = -1;
+    for (const QString& line : lines) {
+        if (const QRegularExpressionMatch match = more.match(line); match.hasMatch()) rest = match.captured(1).toInt();
+    }
+    ASSERT_GT(rest, 0) << Dump(lines);
+    const int shown = 400 - rest;
+    for (int k = 1; k <= shown; ++k) {
+        const PullMark& mark = sheet.plain.marks[k - 1];
+        EXPECT_WORDS(lines, QStringLiteral("%1 %2 %3").arg(k).arg(mark.positionText, mark.angleText));
+    }
+    const PullMark& next = sheet.plain.marks[shown];
+    EXPECT_FALSE(HasWords(lines, QStringLiteral("%1 %2 %3").arg(shown + 1).arg(next.positionText, next.angleText)));
+}
+
 QByteArray Contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
