@@ -11,7 +11,7 @@
 
 // The pipe set in the machine for pull `pull` (1 …), at `position` metres
 // from the joint's left end; after it the joint is bent by `angleText`.
-struct PullMark {
+struct SheetMark {
     int pull = 0;
     double position = 0;
     QString positionText;  // the position as the schedule writes it
@@ -25,7 +25,7 @@ struct JointPlan {
     QString reason;  // why it does not fit, empty when it does
     // The bend's extent [m from the left end], when known.
     std::optional<double> start, end;
-    std::vector<PullMark> marks;  // in pull order
+    std::vector<SheetMark> marks;  // in pull order
 
     bool Fits() const { return fits == QStringLiteral("tak"); }
 };

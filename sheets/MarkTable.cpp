@@ -52,7 +52,7 @@ void PaintHalf(QPainter& painter, const QRectF& area, const QString& title, cons
     painter.setFont(SheetFont(rowHeight * 0.7));
     for (std::size_t i = 0; i < shown; ++i) {
         const auto group = static_cast<int>(i / rowsPerGroup), row = static_cast<int>(i % rowsPerGroup);
-        const PullMark& mark = plan.marks[i];
+        const SheetMark& mark = plan.marks[i];
         const QString cells[] = {QString::number(mark.pull), mark.positionText, mark.angleText};
         double x = body.left() + group * kGroupWidth;
         const double y = body.top() + (row + 1) * rowHeight;

@@ -63,7 +63,7 @@ double BlackCoverage(QRgb p) { return qRed(p) < 60 && qGreen(p) < 60 && qBlue(p)
 std::vector<double> ExpectedTicks(const JointPlan& plan, double length) {
     std::vector<double> xs;
     if (plan.Fits()) {
-        for (const PullMark& mark : plan.marks) xs.push_back(ExpectedX(mark.position, length));
+        for (const SheetMark& mark : plan.marks) xs.push_back(ExpectedX(mark.position, length));
     }
     return xs;
 }

@@ -47,8 +47,8 @@ JointPlan Plan(int steps, double angle, const QString& fits, const QString& reas
 
 }  // namespace
 
-std::vector<PullMark> Marks(double start, int steps, double angle) {
-    std::vector<PullMark> marks;
+std::vector<SheetMark> Marks(double start, int steps, double angle) {
+    std::vector<SheetMark> marks;
     for (int k = 1; k <= steps; ++k) {
         const double position = start + (k - 1) * 0.3;
         marks.push_back({k, position, Decimal(position), Decimal(k * angle / steps)});

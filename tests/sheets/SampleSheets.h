@@ -18,7 +18,7 @@ BendSheet FailedSheet();
 
 // Pull marks of a bend of `steps` pulls of 0,30 m from `start`, reaching
 // `angle` after the last, with texts in the calculator's two decimals.
-std::vector<PullMark> Marks(double start, int steps, double angle);
+std::vector<SheetMark> Marks(double start, int steps, double angle);
 
 class SheetList : public SheetSource {
 public:

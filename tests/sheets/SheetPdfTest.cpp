@@ -114,7 +114,7 @@ void ExpectMarks(const QStringList& lines, const JointPlan& plan, bool failed) {
         EXPECT_WORDS(lines, QStringLiteral("Nie mieści się: ") + plan.reason);
         return;
     }
-    for (const PullMark& mark : plan.marks) {
+    for (const SheetMark& mark : plan.marks) {
         EXPECT_WORDS(lines, QStringLiteral("%1 %2 %3").arg(mark.pull).arg(mark.positionText, mark.angleText));
     }
 }
@@ -212,10 +212,10 @@ TEST(SheetMarkTable, CountsThePullsItHasNoRoomFor) {
     ASSERT_GT(rest, 0) << Dump(lines);
     const int shown = 400 - rest;
     for (int k = 1; k <= shown; ++k) {
-        const PullMark& mark = sheet.plain.marks[k - 1];
+        const SheetMark& mark = sheet.plain.marks[k - 1];
         EXPECT_WORDS(lines, QStringLiteral("%1 %2 %3").arg(k).arg(mark.positionText, mark.angleText));
     }
-    const PullMark& next = sheet.plain.marks[shown];
+    const SheetMark& next = sheet.plain.marks[shown];
     EXPECT_FALSE(HasWords(lines, QStringLiteral("%1 %2 %3").arg(shown + 1).arg(next.positionText, next.angleText)));
 }
 
