@@ -8,9 +8,9 @@
 #include "bench/CountPerIteration.h"
 #include "bench/ScheduleCorpus.h"
 #include "cli/CheckedOutput.h"
-#include "cli/CsvReader.h"
 #include "cli/InputFile.h"
-#include "cli/Schedule.h"
+#include "schedule/CsvReader.h"
+#include "schedule/Schedule.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,8 +37,9 @@ void Schedule_Run(benchmark::State& state) {
         CsvReader reader([&input](std::span<char> buffer) { return input.Read(buffer); });
         const File sink = Open("/dev/null", "wb");
         CheckedOutput output(sink.get());
-        const ScheduleSummary summary = RunSchedule(reader, ScheduleFormat::Csv, TFormatSettings{U','}, output,
-                                                    [](long long, std::string_view) {});
+        const ScheduleSummary summary =
+            RunSchedule(reader, ScheduleFormat::Csv, TFormatSettings{U','},
+                        [&output](std::string_view text) { output.Write(text); }, [](long long, std::string_view) {});
         output.Finish();
         if (summary.rows != static_cast<long long>(benchRows) || summary.failed != 0) {
             state.SkipWithError("the schedule did not run every row");

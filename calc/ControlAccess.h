@@ -1,7 +1,8 @@
 #pragma once
 // The control operations the recalculations need, and nothing more: read a
 // control's text, read or set a combo box's ItemIndex, set a label's caption,
-// and the number settings in force for this run.
+// the number settings in force for this run, and the joint length the
+// window's recalculations share.
 // The window implements them over its widgets; HeadlessWindow over plain strings.
 
 #include "calc/FormatSettings.h"
@@ -55,4 +56,9 @@ public:
     virtual void SetCaption(ResultLabel label, std::string_view caption) = 0;
     // The decimal separator every number of this run is read and written with.
     virtual TFormatSettings NumberSettings() const = 0;
+    // The window's joint length L [m]: Przelicz stores what it reads, and
+    // PrzeliczMaszyna, which reads no text, computes with it. Each window keeps
+    // its own, 0 before its first run.
+    virtual float JointLength() const = 0;
+    virtual void SetJointLength(float length) = 0;
 };

@@ -2,7 +2,6 @@
 
 #include "calc/CheckedMath.h"
 #include "calc/FpEnvironmentGuard.h"
-#include "calc/JointLength.h"
 #include "calc/MachineSelection.h"
 #include "calc/NumberText.h"
 #include "calc/ResultLine.h"
@@ -38,7 +37,8 @@ void Przelicz(ControlAccess& controls) {
     const FpEnvironmentGuard environment;
     const TFormatSettings settings = controls.NumberSettings();
     const float DN = ReadQuantity(controls, TextControl::CSrednica, settings, environment);
-    L = ReadQuantity(controls, TextControl::EDlugoscStangi, settings, environment);
+    const float L = ReadQuantity(controls, TextControl::EDlugoscStangi, settings, environment);
+    controls.SetJointLength(L);
     const float LWP = ReadQuantity(controls, TextControl::EPrawyWas, settings, environment);
     const float LWL = ReadQuantity(controls, TextControl::ELewyWas, settings, environment);
     const float DL = ArcLength(L, LWP, LWL);

@@ -16,8 +16,9 @@ float ArcLength(float jointLength, float LWP, float LWL);
 // EZeroDivide for a zero divisor, EInvalidOp for 0/0, EOverflow beyond the 32-bit range.
 float MaxBendAngle(float jointLength, float DN, double radiusFactor);
 
-// One recalculation, in this order: read DN, L (stored at once), LWP, LWL;
-// compute DL; select the radius-factor entry; read the radius-factor text;
-// compute K; write Label5 and Label6; run PrzeliczMaszyna. A failure stops the
-// run where it happens and nothing done before is undone.
+// One recalculation, in this order: read DN, L (stored at once as the
+// window's joint length), LWP, LWL; compute DL; select the radius-factor
+// entry; read the radius-factor text; compute K; write Label5 and Label6; run
+// PrzeliczMaszyna. A failure stops the run where it happens and nothing done
+// before is undone.
 void Przelicz(ControlAccess& controls);

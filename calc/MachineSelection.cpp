@@ -2,7 +2,6 @@
 
 #include "calc/CheckedMath.h"
 #include "calc/FpEnvironmentGuard.h"
-#include "calc/JointLength.h"
 #include "calc/ResultLine.h"
 
 #include <optional>
@@ -41,7 +40,7 @@ void PrzeliczMaszyna(ControlAccess& controls, ResultLine& line, const FpEnvironm
 
     std::optional<double> total, spiral;
     if (machine && diameter) {
-        total = TotalBendAngle(StepCount(L, *machine), diameter->Km);
+        total = TotalBendAngle(StepCount(controls.JointLength(), *machine), diameter->Km);
         spiral = SpiralBendAngle(*total);
     }
     line.Write(controls, ResultLabel::Label15, total);

@@ -20,9 +20,9 @@ double TotalBendAngle(std::int64_t stepCount, float Km);
 double SpiralBendAngle(double totalBendAngle);
 
 // Writes Label11 to Label16 from the selected machine, the selected diameter
-// entry and L. Reads no text. A line whose number has no table row (no entry
-// selected) shows "—" in place of the number. Computes under a guard of its own
-// (the run the machine box starts).
+// entry and the window's joint length. Reads no text. A line whose number has
+// no table row (no entry selected) shows "—" in place of the number. Computes
+// under a guard of its own (the run the machine box starts).
 void PrzeliczMaszyna(ControlAccess& controls);
 
 class FpEnvironmentGuard;

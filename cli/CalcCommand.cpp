@@ -1,16 +1,17 @@
 #include "cli/CalcCommand.h"
 
 #include "calc/ErrorText.h"
-#include "cli/BendingPlan.h"
 #include "cli/CalcOptions.h"
 #include "cli/CheckedOutput.h"
 #include "cli/ErrorStream.h"
 #include "cli/InputFile.h"
-#include "cli/Schedule.h"
-#include "cli/ScheduleInput.h"
 #include "cli/WindowReport.h"
 #include "cli/WindowRun.h"
 #include "headless/HeadlessWindow.h"
+#include "schedule/BendingPlan.h"
+#include "schedule/CsvWriter.h"
+#include "schedule/Schedule.h"
+#include "schedule/ScheduleInput.h"
 
 #include <cstdio>
 #include <exception>
@@ -22,15 +23,20 @@ int RunTable(const CalcOptions& options, CheckedOutput& out) {
     auto text = [](const std::optional<std::string>& given, TextControl control) {
         return given.value_or(std::string(StartUpText(control)));
     };
-    std::string plan;
+    BendingPlan plan;
     try {
-        plan = BendingPlanCsv(text(options.length, TextControl::EDlugoscStangi), text(options.left, TextControl::ELewyWas),
-                              text(options.right, TextControl::EPrawyWas), options.settings);
+        plan = MakeBendingPlan(text(options.length, TextControl::EDlugoscStangi),
+                               text(options.left, TextControl::ELewyWas), text(options.right, TextControl::EPrawyWas),
+                               options.settings);
     } catch (const std::exception& error) {
         PrintError(ErrorBoxText(error));
         return kExitFailed;
     }
-    out.Write(plan);
+    std::string csv;
+    CsvWriter writer(csv);
+    writer.Record(plan.titles);
+    for (const std::vector<std::string>& row : plan.rows) writer.Record(row);
+    out.Write(csv);
     return kExitDone;
 }
 
@@ -48,9 +54,10 @@ int RunScheduleFile(const CalcOptions& options, CheckedOutput& out) {
     const ScheduleFormat format = options.json ? ScheduleFormat::JsonLines : ScheduleFormat::Csv;
     try {
         const ScheduleSummary summary =
-            RunSchedule(reader, format, options.settings, out, [](long long line, std::string_view error) {
-                PrintError("Line " + std::to_string(line) + ": " + std::string(error));
-            });
+            RunSchedule(reader, format, options.settings, [&out](std::string_view text) { out.Write(text); },
+                        [](long long line, std::string_view error) {
+                            PrintError("Line " + std::to_string(line) + ": " + std::string(error));
+                        });
         return summary.failed > 0 ? kExitFailed : kExitDone;
     } catch (const ScheduleHeaderError& error) {
         PrintError(error.what());

@@ -1,8 +1,8 @@
 #include "cli/CalcOptions.h"
 
 #include "calc/Utf8.h"
-#include "cli/MachineChoice.h"
 #include "cli/SeparatorRule.h"
+#include "schedule/MachineChoice.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -12,7 +12,6 @@
 #include "fuzz/Finding.h"
 #include "tests/support/FpEnvironment.h"
 #include "calc/GeometricSelection.h"
-#include "calc/JointLength.h"
 #include "calc/NumberText.h"
 #include "headless/HeadlessWindow.h"
 
@@ -66,7 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TFormatSettings settings{(data[0] & 1) != 0 ? U'.' : U','};
     HeadlessWindow window(settings);
     SetInputs(window, data, size);
-    L = 0;
     const int radiusFactorBefore = window.ItemIndex(ComboBox::CRD);
 
     const FpEnvironmentSnapshot before = CleanEnvironment();
@@ -108,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Finding("selected radius factor without its text", window.Text(TextControl::CRD));
     }
     const std::string length = window.Text(TextControl::EDlugoscStangi);
-    if (L != static_cast<float>(StrToFloat(length, settings))) {
+    if (window.JointLength() != static_cast<float>(StrToFloat(length, settings))) {
         Finding("L is not the joint length", length);
     }
     return 0;

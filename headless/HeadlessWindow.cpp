@@ -97,6 +97,10 @@ void HeadlessWindow::SetCaption(ResultLabel label, std::string_view caption) {
 
 TFormatSettings HeadlessWindow::NumberSettings() const { return settings_; }
 
+float HeadlessWindow::JointLength() const { return jointLength_; }
+
+void HeadlessWindow::SetJointLength(float length) { jointLength_ = length; }
+
 std::string_view HeadlessWindow::Caption(ResultLabel label) const {
     const CaptionText& kept = captions_[Position(label)];
     return {kept.bytes.data(), kept.size};

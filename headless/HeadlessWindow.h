@@ -24,6 +24,8 @@ public:
     // std::length_error for a caption longer than any result line.
     void SetCaption(ResultLabel label, std::string_view caption) override;
     TFormatSettings NumberSettings() const override;
+    float JointLength() const override;
+    void SetJointLength(float length) override;
 
     // The text a user typed: a combo box keeps no selected entry unless the
     // text equals one of its entries exactly.
@@ -52,6 +54,7 @@ private:
     std::string& EditText(TextControl control);
 
     TFormatSettings settings_;
+    float jointLength_ = 0;
     std::string length_, left_, right_;
     Box srednica_, crd_, gietarka_;
     // Kept in place: a recalculation sets eight captions, and copying into a

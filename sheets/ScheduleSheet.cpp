@@ -2,7 +2,7 @@
 
 #include "calc/BendTables.h"
 #include "calc/NumberText.h"
-#include "cli/MachineChoice.h"
+#include "schedule/MachineChoice.h"
 
 namespace {
 

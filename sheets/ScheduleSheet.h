@@ -3,9 +3,9 @@
 // recalculation of the row, its cells as the schedule writes them.
 
 #include "calc/FormatSettings.h"
-#include "cli/ScheduleCells.h"
-#include "cli/ScheduleInput.h"
-#include "cli/ScheduleRow.h"
+#include "schedule/ScheduleCells.h"
+#include "schedule/ScheduleInput.h"
+#include "schedule/ScheduleRow.h"
 #include "sheets/BendSheet.h"
 
 class ScheduleSheetMaker {

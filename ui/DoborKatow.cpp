@@ -12,6 +12,7 @@
 #include <QLabel>
 
 TForm1* Form1 = nullptr;
+float L = 0;
 
 namespace {
 
@@ -71,11 +72,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 }
 
 void TForm1::Przelicz([[maybe_unused]] QObject* Sender) {
-    FormControls controls(*this);
+    FormControls controls(*this, L);
     ::Przelicz(controls);
 }
 
 void TForm1::PrzeliczMaszyna([[maybe_unused]] QObject* Sender) {
-    FormControls controls(*this);
+    FormControls controls(*this, L);
     ::PrzeliczMaszyna(controls);
 }

@@ -51,3 +51,7 @@ public:
 
 // The one window, made by the application's CreateForm.
 extern TForm1* Form1;
+
+// The window's joint length [m], which its recalculations store and read;
+// 0 before the first run.
+extern float L;

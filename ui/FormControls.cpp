@@ -23,7 +23,7 @@ QLabel* LabelOf(const TForm1& form, ResultLabel label) {
     return form.*kLabels[static_cast<std::size_t>(label)];
 }
 
-FormControls::FormControls(TForm1& form) : form_(form) {}
+FormControls::FormControls(TForm1& form, float& jointLength) : form_(form), jointLength_(jointLength) {}
 
 const std::string& FormControls::Text(TextControl control) const {
     switch (control) {
@@ -47,3 +47,7 @@ void FormControls::SetCaption(ResultLabel label, std::string_view caption) {
 }
 
 TFormatSettings FormControls::NumberSettings() const { return FormatSettings; }
+
+float FormControls::JointLength() const { return jointLength_; }
+
+void FormControls::SetJointLength(float length) { jointLength_ = length; }

@@ -5,10 +5,10 @@
 
 #include "calc/Exceptions.h"
 #include "calc/GeometricSelection.h"
-#include "calc/JointLength.h"
 #include "calc/MachineSelection.h"
 #include "calc/NumberText.h"
 #include "headless/HeadlessWindow.h"
+#include "tests/support/CallerEnvironments.h"
 #include "tests/support/FpEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ constexpr TFormatSettings kComma{U','};
 struct Outcome {
     std::string error;                // exception type and message; empty when none
     std::vector<std::string> texts;   // captions and the radius-factor box
-    std::vector<std::uint64_t> bits;  // a value read, or L and the radius-factor entry
+    std::vector<std::uint64_t> bits;  // a value read, or the joint length and the radius-factor entry
 
     bool operator==(const Outcome&) const = default;
 };
@@ -72,7 +72,6 @@ Run Read(const char* name, std::string text) {
 Run Recalculate(const char* name, std::function<void(HeadlessWindow&)> edit,
                 void (*handler)(ControlAccess&)) {
     return {name, [edit, handler] {
-                L = 0;
                 HeadlessWindow window(kComma);
                 window.Pick(ComboBox::CGietarka, 1);
                 edit(window);
@@ -80,7 +79,7 @@ Run Recalculate(const char* name, std::function<void(HeadlessWindow&)> edit,
                 outcome.error = ErrorOf([&] { handler(window); });
                 for (ResultLabel label : AllResultLabels) outcome.texts.emplace_back(window.Caption(label));
                 outcome.texts.push_back(window.Text(TextControl::CRD));
-                outcome.bits = {std::bit_cast<std::uint32_t>(L),
+                outcome.bits = {std::bit_cast<std::uint32_t>(window.JointLength()),
                                 static_cast<std::uint64_t>(window.ItemIndex(ComboBox::CRD))};
                 return outcome;
             }};
@@ -131,54 +130,15 @@ const std::vector<Run> kRuns = {
                 Przelicz),
     Recalculate("machine_box_steps_on_an_exact_quotient",
                 [](HeadlessWindow& window) {
-                    L = 2;
+                    window.SetJointLength(2);
                     window.Pick(ComboBox::CGietarka, 3);
                 },
                 PrzeliczMaszyna),
-    Recalculate("machine_box_step_count_beyond_range", [](HeadlessWindow&) { L = 3e18f; }, PrzeliczMaszyna),
-};
-
-struct CallerEnvironment {
-    const char* name;
-    std::function<void()> set;
-};
-
-// Flags a caller has raised before the run, which must still be raised after it.
-void RaiseCallersFlags() { std::feraiseexcept(FE_INEXACT | FE_UNDERFLOW); }
-
-void UnmaskTraps() {
-#if defined(__GLIBC__)
-    feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
-#endif
-}
-
-void FlushToZero() {
-#ifdef QUORVANEL_FP_X86_64
-    constexpr unsigned kFlushToZero = 0x8000, kDenormalsAreZero = 0x0040;
-    _mm_setcsr(_mm_getcsr() | kFlushToZero | kDenormalsAreZero);
-#endif
-}
-
-const std::vector<CallerEnvironment> kEnvironments = {
-    {"toward_zero", [] { std::fesetround(FE_TOWARDZERO); }},
-    {"upward", [] { std::fesetround(FE_UPWARD); }},
-    {"downward", [] { std::fesetround(FE_DOWNWARD); }},
-#if defined(__GLIBC__)
-    {"traps_unmasked", UnmaskTraps},
-#endif
-#ifdef QUORVANEL_FP_X86_64
-    {"flush_to_zero", FlushToZero},
-#endif
-    {"all_at_once",
-     [] {
-         std::fesetround(FE_UPWARD);
-         UnmaskTraps();
-         FlushToZero();
-     }},
+    Recalculate("machine_box_step_count_beyond_range",
+                [](HeadlessWindow& window) { window.SetJointLength(3e18f); }, PrzeliczMaszyna),
 };
 
 void PrintTo(const Run& run, std::ostream* out) { *out << run.name; }
-void PrintTo(const CallerEnvironment& environment, std::ostream* out) { *out << environment.name; }
 
 class UnderCallersEnvironment : public testing::TestWithParam<std::tuple<CallerEnvironment, Run>> {
 protected:
@@ -202,7 +162,7 @@ TEST_P(UnderCallersEnvironment, SameOutcomeAsUnderTheDefaultAndTheCallersEnviron
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Runs, UnderCallersEnvironment, testing::Combine(testing::ValuesIn(kEnvironments), testing::ValuesIn(kRuns)),
+    Runs, UnderCallersEnvironment, testing::Combine(testing::ValuesIn(kCallerEnvironments), testing::ValuesIn(kRuns)),
     [](const testing::TestParamInfo<std::tuple<CallerEnvironment, Run>>& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });

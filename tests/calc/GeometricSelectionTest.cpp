@@ -17,7 +17,7 @@ TEST_F(Geometric, StartUpTextsGiveTheFirstResults) {
     Przelicz(window);
     EXPECT_EQ(window.Text(TextControl::CRD), "20");
     EXPECT_EQ(window.ItemIndex(ComboBox::CRD), 0);
-    EXPECT_EQ(L, 16.0f);
+    EXPECT_EQ(window.JointLength(), 16.0f);
     EXPECT_EQ(window.Caption(ResultLabel::Label5), "Długość łuku = 12,20 [m]");
     EXPECT_EQ(window.Caption(ResultLabel::Label6), "Maksymalny kąt gięcia 272,80°");
     EXPECT_EQ(window.Caption(ResultLabel::Label11), "Prostka lewa = — [m]");
@@ -113,7 +113,7 @@ TEST_P(GeometricFailures, StopAtTheFailingStepWithoutRollingBack) {
         EXPECT_EQ(error.Message(), c.message);
     }
     EXPECT_EQ(FpEnvironmentSnapshot::Take(), environment);
-    EXPECT_EQ(L, c.L);
+    EXPECT_EQ(window.JointLength(), c.L);
     EXPECT_EQ(window.Text(TextControl::CRD), c.crd);
     EXPECT_EQ(Captions(), captionsBefore);
 }

@@ -23,7 +23,7 @@ std::ostream& operator<<(std::ostream& out, const MachineCase& c) {
 class MachineTableAt16 : public RecalculationTest, public testing::WithParamInterface<MachineCase> {};
 
 TEST_P(MachineTableAt16, TotalsForDiameter168) {
-    L = 16;
+    window.SetJointLength(16);
     window.Pick(ComboBox::CGietarka, GetParam().machine);
     PrzeliczMaszyna(window);
     EXPECT_EQ(window.Caption(ResultLabel::Label14), "Jedn. skok kąt = 2,68 [°]");
@@ -49,7 +49,7 @@ TEST_F(Machine, StepCountsTruncateTowardZero) {
 }
 
 TEST_F(Machine, StraightEndsAndFeedStepOfTheMachine) {
-    L = 16;
+    window.SetJointLength(16);
     window.Pick(ComboBox::CGietarka, 0);
     PrzeliczMaszyna(window);
     EXPECT_EQ(window.Caption(ResultLabel::Label11), "Prostka lewa = 1,40 [m]");
@@ -58,7 +58,7 @@ TEST_F(Machine, StraightEndsAndFeedStepOfTheMachine) {
 }
 
 TEST_F(Machine, JointShorterThanTheStraightEndsGivesNegativeTotals) {
-    L = 3;
+    window.SetJointLength(3);
     window.Pick(ComboBox::CGietarka, 1);
     PrzeliczMaszyna(window);
     EXPECT_EQ(window.Caption(ResultLabel::Label15), "Całkowity kąt gięcia sztangi wynosi = -5,36 [°]");
@@ -67,7 +67,7 @@ TEST_F(Machine, JointShorterThanTheStraightEndsGivesNegativeTotals) {
 }
 
 TEST_F(Machine, LinesWithoutATableRowShowADash) {
-    L = 16;
+    window.SetJointLength(16);
     window.Pick(ComboBox::CGietarka, 1);
     window.Type(TextControl::CSrednica, "170");  // no entry selected
     PrzeliczMaszyna(window);
@@ -82,12 +82,12 @@ TEST_F(Machine, LinesWithoutATableRowShowADash) {
 
 TEST_F(Machine, StepCountBeyondTheIntegerRangeFailsAfterTheFirstFourLines) {
     window.Pick(ComboBox::CGietarka, 1);
-    L = 16;
+    window.SetJointLength(16);
     PrzeliczMaszyna(window);
     const std::string total(window.Caption(ResultLabel::Label15));
     const std::string spiral(window.Caption(ResultLabel::Label16));
 
-    L = 3e18f;
+    window.SetJointLength(3e18f);
     window.Pick(ComboBox::CGietarka, 0);
     EXPECT_THROW(PrzeliczMaszyna(window), EInvalidOp);
     EXPECT_EQ(window.Caption(ResultLabel::Label11), "Prostka lewa = 1,40 [m]");
@@ -98,8 +98,8 @@ TEST_F(Machine, StepCountBeyondTheIntegerRangeFailsAfterTheFirstFourLines) {
 
 TEST_F(Machine, LargestJointBelowTheLimitStillCounts) {
     window.Pick(ComboBox::CGietarka, 0);
-    L = 2.7e18f;
-    EXPECT_EQ(StepCount(L, MachineTable[0]), 9'000'000'202'358'128'640);
+    window.SetJointLength(2.7e18f);
+    EXPECT_EQ(StepCount(window.JointLength(), MachineTable[0]), 9'000'000'202'358'128'640);
     PrzeliczMaszyna(window);
     EXPECT_EQ(window.Caption(ResultLabel::Label15), "Całkowity kąt gięcia sztangi wynosi = 2,412E19 [°]");
 }

@@ -1,7 +1,6 @@
 #pragma once
-// A headless window under a comma separator, with L reset, for the recalculation tests.
+// A fresh headless window under a comma separator for the recalculation tests.
 
-#include "calc/JointLength.h"
 #include "headless/HeadlessWindow.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +10,6 @@
 
 class RecalculationTest : public testing::Test {
 protected:
-    void SetUp() override { L = 0; }
-
     std::array<std::string, AllResultLabels.size()> Captions() const {
         std::array<std::string, AllResultLabels.size()> captions;
         for (std::size_t i = 0; i < AllResultLabels.size(); ++i) {

@@ -1,4 +1,5 @@
 #include "calc/GeometricSelection.h"
+#include "calc/MachineSelection.h"
 #include "headless/HeadlessWindow.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,37 @@ TEST(HeadlessWindow, NumbersFollowItsOwnSeparator) {
     window.Type(TextControl::EPrawyWas, "2.4");
     Przelicz(window);
     EXPECT_EQ(window.Caption(ResultLabel::Label5), "Długość łuku = 12.20 [m]");
+}
+
+// Each window keeps the joint length of its own last run: a machine-only
+// recalculation, which reads no text, must not take another window's.
+TEST(HeadlessWindow, EachWindowKeepsItsOwnJointLength) {
+    HeadlessWindow first(kComma), second(kComma);
+    for (HeadlessWindow* window : {&first, &second}) window->Type(TextControl::CSrednica, "273");
+    first.Type(TextControl::EDlugoscStangi, "16");
+    second.Type(TextControl::EDlugoscStangi, "100");
+    Przelicz(first);
+    Przelicz(second);
+    EXPECT_EQ(first.JointLength(), 16.0f);
+    EXPECT_EQ(second.JointLength(), 100.0f);
+
+    // (16 - 1,4 - 2,4) / 0,3 is 40 whole steps, (100 - 1,4 - 2,4) / 0,3 is 320; 1,65° each.
+    first.Pick(ComboBox::CGietarka, 1);
+    PrzeliczMaszyna(first);
+    second.Pick(ComboBox::CGietarka, 1);
+    PrzeliczMaszyna(second);
+    EXPECT_EQ(first.Caption(ResultLabel::Label15), "Całkowity kąt gięcia sztangi wynosi = 66,00 [°]");
+    EXPECT_EQ(second.Caption(ResultLabel::Label15), "Całkowity kąt gięcia sztangi wynosi = 528,00 [°]");
+
+    // A later run of the first window leaves the second's length alone: 3 m is -2 steps.
+    first.Type(TextControl::EDlugoscStangi, "3");
+    Przelicz(first);
+    second.Pick(ComboBox::CGietarka, 0);  // 100 - 1,4 - 2,0 m: 322 steps
+    PrzeliczMaszyna(second);
+    first.Pick(ComboBox::CGietarka, 0);  // 3 - 1,4 - 2,0 m: -1 step
+    PrzeliczMaszyna(first);
+    EXPECT_EQ(second.Caption(ResultLabel::Label15), "Całkowity kąt gięcia sztangi wynosi = 531,30 [°]");
+    EXPECT_EQ(first.Caption(ResultLabel::Label15), "Całkowity kąt gięcia sztangi wynosi = -1,65 [°]");
 }
 
 }  // namespace

@@ -3,10 +3,9 @@
 // comma and under a period separator.
 
 #include "calc/BendTables.h"
-#include "calc/JointLength.h"
 #include "calc/MachineSelection.h"
 #include "calc/ResultLineTexts.h"
-#include "cli/BendingPlan.h"
+#include "schedule/BendingPlan.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/DoborKatow.h"
 #include "ui/FormControls.h"
@@ -62,10 +61,10 @@ void ChartTest::everyCellIsWhatTheWindowShows() {
     QFETCH(QString, right);
     const auto restore = qScopeGuard([saved = FormatSettings] { FormatSettings = saved; });
     FormatSettings.DecimalSeparator = separator.unicode();
-    const QStringList rows = QString::fromStdString(BendingPlanCsv(length.toStdString(), left.toStdString(),
-                                                                   right.toStdString(), FormatSettings))
-                                 .split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(rows.size(), qsizetype(DiameterTable.size() + 1));
+    const BendingPlan plan = MakeBendingPlan(length.toStdString(), left.toStdString(), right.toStdString(),
+                                             FormatSettings);
+    QCOMPARE(plan.titles.size(), std::size_t(4 + 3 * MachineTable.size()));
+    QCOMPARE(plan.rows.size(), DiameterTable.size());
 
     // Under a period the start-up run already fails on "2,4".
     std::unique_ptr<TForm1> window;
@@ -78,7 +77,8 @@ void ChartTest::everyCellIsWhatTheWindowShows() {
     });
     TForm1& form = *window;
     for (std::size_t d = 0; d < DiameterTable.size(); ++d) {
-        const QStringList cells = rows[qsizetype(d + 1)].split(u';');
+        QStringList cells;
+        for (const std::string& cell : plan.rows[d]) cells << QString::fromStdString(cell);
         QCOMPARE(cells.size(), qsizetype(4 + 3 * MachineTable.size()));
         // The entry selected, its text as a user of this separator writes it.
         form.CSrednica->SetItemIndex(int(d));

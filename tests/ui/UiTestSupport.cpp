@@ -64,8 +64,9 @@ QWidget* InputOf(const TForm1& form, TextControl control) {
 }
 
 HeadlessWindow HeadlessCopy(TForm1& form) {
-    const FormControls controls(form);
+    const FormControls controls(form, L);
     HeadlessWindow copy(controls.NumberSettings());
+    copy.SetJointLength(controls.JointLength());
     for (TextControl control : AllTextControls) copy.Type(control, controls.Text(control));
     for (ComboBox box : AllComboBoxes)
         copy.SetBox(box, controls.ItemIndex(box), ComboOf(form, box)->Text().toStdString());

@@ -64,5 +64,5 @@ QStringList Results(const HeadlessWindow& state);
 // The window's widget of a text control, found by its name in the design.
 QWidget* InputOf(const TForm1& form, TextControl control);
 
-// The window's inputs, selections and result lines, copied into a headless window.
+// The window's inputs, selections, result lines and joint length, copied into a headless window.
 HeadlessWindow HeadlessCopy(TForm1& form);

@@ -1,4 +1,4 @@
-#include "cli/ScheduleCells.h"
+#include "schedule/ScheduleCells.h"
 
 namespace {
 

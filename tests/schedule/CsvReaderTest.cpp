@@ -1,7 +1,7 @@
 // The schedule's CSV reader: fields, quoting, line ends and line numbers, the
 // same whether the input comes whole or a byte at a time.
 
-#include "cli/CsvReader.h"
+#include "schedule/CsvReader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "cli/RequiredAngle.h"
+#include "schedule/RequiredAngle.h"
 
 #include "calc/CheckedMath.h"
 #include "calc/Exceptions.h"
@@ -11,11 +11,12 @@ namespace {
 
 constexpr double kWholeNumberTolerance = 1e-9;
 
-StepsForAngle StepsAt(double angle, std::optional<double> stepAngle, const JointFigures& joint) {
+StepsForAngle StepsAt(double angle, std::optional<double> stepAngle, const JointFigures& joint,
+                      const FpEnvironmentGuard& runsGuard) {
     StepsForAngle answer;
     std::optional<bool> withinSteps;
     if (stepAngle) {
-        answer.steps = StepsNeeded(angle, *stepAngle);
+        answer.steps = StepsNeeded(angle, *stepAngle, runsGuard);
         if (*answer.steps > 0) answer.anglePerStep = checked::Div(angle, static_cast<double>(*answer.steps));
         if (joint.stepCount) withinSteps = *answer.steps <= *joint.stepCount;
     }
@@ -30,11 +31,12 @@ StepsForAngle StepsAt(double angle, std::optional<double> stepAngle, const Joint
 
 }  // namespace
 
-double ReadRequiredAngle(std::string_view text, const TFormatSettings& settings) {
+double ReadRequiredAngle(std::string_view text, const TFormatSettings& settings,
+                         const FpEnvironmentGuard& runsGuard) {
     const std::string quoted = "The required angle '" + std::string(text) + "'";
     double angle = 0;
     try {
-        angle = StrToFloat(text, settings);
+        angle = StrToFloat(text, settings, runsGuard);
     } catch (const EConvertError&) {
         throw Exception(quoted + " is not a valid floating point value");
     }
@@ -42,17 +44,19 @@ double ReadRequiredAngle(std::string_view text, const TFormatSettings& settings)
     return angle;
 }
 
-std::int64_t StepsNeeded(double angle, double stepAngle) {
+std::int64_t StepsNeeded(double angle, double stepAngle, const FpEnvironmentGuard&) {
     const double quotient = checked::Div(angle, stepAngle);
     const double nearest = std::round(quotient);
     const bool whole = std::fabs(quotient - nearest) <= kWholeNumberTolerance * std::fabs(nearest);
     return checked::Trunc(whole ? nearest : std::ceil(quotient));
 }
 
-StepsForAngle PlainJoint(double angle, const JointFigures& joint) { return StepsAt(angle, joint.stepAngle, joint); }
+StepsForAngle PlainJoint(double angle, const JointFigures& joint, const FpEnvironmentGuard& runsGuard) {
+    return StepsAt(angle, joint.stepAngle, joint, runsGuard);
+}
 
-StepsForAngle SpiralJoint(double angle, const JointFigures& joint) {
+StepsForAngle SpiralJoint(double angle, const JointFigures& joint, const FpEnvironmentGuard& runsGuard) {
     std::optional<double> spiralStep;
     if (joint.stepAngle) spiralStep = checked::Mul(*joint.stepAngle, 0.75);
-    return StepsAt(angle, spiralStep, joint);
+    return StepsAt(angle, spiralStep, joint, runsGuard);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The columns of a schedule and the texts of one of its rows.
 
-#include "cli/CsvReader.h"
+#include "schedule/CsvReader.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // The steps a required angle takes and whether the joint takes it.
 
 #include "calc/Exceptions.h"
-#include "cli/RequiredAngle.h"
+#include "schedule/RequiredAngle.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +26,11 @@ class StepsNeededTest : public testing::TestWithParam<StepsCase> {};
 
 TEST_P(StepsNeededTest, CeilingOfTheQuotient) {
     const StepsCase& c = GetParam();
+    const FpEnvironmentGuard environment;
     switch (c.fault) {
-        case Fault::None: EXPECT_EQ(StepsNeeded(c.angle, c.stepAngle), c.steps); break;
-        case Fault::Overflow: EXPECT_THROW(StepsNeeded(c.angle, c.stepAngle), EOverflow); break;
-        case Fault::InvalidOp: EXPECT_THROW(StepsNeeded(c.angle, c.stepAngle), EInvalidOp); break;
+        case Fault::None: EXPECT_EQ(StepsNeeded(c.angle, c.stepAngle, environment), c.steps); break;
+        case Fault::Overflow: EXPECT_THROW(StepsNeeded(c.angle, c.stepAngle, environment), EOverflow); break;
+        case Fault::InvalidOp: EXPECT_THROW(StepsNeeded(c.angle, c.stepAngle, environment), EInvalidOp); break;
     }
 }
 
@@ -68,8 +69,9 @@ void ExpectSame(const StepsForAngle& actual, const StepsForAngle& expected) {
 
 TEST_P(JointTakesAngleTest, StepsAndAnswer) {
     const FitCase& c = GetParam();
-    ExpectSame(PlainJoint(c.angle, c.joint), c.plain);
-    ExpectSame(SpiralJoint(c.angle, c.joint), c.spiral);
+    const FpEnvironmentGuard environment;
+    ExpectSame(PlainJoint(c.angle, c.joint, environment), c.plain);
+    ExpectSame(SpiralJoint(c.angle, c.joint, environment), c.spiral);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,12 +107,13 @@ class ReadRequiredAngleTest : public testing::TestWithParam<AngleText> {};
 TEST_P(ReadRequiredAngleTest, ReadsAsTheWindowReads) {
     const AngleText& c = GetParam();
     const TFormatSettings comma{U','};
+    const FpEnvironmentGuard environment;
     if (c.value) {
-        EXPECT_EQ(ReadRequiredAngle(c.text, comma), *c.value);
+        EXPECT_EQ(ReadRequiredAngle(c.text, comma, environment), *c.value);
         return;
     }
     try {
-        ReadRequiredAngle(c.text, comma);
+        ReadRequiredAngle(c.text, comma, environment);
         ADD_FAILURE() << "no failure for " << c.text;
     } catch (const Exception& error) {
         EXPECT_EQ(error.Message(), c.message);

@@ -1,4 +1,4 @@
-#include "cli/MachineChoice.h"
+#include "schedule/MachineChoice.h"
 
 #include "calc/BendTables.h"
 

@@ -1,20 +1,20 @@
-#include "cli/Schedule.h"
+#include "schedule/Schedule.h"
 
-#include "cli/ScheduleCells.h"
-#include "cli/ScheduleInput.h"
-#include "cli/ScheduleRow.h"
+#include "schedule/ScheduleCells.h"
+#include "schedule/ScheduleInput.h"
+#include "schedule/ScheduleRow.h"
 
 #include <string>
 
 ScheduleSummary RunSchedule(CsvReader& input, ScheduleFormat format, const TFormatSettings& settings,
-                            CheckedOutput& output, const RowFailure& onFailure) {
+                            const TextSink& output, const RowFailure& onFailure) {
     CsvRecord record;
     if (!input.Next(record)) throw ScheduleHeaderError("The schedule is empty: it has no header line.");
     const ScheduleHeader header(record);
 
     std::string text;
     AppendScheduleHeader(format, text);
-    output.Write(text);
+    output(text);
 
     ScheduleRow row(settings);
     ScheduleCells cells;
@@ -34,7 +34,7 @@ ScheduleSummary RunSchedule(CsvReader& input, ScheduleFormat format, const TForm
         }
         text.clear();
         AppendScheduleRow(format, cells, text);
-        output.Write(text);
+        output(text);
     }
     return summary;
 }

@@ -1,8 +1,8 @@
 // The CSV writer: fields that need it are quoted, others stand as they are,
 // and whatever is written reads back through the schedule's reader.
 
-#include "cli/CsvReader.h"
-#include "cli/CsvWriter.h"
+#include "schedule/CsvReader.h"
+#include "schedule/CsvWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // A schedule's rows as CSV (a header, then one record per row) or as JSON
 // Lines (one object per row, no header).
 
-#include "cli/ScheduleCells.h"
+#include "schedule/ScheduleCells.h"
 
 #include <string>
 

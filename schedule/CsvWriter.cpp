@@ -1,4 +1,4 @@
-#include "cli/CsvWriter.h"
+#include "schedule/CsvWriter.h"
 
 namespace {
 
@@ -34,4 +34,9 @@ void CsvWriter::Field(std::string_view text) {
 void CsvWriter::EndRecord() {
     out_ += '\n';
     first_ = true;
+}
+
+void CsvWriter::Record(std::span<const std::string> fields) {
+    for (const std::string& field : fields) Field(field);
+    EndRecord();
 }

@@ -1,6 +1,6 @@
-#include "cli/ScheduleOutput.h"
+#include "schedule/ScheduleOutput.h"
 
-#include "cli/CsvWriter.h"
+#include "schedule/CsvWriter.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -4,6 +4,7 @@
 // line break (CR or LF) or begins or ends with a space or a tab, so any text
 // reads back as it was written; every other field stands as it is.
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,8 @@ public:
     void Field(std::string_view text);
     // Ends the record: the next field starts a new one.
     void EndRecord();
+    // The fields, then the end of the record.
+    void Record(std::span<const std::string> fields);
 
 private:
     std::string& out_;

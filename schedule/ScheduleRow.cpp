@@ -1,14 +1,14 @@
-#include "cli/ScheduleRow.h"
+#include "schedule/ScheduleRow.h"
 
 #include "calc/BendTables.h"
 #include "calc/ErrorText.h"
+#include "calc/FpEnvironmentGuard.h"
 #include "calc/GeometricSelection.h"
-#include "calc/JointLength.h"
 #include "calc/MachineSelection.h"
 #include "calc/NumberText.h"
 #include "calc/ResultNumber.h"
-#include "cli/MachineChoice.h"
-#include "cli/RequiredAngle.h"
+#include "schedule/MachineChoice.h"
+#include "schedule/RequiredAngle.h"
 
 #include <charconv>
 #include <exception>
@@ -54,15 +54,15 @@ void ScheduleRow::WindowCells(ScheduleCells& cells) const {
 }
 
 void ScheduleRow::AngleCells(std::string_view angleText, std::optional<std::int64_t> stepCount,
-                             ScheduleCells& cells) const {
-    const double angle = ReadRequiredAngle(angleText, settings_);
+                             ScheduleCells& cells, const FpEnvironmentGuard& runsGuard) const {
+    const double angle = ReadRequiredAngle(angleText, settings_, runsGuard);
     const std::string_view stepAngle = *cells.Get(OutputColumn::StepAngle);
-    JointFigures joint{std::nullopt, stepCount, StrToFloat(*cells.Get(OutputColumn::MaxAngle), settings_)};
-    if (stepAngle != kNoNumber) joint.stepAngle = StrToFloat(stepAngle, settings_);
+    JointFigures joint{std::nullopt, stepCount, StrToFloat(*cells.Get(OutputColumn::MaxAngle), settings_, runsGuard)};
+    if (stepAngle != kNoNumber) joint.stepAngle = StrToFloat(stepAngle, settings_, runsGuard);
 
     const std::pair<StepsForAngle, std::array<OutputColumn, 3>> answers[] = {
-        {PlainJoint(angle, joint), {OutputColumn::Steps, OutputColumn::AnglePerStep, OutputColumn::Fits}},
-        {SpiralJoint(angle, joint),
+        {PlainJoint(angle, joint, runsGuard), {OutputColumn::Steps, OutputColumn::AnglePerStep, OutputColumn::Fits}},
+        {SpiralJoint(angle, joint, runsGuard),
          {OutputColumn::SpiralSteps, OutputColumn::SpiralAnglePerStep, OutputColumn::SpiralFits}},
     };
     for (const auto& [answer, columns] : answers) {
@@ -103,14 +103,16 @@ bool ScheduleRow::Fill(const ScheduleInput& input, ScheduleCells& cells) {
     }
     WindowCells(cells);
     try {
+        // The run's own guard has ended with Przelicz; what follows computes too.
+        const FpEnvironmentGuard environment;
         std::optional<std::int64_t> stepCount;
         if (machine) {
-            stepCount = StepCount(L, MachineTable[static_cast<std::size_t>(*machine)]);
+            stepCount = StepCount(window_.JointLength(), MachineTable[static_cast<std::size_t>(*machine)]);
             SetInteger(cells, OutputColumn::StepCount, *stepCount);
         } else {
             cells.Set(OutputColumn::StepCount, kNoNumber);
         }
-        if (angleText && !angleText->empty()) AngleCells(*angleText, stepCount, cells);
+        if (angleText && !angleText->empty()) AngleCells(*angleText, stepCount, cells, environment);
     } catch (const std::exception& error) {
         return Failed(cells, ErrorBoxText(error));
     }

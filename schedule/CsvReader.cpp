@@ -1,4 +1,4 @@
-#include "cli/CsvReader.h"
+#include "schedule/CsvReader.h"
 
 #include <cstring>
 

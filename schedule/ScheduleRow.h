@@ -3,13 +3,15 @@
 // then the steps its required angle takes.
 
 #include "calc/FormatSettings.h"
-#include "cli/ScheduleCells.h"
-#include "cli/ScheduleInput.h"
 #include "headless/HeadlessWindow.h"
+#include "schedule/ScheduleCells.h"
+#include "schedule/ScheduleInput.h"
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
+
+class FpEnvironmentGuard;
 
 class ScheduleRow {
 public:
@@ -19,7 +21,8 @@ public:
     // in the error cell and the cells the run reached filled.
     //  - The window starts from its start-up state, the four texts are typed
     //    (a diameter equal to a list entry selects it) and the machine, by
-    //    list text or position, is picked; then Przelicz runs.
+    //    list text or position, is picked; then Przelicz runs. The rest is
+    //    computed under a floating-point guard of its own.
     //  - The window's cells are the numbers its lines show ("—" included);
     //    the step count is StepCount on the joint length and the machine, "—"
     //    without a machine.
@@ -29,7 +32,8 @@ public:
 
 private:
     void WindowCells(ScheduleCells& cells) const;
-    void AngleCells(std::string_view angleText, std::optional<std::int64_t> stepCount, ScheduleCells& cells) const;
+    void AngleCells(std::string_view angleText, std::optional<std::int64_t> stepCount, ScheduleCells& cells,
+                    const FpEnvironmentGuard& runsGuard) const;
 
     TFormatSettings settings_;
     const HeadlessWindow startUp_;

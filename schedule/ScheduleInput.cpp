@@ -1,4 +1,4 @@
-#include "cli/ScheduleInput.h"
+#include "schedule/ScheduleInput.h"
 
 #include <QByteArrayView>
 

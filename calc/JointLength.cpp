@@ -1,3 +1,0 @@
-#include "calc/JointLength.h"
-
-float L = 0;

@@ -1,0 +1,30 @@
+#pragma once
+// A whole schedule: a CSV of joints in, one row of results out for each row
+// in, in order, streamed in memory that does not grow with the number of rows.
+
+#include "calc/FormatSettings.h"
+#include "schedule/CsvReader.h"
+#include "schedule/ScheduleOutput.h"
+
+#include <functional>
+#include <string_view>
+
+struct ScheduleSummary {
+    long long rows = 0;
+    long long failed = 0;
+};
+
+// Takes the output as it is made: the header, then each row's text. The view
+// is valid only during the call.
+using TextSink = std::function<void(std::string_view text)>;
+
+// Told of each row that failed: the input line it starts on and its error text.
+using RowFailure = std::function<void(long long line, std::string_view error)>;
+
+// Reads the header, then every row (ScheduleRow), handing each row's output to
+// `output` as soon as it is known. A failed row is still written, `onFailure`
+// is told of it, and the run goes on. ScheduleHeaderError for an empty input
+// or a header that cannot be used, before anything is written; the errors of
+// the source and of the sink pass through.
+ScheduleSummary RunSchedule(CsvReader& input, ScheduleFormat format, const TFormatSettings& settings,
+                            const TextSink& output, const RowFailure& onFailure);

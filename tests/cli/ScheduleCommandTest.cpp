@@ -1,0 +1,154 @@
+// quorvanel-calc --schedule as a program: the file or standard input it
+// reads, its options, its exit codes and its messages on stderr. The rows
+// themselves are the schedule library's (tests/schedule).
+
+#include "tests/cli/CalcProcess.h"
+#include "tests/schedule/ScheduleText.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A header that cannot be used is misuse: nothing on stdout, the reason on
+// stderr. One row for the header that names a wrong column, one for no header.
+struct BadHeader {
+    const char* name;
+    QByteArray input;
+    std::string err;
+};
+
+std::ostream& operator<<(std::ostream& out, const BadHeader& c) { return out << c.name; }
+
+class QuorvanelCalcBadHeader : public testing::TestWithParam<BadHeader> {};
+
+TEST_P(QuorvanelCalcBadHeader, ExitTwoNamingTheColumn) {
+    const Outcome run = RunCalc(CalcRun{{"--schedule", "-"}, GetParam().input});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, GetParam().err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, QuorvanelCalcBadHeader,
+    testing::Values(
+        BadHeader{"unknown_column", "diameter;length;left;right;radius\n273;16;1,4;2,4;30\n",
+                  "Line 1: Unknown column \"radius\"; the columns are joint, diameter, length, left, right, "
+                  "machine and angle.\n"},
+        BadHeader{"empty_input", "", "The schedule is empty: it has no header line.\n"}),
+    [](const testing::TestParamInfo<BadHeader>& info) { return std::string(info.param.name); });
+
+TEST(QuorvanelCalcScheduleJson, OneObjectPerRowWithTheSameCells) {
+    const QByteArray input = "diameter;length;left;right;machine;angle\n273;16;1,4;2,4;1;45\n273;x;1,4;2,4;;\n";
+    const Outcome json = RunCalc(CalcRun{{"--schedule", "-", "--json"}, input});
+    const Outcome csv = RunCalc(CalcRun{{"--schedule", "-"}, input});
+    EXPECT_EQ(json.exitCode, 1);
+    EXPECT_EQ(json.err, csv.err);
+    const QStringList lines = QString::fromStdString(json.out).split('\n', Qt::SkipEmptyParts);
+    const QStringList records = QString::fromStdString(csv.out).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    ASSERT_EQ(records.size(), 3);
+    const QStringList columns = records[0].split(';');
+    for (int row = 0; row < 2; ++row) {
+        const QJsonObject object = QJsonDocument::fromJson(lines[row].toUtf8()).object();
+        const QStringList cells = records[row + 1].split(';');
+        ASSERT_EQ(object.size(), columns.size());
+        for (int c = 0; c < columns.size(); ++c) {
+            const QJsonValue value = object.value(columns[c]);
+            // The schedule has no joint column: null, as every cell the row did
+            // not reach; the second row's angle is given, and empty.
+            if (row == 1 && columns[c] == "angle") {
+                EXPECT_EQ(value, QJsonValue(""));
+            } else if (cells[c].isEmpty()) {
+                EXPECT_TRUE(value.isNull()) << columns[c].toStdString() << " of row " << row;
+            } else {
+                EXPECT_EQ(value.toString(), cells[c]) << columns[c].toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(QJsonDocument::fromJson(lines[0].toUtf8()).object().value("angle").toString(), "45");
+}
+
+TEST(QuorvanelCalcScheduleFile, ReadFromAPathLikeStandardInput) {
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    const QByteArray input = QByteArray::fromStdString(kInputHeader + "J1;273;16;1,4;2,4;1;45\n");
+    file.write(input);
+    file.close();
+    const Outcome fromFile = RunCalc({"--schedule", file.fileName()});
+    EXPECT_EQ(fromFile.exitCode, 0) << fromFile.err;
+    EXPECT_EQ(fromFile.out, RunCalc(CalcRun{{"--schedule", "-"}, input}).out);
+    EXPECT_EQ(fromFile.out, kOutputHeader + Row(ExampleWith("J1", {"45", "28", "37", "1,61", "1,22", "tak", "tak"})));
+
+    const Outcome missing = RunCalc({"--schedule", file.fileName() + ".missing"});
+    EXPECT_EQ(missing.exitCode, 3);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err, "The schedule \"" + file.fileName().toStdString() +
+                               ".missing\" could not be opened: No such file or directory.\n");
+}
+
+TEST(QuorvanelCalcScheduleOptions, SeparatorAndMisuse) {
+    // A diameter selects a list entry only when it is the entry's very text,
+    // as in the window: "406.4" is not "406,4", so it has no step angle.
+    const QByteArray input =
+        QByteArray::fromStdString(kInputHeader + "J1;273;16;1.4;2.4;1;10.5\nJ2;406.4;16;1.4;2.4;1;10.5\n");
+    const Outcome period = RunCalc(CalcRun{{"--schedule", "-", "--separator", "."}, input});
+    EXPECT_EQ(period.exitCode, 0) << period.err;
+    EXPECT_EQ(period.out, kOutputHeader +
+                              Row({"J1", "30", "12.20", "111.90", "1.40", "2.40", "30.00", "1.65", "40", "66.00",
+                                   "49.50", "10.5", "7", "9", "1.50", "1.17", "tak", "tak"}) +
+                              Row({"J2", "40", "12.20", "56.39", "1.40", "2.40", "30.00", "—", "40", "—", "—", "10.5",
+                                   "—", "—", "—", "—", "—", "—"}));
+    for (const QStringList& arguments : {QStringList{"--schedule", "-", "--length", "16"},
+                                         QStringList{"--schedule", "-", "--table"}}) {
+        const Outcome misuse = RunCalc(arguments);
+        EXPECT_EQ(misuse.exitCode, 2);
+        EXPECT_NE(misuse.err.find("Usage:"), std::string::npos);
+    }
+}
+
+// The README's worked example, run as written there: its file, its command,
+// its output and its stderr line.
+TEST(QuorvanelCalcScheduleReadme, WorkedExampleRunsAsWritten) {
+    QFile readme(QUORVANEL_README);
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    const QString fence = QStringLiteral("```");
+    const qsizetype fileStart = text.indexOf(fence, text.indexOf(QStringLiteral("With `joints.csv`:")));
+    ASSERT_GE(fileStart, 0);
+    const qsizetype fileBody = text.indexOf('\n', fileStart) + 1;
+    const QString file = text.mid(fileBody, text.indexOf(fence, fileBody) - fileBody);
+    const QString prompt = QStringLiteral("$ quorvanel-calc ");
+    const qsizetype command = text.indexOf(prompt, fileBody);
+    ASSERT_GE(command, 0);
+    const qsizetype outputStart = text.indexOf('\n', command) + 1;
+    const QStringList arguments = text.mid(command + prompt.size(), outputStart - 1 - command - prompt.size()).split(' ');
+    const QStringList shown = text.mid(outputStart, text.indexOf(fence, outputStart) - outputStart).split('\n');
+
+    QTemporaryDir folder;
+    QFile joints(folder.filePath(QStringLiteral("joints.csv")));
+    ASSERT_TRUE(joints.open(QIODevice::WriteOnly));
+    joints.write(file.toUtf8());
+    joints.close();
+    const Outcome run = RunCalc(CalcRun{arguments, {}, u',', Stdout::Captured, folder.path()});
+
+    std::string out, err;
+    for (const QString& line : shown) {
+        if (line.isEmpty()) continue;
+        (line.startsWith(QStringLiteral("Line ")) ? err : out) += line.toStdString() + '\n';
+    }
+    EXPECT_EQ(run.out, out);
+    EXPECT_EQ(run.err, err);
+    EXPECT_EQ(run.exitCode, 1);
+}
+
+}  // namespace
