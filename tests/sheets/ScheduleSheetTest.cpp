@@ -101,6 +101,10 @@ TEST(ScheduleSheets, FiguresAreTheSchedulesCells) {
     ASSERT_EQ(WriteSheetsPdf(pdf, SheetList(sheets), {QStringLiteral("joints.csv"), QStringLiteral("17.12.2026")}, {}),
               PaintOutcome::Done);
     ASSERT_EQ(PdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("5"));
+    // The README's picture of a sheet is A-1's page, saved where this names.
+    if (const QString picture = qEnvironmentVariable("QUORVANEL_SHEET_PICTURE"); !picture.isEmpty()) {
+        ASSERT_TRUE(PdfPageImage(pdf, 2, 80).save(picture));
+    }
 
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const Row& row = expected[i];
