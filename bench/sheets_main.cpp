@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -40,13 +41,18 @@ int main(int argc, char** argv) {
 
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("sheets.pdf"));
-    double best = 1e300;
+    // Wall clock is what a user waits; the process's CPU time beside it shows
+    // how much of that was the machine's load from elsewhere.
+    double best = 1e300, bestCpu = 1e300;
     for (int run = 0; run < kRuns; ++run) {
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpuStart = std::clock();
         if (!Write(pdf, kSheets)) return 1;
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        std::printf("run %d: %lld sheets in %.2f s\n", run + 1, kSheets, took.count());
+        const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+        std::printf("run %d: %lld sheets in %.2f s (CPU %.2f s)\n", run + 1, kSheets, took.count(), cpu);
         best = std::min(best, took.count());
+        bestCpu = std::min(bestCpu, cpu);
     }
     const double kbPerSheet = static_cast<double>(QFileInfo(pdf).size()) / 1000.0 / kSheets;
     const bool timeMet = best < kTimeTargetSeconds, sizeMet = kbPerSheet < kSizeTargetKB;
@@ -57,8 +63,8 @@ int main(int argc, char** argv) {
     const long difference = manyPeak - fewPeak;
     const bool memoryMet = fewPeak > 0 && manyPeak > 0 && difference <= kMemoryTargetKiB;
 
-    std::printf("\n%lld sheets: best of %d runs %.2f s  < %.0f s %s\n", kSheets, kRuns, best, kTimeTargetSeconds,
-                timeMet ? "met" : "MISSED");
+    std::printf("\n%lld sheets: best of %d runs %.2f s (CPU %.2f s)  < %.0f s %s\n", kSheets, kRuns, best, bestCpu,
+                kTimeTargetSeconds, timeMet ? "met" : "MISSED");
     std::printf("size: %.1f KB a sheet (%lld bytes for %lld sheets)  < %.0f KB %s\n", kbPerSheet,
                 static_cast<long long>(QFileInfo(pdf).size()), kSheets, kSizeTargetKB, sizeMet ? "met" : "MISSED");
     std::printf("peak memory: %lld sheets %ld KiB, %lld sheets %ld KiB, difference %ld KiB  <= %ld %s\n", kFewSheets,

@@ -166,8 +166,8 @@ void PaintJointDrawing(QPainter& painter, const QRectF& area, const BendSheet& s
     const bool hasLength = sheet.lengthMetres && *sheet.lengthMetres > 0;
     if (!hasLength) {
         painter.setFont(SheetFont(fontPixels * 1.5, true));
-        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap,
-                         sheet.Failed() ? sheet.error : QStringLiteral("Brak długości sztangi"));
+        DrawWrappedText(painter, area, Qt::AlignCenter,
+                        sheet.Failed() ? sheet.error : QStringLiteral("Brak długości sztangi"));
         painter.restore();
         return;
     }
@@ -201,8 +201,9 @@ void PaintJointDrawing(QPainter& painter, const QRectF& area, const BendSheet& s
 
     if (sheet.Failed()) {
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(area.left(), area.top(), layout.pipe.right() - area.left(), layout.pipe.top() - area.top()),
-                         Qt::AlignCenter | Qt::TextWordWrap, sheet.error);
+        DrawWrappedText(painter,
+                        QRectF(area.left(), area.top(), layout.pipe.right() - area.left(), layout.pipe.top() - area.top()),
+                        Qt::AlignCenter, sheet.error);
     } else {
         PaintBand(painter, layout, {sheet.plain, kPlainColour, QStringLiteral("zwykła"), -1}, fontPixels);
         PaintBand(painter, layout, {sheet.spiral, kSpiralColour, QStringLiteral("spiralna"), +1}, fontPixels);

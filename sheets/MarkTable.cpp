@@ -23,7 +23,7 @@ void PaintHalf(QPainter& painter, const QRectF& area, const QString& title, cons
         const QString why = failed ? QStringLiteral("Brak znaczników: wiersz z błędem.")
                                    : (plan.reason.isEmpty() ? QStringLiteral("Brak znaczników.")
                                                             : QStringLiteral("Nie mieści się: ") + plan.reason);
-        painter.drawText(below, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, why);
+        DrawWrappedText(painter, below, Qt::AlignLeft | Qt::AlignTop, why);
         return;
     }
     painter.setFont(SheetFont(24));

@@ -143,8 +143,8 @@ void PaintSheetPage(QPainter& painter, const BendSheet& sheet, const PageHeading
                    42, 28);
     if (sheet.Failed()) {
         painter.setFont(SheetFont(30, true));
-        painter.drawText(QRectF(kLeft, y + 5, kContentWidth, 90), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                         QStringLiteral("Błąd: ") + sheet.error);
+        DrawWrappedText(painter, QRectF(kLeft, y + 5, kContentWidth, 90), Qt::AlignLeft | Qt::AlignTop,
+                        QStringLiteral("Błąd: ") + sheet.error);
     }
 
     constexpr double kDrawingTop = 1300, kDrawingHeight = 600, kMarksTop = 1930, kAsBentTop = 2570;

@@ -17,3 +17,10 @@ void DrawFittedText(QPainter& painter, const QRectF& box, int flags, const QStri
     const QFontMetricsF metrics(painter.font());
     painter.drawText(box, flags, metrics.elidedText(text, Qt::ElideRight, box.width()));
 }
+
+void DrawWrappedText(QPainter& painter, const QRectF& box, int flags, const QString& text) {
+    painter.save();
+    painter.setClipRect(box, Qt::IntersectClip);
+    painter.drawText(box, flags | Qt::TextWordWrap, text);
+    painter.restore();
+}

@@ -27,3 +27,7 @@ QFont SheetFont(double pixels, bool bold = false);
 // Draws `text` in `box` with Qt's alignment `flags`, elided at its right end
 // when it is wider than the box (single-line flags only).
 void DrawFittedText(QPainter& painter, const QRectF& box, int flags, const QString& text);
+
+// Draws `text` word-wrapped in `box`, cut off at the box's edges: a long
+// message (an error quoting a pasted text) never runs over the parts below.
+void DrawWrappedText(QPainter& painter, const QRectF& box, int flags, const QString& text);
