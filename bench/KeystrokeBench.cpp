@@ -9,7 +9,7 @@
 #include "ui/DoborKatow.h"
 #include "ui/GlobalFormatSettings.h"
 #include "ui/TApplication.h"
-#include "ui/TEdit.h"
+#include "widgets/TEdit.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,20 +1,56 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the tools need, only
-# those that are missing: on a machine that has them all it needs no root and
-# runs no apt-get at all.
+# Installs the Debian packages one use of the project needs, only those that
+# are missing: on a machine that has them all it needs no root and runs no
+# apt-get at all.
+#   scripts/install-deps.sh [run|test|windows|fuzz|all]...   (default: all)
+#     run      build the programs and start them (scripts/run.sh)
+#     test     run + every test of the ci preset (scripts/test.sh)
+#     windows  the cross build and its tests under Wine (scripts/test-windows.sh)
+#     fuzz     the libFuzzer targets (scripts/fuzz.sh)
+#     all      all of these, the benchmarks and the tool scripts (CI)
 set -euo pipefail
-packages=(
-  cmake g++ make pkg-config file python3
-  libgtest-dev libgmock-dev libbenchmark-dev
+
+run=(
+  cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  xvfb xauth fonts-liberation2 valgrind poppler-utils
-  binutils-mingw-w64-x86-64 icoutils librsvg2-bin imagemagick desktop-file-utils dpkg-dev
-  clang-14 libfuzzer-14-dev libclang-rt-14-dev
-  g++-mingw-w64-x86-64-posix ninja-build wine wine64 x11-utils unzip
+  # The dev preset builds the tests too.
+  libgtest-dev libgmock-dev
+  fonts-liberation2
+)
+test=(
+  "${run[@]}"
+  python3 file binutils-mingw-w64-x86-64 icoutils desktop-file-utils dpkg-dev
+  at-spi2-core python3-gi gir1.2-atspi-2.0 dbus-x11 poppler-utils nsis
+)
+windows=(
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build cmake make libgtest-dev
+  qt6-base-dev qt6-base-dev-tools
+  wine wine64 xvfb xauth x11-utils imagemagick unzip nsis
   libxrender1 libxrandr2 libxi6 libxcursor1 libxcomposite1 libxinerama1 libxfixes3
 )
+fuzz=(cmake make clang-14 libfuzzer-14-dev libclang-rt-14-dev qt6-base-dev libgl-dev libgtest-dev libgmock-dev)
+# Benchmarks, the screenshot and the icons.
+tools=(libbenchmark-dev valgrind xvfb xauth imagemagick librsvg2-bin icoutils)
+
+uses=("$@")
+[ ${#uses[@]} -gt 0 ] || uses=(all)
+packages=()
+for use in "${uses[@]}"; do
+  case "$use" in
+    run) packages+=("${run[@]}") ;;
+    test) packages+=("${test[@]}") ;;
+    windows) packages+=("${windows[@]}") ;;
+    fuzz) packages+=("${fuzz[@]}") ;;
+    all) packages+=("${test[@]}" "${windows[@]}" "${fuzz[@]}" "${tools[@]}") ;;
+    *)
+      echo "install-deps: unknown use '$use' (run, test, windows, fuzz or all)" >&2
+      exit 2
+      ;;
+  esac
+done
+
 missing=()
-for package in "${packages[@]}"; do
+for package in $(printf '%s\n' "${packages[@]}" | sort -u); do
   status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
   [ "$status" = installed ] || missing+=("$package")
 done

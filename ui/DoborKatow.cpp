@@ -5,8 +5,8 @@
 #include "calc/GeometricSelection.h"
 #include "calc/MachineSelection.h"
 #include "ui/TApplication.h"
-#include "ui/TComboBox.h"
-#include "ui/TEdit.h"
+#include "widgets/TComboBox.h"
+#include "widgets/TEdit.h"
 #include "ui_DoborKatow.h"
 
 #include <QLabel>

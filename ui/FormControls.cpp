@@ -2,8 +2,8 @@
 
 #include "ui/DoborKatow.h"
 #include "ui/GlobalFormatSettings.h"
-#include "ui/TComboBox.h"
-#include "ui/TEdit.h"
+#include "widgets/TComboBox.h"
+#include "widgets/TEdit.h"
 
 #include <QLabel>
 #include <QString>

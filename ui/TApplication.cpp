@@ -1,7 +1,7 @@
 #include "ui/TApplication.h"
 
 #include "ui/ApplicationTitle.h"
-#include "ui/ErrorBox.h"
+#include "widgets/ErrorBox.h"
 #include "ui/WindowPlacement.h"
 #include "ui/FormFonts.h"
 #include "calc/ErrorText.h"

@@ -10,8 +10,8 @@
 #include "ui/DoborKatow.h"
 #include "ui/FormControls.h"
 #include "ui/TApplication.h"
-#include "ui/TComboBox.h"
-#include "ui/TEdit.h"
+#include "widgets/TComboBox.h"
+#include "widgets/TEdit.h"
 
 #include <QLabel>
 #include <QProcess>

@@ -3,7 +3,7 @@
 #include "tests/ui/UiTestSupport.h"
 
 #include "ui/DoborKatow.h"
-#include "ui/TComboBox.h"
+#include "widgets/TComboBox.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>

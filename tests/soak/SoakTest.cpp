@@ -11,8 +11,8 @@
 #include "calc/Exceptions.h"
 #include "calc/GeometricSelection.h"
 #include "tests/soak/RandomUser.h"
-#include "ui/TComboBox.h"
-#include "ui/TEdit.h"
+#include "widgets/TComboBox.h"
+#include "widgets/TEdit.h"
 #include "tests/ui/UiTestSupport.h"
 #include "headless/HeadlessWindow.h"
 

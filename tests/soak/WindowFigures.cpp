@@ -14,8 +14,8 @@
 // The error boxes are closed as they open, as in the soak.
 
 #include "ui/DoborKatow.h"
-#include "ui/ErrorBox.h"
-#include "ui/TEdit.h"
+#include "widgets/ErrorBox.h"
+#include "widgets/TEdit.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include <QAbstractButton>

@@ -9,8 +9,8 @@
 #include "tests/ui/UiTestSupport.h"
 #include "ui/DoborKatow.h"
 #include "ui/FormControls.h"
-#include "ui/TComboBox.h"
-#include "ui/TEdit.h"
+#include "widgets/TComboBox.h"
+#include "widgets/TEdit.h"
 
 #include <QLabel>
 #include <QLineEdit>

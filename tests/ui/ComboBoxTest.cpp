@@ -1,7 +1,7 @@
 // The combo box's change rules: which user actions raise Change, what the
 // text and the selected entry become, and what setting an entry from code does.
 
-#include "ui/TComboBox.h"
+#include "widgets/TComboBox.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include <QClipboard>

@@ -4,8 +4,8 @@
 // paint the same pixels, for short texts and for texts far longer than the
 // part the box lays out; and it is described as an editable text.
 
-#include "ui/EditMenu.h"
-#include "ui/TEdit.h"
+#include "widgets/EditMenu.h"
+#include "widgets/TEdit.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include <QAccessible>

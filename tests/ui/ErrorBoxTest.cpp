@@ -3,8 +3,8 @@
 // its details, and the application's last net in notify().
 
 #include "ui/ApplicationTitle.h"
-#include "ui/ErrorBox.h"
-#include "ui/ErrorBoxMessage.h"
+#include "widgets/ErrorBox.h"
+#include "widgets/ErrorBoxMessage.h"
 #include "calc/ErrorText.h"
 #include "calc/Exceptions.h"
 #include "tests/ui/UiTestSupport.h"

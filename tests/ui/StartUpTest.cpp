@@ -5,7 +5,7 @@
 #include "ui/DoborKatow.h"
 #include "calc/Exceptions.h"
 #include "calc/GeometricSelection.h"
-#include "ui/TComboBox.h"
+#include "widgets/TComboBox.h"
 #include "tests/ui/UiTestSupport.h"
 #include "headless/HeadlessWindow.h"
 

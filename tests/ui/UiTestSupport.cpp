@@ -1,7 +1,7 @@
 #include "tests/ui/UiTestSupport.h"
 
 #include "ui/DoborKatow.h"
-#include "ui/TComboBox.h"
+#include "widgets/TComboBox.h"
 #include "ui/FormControls.h"
 
 #include <QAbstractItemView>

@@ -1,4 +1,6 @@
-#include "ui/EditSpan.h"
+#include "widgets/EditSpan.h"
+
+#include "widgets/Utf16.h"
 
 #include <QList>
 #include <QPainter>
@@ -33,9 +35,7 @@ QString Shown(QStringView part) {
 
 // An edge of the part moved off the middle of a surrogate pair.
 qsizetype WholeCharacters(const QString& text, qsizetype edge) {
-    const bool inPair = edge > 0 && edge < text.size() && text.at(edge).isLowSurrogate() &&
-                        text.at(edge - 1).isHighSurrogate();
-    return inPair ? edge - 1 : edge;
+    return SplitsSurrogatePair(text, edge) ? edge - 1 : edge;
 }
 
 }  // namespace

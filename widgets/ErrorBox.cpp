@@ -1,6 +1,6 @@
-#include "ui/ErrorBox.h"
+#include "widgets/ErrorBox.h"
 
-#include "ui/ErrorBoxMessage.h"
+#include "widgets/ErrorBoxMessage.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,6 +1,6 @@
-#include "ui/EditAccessibility.h"
+#include "widgets/EditAccessibility.h"
 
-#include "ui/TEdit.h"
+#include "widgets/TEdit.h"
 
 #include <QAccessibleWidget>
 

@@ -1,4 +1,4 @@
-#include "ui/WordBoundaries.h"
+#include "widgets/WordBoundaries.h"
 
 #include <QChar>
 

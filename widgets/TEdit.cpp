@@ -1,9 +1,10 @@
-#include "ui/TEdit.h"
+#include "widgets/TEdit.h"
 
-#include "ui/EditAccessibility.h"
-#include "ui/EditKeys.h"
-#include "ui/EditMenu.h"
-#include "ui/WordBoundaries.h"
+#include "widgets/EditAccessibility.h"
+#include "widgets/EditKeys.h"
+#include "widgets/EditMenu.h"
+#include "widgets/Utf16.h"
+#include "widgets/WordBoundaries.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -228,9 +229,8 @@ void TEdit::DeleteCharacter(bool before) {
         return;
     }
     if (cursor == 0) return;
-    const QString& text = line_.text;
-    const qsizetype length = cursor >= 2 && text.at(cursor - 1).isLowSurrogate() && text.at(cursor - 2).isHighSurrogate() ? 2 : 1;
-    Replace(cursor - length, length, QString(), EditKind::Backspace);
+    const qsizetype start = PreviousCharacterStart(line_.text, cursor);
+    Replace(start, cursor - start, QString(), EditKind::Backspace);
 }
 
 void TEdit::DeleteWord(bool after) {

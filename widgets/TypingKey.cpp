@@ -1,4 +1,4 @@
-#include "ui/TypingKey.h"
+#include "widgets/TypingKey.h"
 
 #include <QKeyEvent>
 

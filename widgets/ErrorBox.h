@@ -2,7 +2,7 @@
 // The box that reports a failure: the message as plain text (never markup),
 // the stop icon and one OK button, modal over `parent`, or with no visible
 // owner when `parent` is null. A message that does not fit the screen
-// (ui/ErrorBoxMessage.h) is shown with its middle cut out, and its details
+// (widgets/ErrorBoxMessage.h) is shown with its middle cut out, and its details
 // show its beginning and end, so that they open at once however long it is.
 
 #include <QMessageBox>

@@ -1,14 +1,14 @@
-// The edit boxes' undo history: a number typed or pasted can be undone, an
-// edit of a text far longer than any number leaves no history, many edits do
-// not pile up one, and clearing it keeps the text, the cursor and the selection.
+// The edit box's undo history as keys reach it: a number typed or pasted can
+// be undone, an edit of a text far longer than any number leaves no history,
+// many edits do not pile up one, and clearing it keeps the text, the cursor
+// and the selection.
 
-#include "ui/DoborKatow.h"
-#include "ui/TEdit.h"
-#include "tests/ui/UiTestSupport.h"
+#include "widgets/TEdit.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QSignalBlocker>
+#include <QTest>
 
 namespace {
 
@@ -21,12 +21,12 @@ int UndoSteps(TEdit& edit) {
 }
 
 void Press(TEdit* edit, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    WithErrorBoxes([&] { QTest::keyClick(edit, key, modifiers); });
+    QTest::keyClick(edit, key, modifiers);
 }
 
 }  // namespace
 
-class UndoHistoryTest : public QObject {
+class EditUndoTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -38,7 +38,7 @@ private slots:
     void clearKeepsTextCursorAndSelection();
 };
 
-void UndoHistoryTest::keyEdits_data() {
+void EditUndoTest::keyEdits_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<int>("selectionStart");
     QTest::addColumn<int>("selectionLength");  // 0: the cursor at selectionStart
@@ -74,8 +74,7 @@ void UndoHistoryTest::keyEdits_data() {
         << long1001 << 0 << 1'001 << Qt::Key_X << control << "" << "" << 0 << false;
 }
 
-// Through the window, as the user edits the joint length.
-void UndoHistoryTest::keyEdits() {
+void EditUndoTest::keyEdits() {
     QFETCH(QString, before);
     QFETCH(int, selectionStart);
     QFETCH(int, selectionLength);
@@ -86,9 +85,9 @@ void UndoHistoryTest::keyEdits() {
     QFETCH(int, cursor);
     QFETCH(bool, undoable);
 
-    TForm1 form;
-    TEdit* edit = form.EDlugoscStangi;
-    WithErrorBoxes([&] { edit->SetText(before); });
+    TEdit box;
+    TEdit* edit = &box;
+    edit->SetText(before);
     edit->setSelection(selectionStart, selectionLength);
     if (selectionLength == 0) edit->setCursorPosition(selectionStart);
     QGuiApplication::clipboard()->setText(clipboard);
@@ -106,9 +105,9 @@ void UndoHistoryTest::keyEdits() {
 }
 
 // Each of these pastes can be undone by itself, but not all of them at once.
-void UndoHistoryTest::manyLongEditsDoNotPileUp() {
-    TForm1 form;
-    TEdit* edit = form.EDlugoscStangi;
+void EditUndoTest::manyLongEditsDoNotPileUp() {
+    TEdit box;
+    TEdit* edit = &box;
     constexpr int kPastes = 300;
     QString last;
     for (int paste = 0; paste < kPastes; ++paste) {
@@ -124,9 +123,10 @@ void UndoHistoryTest::manyLongEditsDoNotPileUp() {
 }
 
 // A long session of typing and deleting in a number can still be undone.
-void UndoHistoryTest::typingKeepsItsUndo() {
-    TForm1 form;
-    TEdit* edit = form.EDlugoscStangi;
+void EditUndoTest::typingKeepsItsUndo() {
+    TEdit box;
+    TEdit* edit = &box;
+    edit->SetText(QStringLiteral("16"));
     edit->setCursorPosition(2);
     for (int keystroke = 0; keystroke < 1'500; ++keystroke) {
         Press(edit, Qt::Key_5);
@@ -137,7 +137,7 @@ void UndoHistoryTest::typingKeepsItsUndo() {
     QVERIFY(UndoSteps(*edit) >= 1'000);
 }
 
-void UndoHistoryTest::clearKeepsTextCursorAndSelection_data() {
+void EditUndoTest::clearKeepsTextCursorAndSelection_data() {
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("length");  // negative: the cursor at the selection's start; 0: no selection
 
@@ -146,7 +146,7 @@ void UndoHistoryTest::clearKeepsTextCursorAndSelection_data() {
     QTest::newRow("selection with the cursor at its start") << 6 << -4;
 }
 
-void UndoHistoryTest::clearKeepsTextCursorAndSelection() {
+void EditUndoTest::clearKeepsTextCursorAndSelection() {
     QFETCH(int, start);
     QFETCH(int, length);
 
@@ -169,6 +169,6 @@ void UndoHistoryTest::clearKeepsTextCursorAndSelection() {
     QVERIFY(!edit.isUndoAvailable());
 }
 
-int main(int argc, char** argv) { return RunUiTest<UndoHistoryTest>(argc, argv); }
+QTEST_MAIN(EditUndoTest)
 
-#include "UndoHistoryTest.moc"
+#include "EditUndoTest.moc"

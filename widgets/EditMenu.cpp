@@ -1,6 +1,6 @@
-#include "ui/EditMenu.h"
+#include "widgets/EditMenu.h"
 
-#include "ui/TEdit.h"
+#include "widgets/TEdit.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

@@ -1,4 +1,6 @@
-#include "ui/ErrorBoxMessage.h"
+#include "widgets/ErrorBoxMessage.h"
+
+#include "widgets/Utf16.h"
 
 #include <QFontMetrics>
 #include <QRect>
@@ -55,12 +57,12 @@ bool Fits(const QString& text, const QFontMetrics& metrics, const Room& room) {
 
 // The first `length` characters, one fewer when the last would split a surrogate pair.
 QString Beginning(const QString& text, qsizetype length) {
-    if (length > 0 && text.at(length - 1).isHighSurrogate()) --length;
+    if (SplitsSurrogatePair(text, length)) --length;
     return text.left(length);
 }
 
 QString Ending(const QString& text, qsizetype length) {
-    if (length > 0 && text.at(text.size() - length).isLowSurrogate()) --length;
+    if (SplitsSurrogatePair(text, text.size() - length)) --length;
     return text.right(length);
 }
 

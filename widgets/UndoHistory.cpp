@@ -1,4 +1,4 @@
-#include "ui/UndoHistory.h"
+#include "widgets/UndoHistory.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
-#include "ui/TComboBox.h"
+#include "widgets/TComboBox.h"
 
-#include "ui/TypingKey.h"
+#include "widgets/TypingKey.h"
+#include "widgets/Utf16.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -29,10 +30,8 @@ Span Highlighted(const QLineEdit& edit) {
 // The character before `position`, taking a surrogate pair whole.
 Span CharacterBefore(const QString& text, int position) {
     if (position == 0) return {0, 0};
-    const bool pair = position >= 2 && text.at(position - 1).isLowSurrogate() &&
-                      text.at(position - 2).isHighSurrogate();
-    const int length = pair ? 2 : 1;
-    return {position - length, length};
+    const int start = int(PreviousCharacterStart(text, position));
+    return {start, position - start};
 }
 
 }  // namespace

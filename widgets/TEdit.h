@@ -5,17 +5,17 @@
 // the mouse, a double click for a word and a third click for everything,
 // dropping text, the line edit's context menu, text from an input method, and
 // its whole text highlighted when entered with the keyboard; assistive
-// technology reads it as an editable text (ui/EditAccessibility.h). Only
+// technology reads it as an editable text (widgets/EditAccessibility.h). Only
 // the part of the text about the cursor is laid out and painted
-// (ui/EditSpan.h), so that a change costs no more than copying the text
-// however long it is. The undo history is bounded (ui/UndoHistory.h).
+// (widgets/EditSpan.h), so that a change costs no more than copying the text
+// however long it is. The undo history is bounded (widgets/UndoHistory.h).
 //
 // Change is raised on every change of the text: each key typed, each
 // deletion, paste, cut, undo and redo, and SetText with another text.
 // Text is a property so that a Designer form sets the initial text.
 
-#include "ui/UndoHistory.h"
-#include "ui/EditSpan.h"
+#include "widgets/UndoHistory.h"
+#include "widgets/EditSpan.h"
 
 #include <QBasicTimer>
 #include <QClipboard>

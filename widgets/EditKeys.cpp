@@ -1,6 +1,6 @@
-#include "ui/EditKeys.h"
+#include "widgets/EditKeys.h"
 
-#include "ui/TypingKey.h"
+#include "widgets/TypingKey.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>
