@@ -3,11 +3,9 @@
 #include "sheets/SheetStyle.h"
 
 #include <QFontMetricsF>
-#include <QPainterPath>
 #include <QPolygonF>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 

@@ -2,12 +2,14 @@
 
 #include "sheets/JointDrawing.h"
 #include "sheets/MarkTable.h"
+#include "sheets/SheetFields.h"
 #include "sheets/SheetStyle.h"
 
 #include <QStringList>
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 

@@ -4,7 +4,6 @@
 // that come before the sheets.
 
 #include "sheets/BendSheet.h"
-#include "sheets/SheetFields.h"
 
 #include <QPainter>
 #include <QString>
