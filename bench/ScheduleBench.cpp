@@ -38,7 +38,7 @@ void Schedule_Run(benchmark::State& state) {
         const File sink = Open("/dev/null", "wb");
         CheckedOutput output(sink.get());
         const ScheduleSummary summary =
-            RunSchedule(reader, ScheduleFormat::Csv, TFormatSettings{U','},
+            RunSchedule(reader, ScheduleFormat::Csv, ScheduleContent::Joints, TFormatSettings{U','},
                         [&output](std::string_view text) { output.Write(text); }, [](long long, std::string_view) {});
         output.Finish();
         if (summary.rows != static_cast<long long>(benchRows) || summary.failed != 0) {

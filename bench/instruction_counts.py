@@ -22,7 +22,7 @@ import tempfile
 
 READ = "StrToFloat(std::basic_string_view<char, std::char_traits<char> >, TFormatSettings const&)"
 FROM_CHARS = "std::from_chars(char const*, char const*, double&, std::chars_format)"
-WRITE = "FloatToStrF(char*, double, TFloatFormat, int, int, TFormatSettings const&)"
+WRITE = "FloatToStrF(char*, double, int, int, TFormatSettings const&)"
 TO_CHARS = "std::to_chars(char*, char*, double, std::chars_format, int)"
 RECALCULATION = "Przelicz(ControlAccess&)"
 

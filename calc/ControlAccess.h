@@ -24,15 +24,12 @@ inline constexpr std::array AllResultLabels = {
     ResultLabel::Label5,  ResultLabel::Label6,  ResultLabel::Label11, ResultLabel::Label12,
     ResultLabel::Label13, ResultLabel::Label14, ResultLabel::Label15, ResultLabel::Label16};
 
-// The controls' names in the window's design ("CSrednica", "Label5" ...).
+// The names of the text controls and result lines in the window's design
+// ("CSrednica", "Label5" ...).
 constexpr std::string_view ControlName(TextControl control) {
     constexpr std::array<std::string_view, AllTextControls.size()> kNames = {
         "CSrednica", "EDlugoscStangi", "ELewyWas", "EPrawyWas", "CRD"};
     return kNames[static_cast<std::size_t>(control)];
-}
-constexpr std::string_view ControlName(ComboBox combo) {
-    constexpr std::array<std::string_view, AllComboBoxes.size()> kNames = {"CSrednica", "CRD", "CGietarka"};
-    return kNames[static_cast<std::size_t>(combo)];
 }
 constexpr std::string_view ControlName(ResultLabel label) {
     constexpr std::array<std::string_view, AllResultLabels.size()> kNames = {

@@ -76,8 +76,7 @@ void RoundAt(Decimal& decimal, int kept) {
 
 }  // namespace
 
-char* FloatToStrF(char* out, double value, TFloatFormat, int precision, int digits,
-                  const TFormatSettings& settings) {
+char* FloatToStrF(char* out, double value, int precision, int digits, const TFormatSettings& settings) {
     auto put = [&out](std::string_view part) { out = std::copy(part.begin(), part.end(), out); };
     if (std::isnan(value)) {
         put("NAN");
@@ -128,8 +127,7 @@ char* FloatToStrF(char* out, double value, TFloatFormat, int precision, int digi
     return std::to_chars(out, out + 3, exponent).ptr;
 }
 
-std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits,
-                        const TFormatSettings& settings) {
+std::string FloatToStrF(double value, int precision, int digits, const TFormatSettings& settings) {
     std::array<char, kFloatToStrFCapacity> buffer;
-    return std::string(buffer.data(), FloatToStrF(buffer.data(), value, format, precision, digits, settings));
+    return std::string(buffer.data(), FloatToStrF(buffer.data(), value, precision, digits, settings));
 }

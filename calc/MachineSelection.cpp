@@ -8,14 +8,14 @@
 
 std::int64_t StepCount(float jointLength, const MachineRow& machine) {
     const double bendable = checked::Sub(checked::Sub(jointLength, machine.LWPm), machine.LWLm);
-    return checked::Trunc(checked::Div(bendable, checked::Div(S, 100.0)));
+    return checked::Trunc(checked::Div(bendable, kFeedStepMetres));
 }
 
 double TotalBendAngle(std::int64_t stepCount, float Km) {
     return checked::Mul(static_cast<double>(stepCount), Km);
 }
 
-double SpiralBendAngle(double totalBendAngle) { return checked::Mul(totalBendAngle, 0.75); }
+double SpiralBendAngle(double totalBendAngle) { return checked::Mul(totalBendAngle, kSpiralFactor); }
 
 void PrzeliczMaszyna(ControlAccess& controls) {
     const FpEnvironmentGuard environment;

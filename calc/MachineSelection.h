@@ -9,14 +9,19 @@
 
 // Feed step of every machine [cm].
 constexpr float S = 30;
+// The same step in metres, the unit of the joint's lengths.
+inline constexpr double kFeedStepMetres = S / 100.0;
 
-// Whole feed steps in ((jointLength - LWPm) - LWLm) / (S / 100), truncated
+// A spiral joint bends this share of the step angle at each step.
+constexpr double kSpiralFactor = 0.75;
+
+// Whole feed steps in ((jointLength - LWPm) - LWLm) / kFeedStepMetres, truncated
 // toward zero. EInvalidOp when the quotient lies outside the 64-bit integer range.
 std::int64_t StepCount(float jointLength, const MachineRow& machine);
 
 // Total bend angle of the joint: stepCount * Km, unnarrowed.
 double TotalBendAngle(std::int64_t stepCount, float Km);
-// Total bend angle of a spiral joint: three quarters of the plain total.
+// Total bend angle of a spiral joint: kSpiralFactor times the plain total.
 double SpiralBendAngle(double totalBendAngle);
 
 // Writes Label11 to Label16 from the selected machine, the selected diameter

@@ -28,8 +28,6 @@ class FpEnvironmentGuard;
 // The same read inside a recalculation that already holds its guard.
 double StrToFloat(std::string_view text, const TFormatSettings& settings, const FpEnvironmentGuard& runsGuard);
 
-enum TFloatFormat { ffFixed };
-
 // Writes a finite value in the fixed format:
 //  1. the first 18 significant digits of the magnitude, ties to even;
 //  2. rounded half away from zero at the Precision-th significant digit or the
@@ -42,13 +40,11 @@ enum TFloatFormat { ffFixed };
 // Non-finite values, which no caller passes, print "NAN", "INF" or "-INF".
 // Precision is clamped to 1..18 and Digits to 0..18.
 // Writing is integer work: it raises no floating-point flag, and no mode changes its text.
-std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits,
-                        const TFormatSettings& settings);
+std::string FloatToStrF(double value, int precision, int digits, const TFormatSettings& settings);
 
 // Room for the longest text: a sign, 18 integer digits, a 4-byte separator, 18 decimals.
 inline constexpr std::size_t kFloatToStrFCapacity = 48;
 // The same text written at `out`, which has room for kFloatToStrFCapacity
 // bytes; returns the end of the text. No allocation: a result line is written
 // on every keystroke.
-char* FloatToStrF(char* out, double value, TFloatFormat format, int precision, int digits,
-                  const TFormatSettings& settings);
+char* FloatToStrF(char* out, double value, int precision, int digits, const TFormatSettings& settings);

@@ -54,7 +54,8 @@ int RunScheduleFile(const CalcOptions& options, CheckedOutput& out) {
     const ScheduleFormat format = options.json ? ScheduleFormat::JsonLines : ScheduleFormat::Csv;
     try {
         const ScheduleSummary summary =
-            RunSchedule(reader, format, options.settings, [&out](std::string_view text) { out.Write(text); },
+            RunSchedule(reader, format, options.marks ? ScheduleContent::PullMarks : ScheduleContent::Joints,
+                        options.settings, [&out](std::string_view text) { out.Write(text); },
                         [](long long line, std::string_view error) {
                             PrintError("Line " + std::to_string(line) + ": " + std::string(error));
                         });

@@ -1,6 +1,8 @@
 #include "cli/CalcOptions.h"
 
+#include "calc/BendTables.h"
 #include "calc/Utf8.h"
+#include "cli/CalcCommand.h"
 #include "cli/SeparatorRule.h"
 #include "schedule/MachineChoice.h"
 
@@ -10,23 +12,27 @@
 
 namespace {
 
-const QString kDescription = QStringLiteral(
-    "Bend angles of pipe joints: geometric and machine-based selection.\n"
-    "Starts from the window's start-up texts, puts the given texts in the\n"
-    "input boxes, recalculates once and prints what the window shows.\n"
-    "--table prints the plan of every diameter against every machine;\n"
-    "--schedule the plan of every joint of a CSV file.\n"
-    "\n"
-    "Exit codes: 0 done; 1 the recalculation or a schedule row failed;\n"
-    "2 misuse; 3 the schedule could not be read or the output could not\n"
-    "be written.");
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+QString Description() {
+    QString description = QStringLiteral(
+        "Bend angles of pipe joints: geometric and machine-based selection.\n"
+        "Starts from the window's start-up texts, puts the given texts in the\n"
+        "input boxes, recalculates once and prints what the window shows.\n"
+        "--table prints the plan of every diameter against every machine;\n"
+        "--schedule the plan of every joint of a CSV file.\n"
+        "\n"
+        "Exit codes:");
+    for (const ExitCodeMeaning& exit : ExitCodeMeanings) {
+        description += QStringLiteral("\n  %1  %2").arg(int(exit.code)).arg(Q(exit.meaning));
+    }
+    return description;
+}
 
 std::optional<std::string> ValueOf(const QCommandLineParser& parser, const QString& name) {
     if (!parser.isSet(name)) return std::nullopt;
     return parser.value(name).toStdString();
 }
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // Why the separator option's value cannot be the separator, or nothing.
 std::optional<QString> SeparatorProblem(const QString& value) {
@@ -36,8 +42,8 @@ std::optional<QString> SeparatorProblem(const QString& value) {
     const std::optional<std::string_view> refusal = SeparatorRefusal(c);
     if (!refusal) return std::nullopt;
     return QStringLiteral("--separator \"%1\" (U+%2) cannot be the decimal separator: %3.")
-        .arg(Q(std::string(Utf8Char(c).View())), QString::number(c, 16).toUpper().rightJustified(4, u'0'),
-             Q(std::string(*refusal)));
+        .arg(Q(Utf8Char(c).View()), QString::number(c, 16).toUpper().rightJustified(4, u'0'),
+             Q(*refusal));
 }
 
 }  // namespace
@@ -45,7 +51,7 @@ std::optional<QString> SeparatorProblem(const QString& value) {
 ParsedCommandLine ParseCommandLine(const std::vector<ArgumentText>& arguments,
                                    const TFormatSettings& regionalSettings) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(kDescription);
+    parser.setApplicationDescription(Description());
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QList<QCommandLineOption> options = {
@@ -53,11 +59,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<ArgumentText>& arguments,
         {QStringLiteral("length"), QStringLiteral("Length of one pipe joint [m]."), QStringLiteral("TEXT")},
         {QStringLiteral("left"), QStringLiteral("Left straight end [m]."), QStringLiteral("TEXT")},
         {QStringLiteral("right"), QStringLiteral("Right straight end [m]."), QStringLiteral("TEXT")},
-        {QStringLiteral("machine"), QStringLiteral("Bending machine: its list text (\"VIETZ EV 16-30\") or its position 0 to 6."), QStringLiteral("TEXT")},
-        {QStringLiteral("separator"), QStringLiteral("Decimal separator, one character; not a digit, e, E, +, -, white space, a control character, ;, a quote or —. Default: the regional settings'."), QStringLiteral("C")},
+        {QStringLiteral("machine"), QStringLiteral("Bending machine: its list text (\"%1\") or its position %2.").arg(Q(MachineTable[1].Model), Q(MachinePositions())), QStringLiteral("TEXT")},
+        {QStringLiteral("separator"), QStringLiteral("Decimal separator, one character; not %1. Default: the regional settings'.").arg(Q(RefusedSeparators())), QStringLiteral("C")},
         {QStringLiteral("json"), QStringLiteral("Print one JSON object instead of the lines; with --schedule, one per row (JSON Lines).")},
         {QStringLiteral("table"), QStringLiteral("Print a CSV bending plan of every diameter against every machine.")},
         {QStringLiteral("schedule"), QStringLiteral("Read a CSV of joints from FILE (- for standard input) and print the plan of each as CSV."), QStringLiteral("FILE")},
+        {QStringLiteral("marks"), QStringLiteral("With --schedule, print one row per pull mark instead: joint;kind;pull;position;angle.")},
     };
     parser.addOptions(options);
 
@@ -115,11 +122,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<ArgumentText>& arguments,
     calc.json = parser.isSet(QStringLiteral("json"));
     calc.table = parser.isSet(QStringLiteral("table"));
     calc.schedule = ValueOf(parser, QStringLiteral("schedule"));
+    calc.marks = parser.isSet(QStringLiteral("marks"));
     if (calc.table && (calc.diameter || calc.machine || calc.json || calc.schedule)) {
         return misuse(QStringLiteral("--table covers every diameter and machine; it takes no --diameter, --machine, --json or --schedule."));
     }
     if (calc.schedule && (calc.diameter || calc.length || calc.left || calc.right || calc.machine)) {
         return misuse(QStringLiteral("--schedule takes every input from its file; it takes no --diameter, --length, --left, --right or --machine."));
+    }
+    if (calc.marks && !calc.schedule) {
+        return misuse(QStringLiteral("--marks lists the pull marks of a schedule; it needs --schedule."));
     }
     return parsed;
 }

@@ -18,6 +18,8 @@ struct CalcOptions {
     bool table = false;
     // The schedule file to read, "-" for standard input.
     std::optional<std::string> schedule;
+    // With a schedule: one row per pull mark instead of one per joint.
+    bool marks = false;
 };
 
 enum class CalcRequest { Run, Help, Version, Misuse };

@@ -4,10 +4,16 @@
 // ("5" reads "154" as 1.54) or break the output (";" splits the CSV fields).
 
 #include <optional>
+#include <string>
 #include <string_view>
 
-// Why `c` cannot be the decimal separator, or nothing when it can. Refused:
-// anything that is not a Unicode scalar value, control and format characters,
-// white space, digits of any script, "e" and "E", "+" and "-", ";", '"', "'",
-// and "—" (which stands for a missing number).
+// Why `c` cannot be the decimal separator, or nothing when it can. Refused, in
+// this order, each with its own reason: anything that is not a Unicode scalar
+// value, control and format characters, white space, digits of any script,
+// "e" and "E", "+" and "-", ";", '"', "'", and "—" (which stands for a
+// missing number).
 std::optional<std::string_view> SeparatorRefusal(char32_t c);
+
+// The refused characters as the help lists them, from the same rules: "a
+// control character, a format character, white space, ..., ' or —".
+std::string RefusedSeparators();

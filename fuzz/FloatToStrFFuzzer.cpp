@@ -6,7 +6,7 @@
 #include "tools/CheckWrittenNumber.h"
 #include "fuzz/Finding.h"
 #include "tests/support/FpEnvironment.h"
-#include "calc/NumberText.h"
+#include "calc/ResultNumber.h"
 
 #include <cmath>
 #include <cstdint>
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TFormatSettings settings{(data[8] & 1) != 0 ? U'.' : U','};
 
     const FpEnvironmentSnapshot before = CleanEnvironment();
-    const std::string text = FloatToStrF(value, ffFixed, 4, 2, settings);
+    const std::string text = ResultNumber(value, settings);
     if (!(FpEnvironmentSnapshot::Take() == before)) Finding("environment changed", text);
 
     if (const auto failure = CheckWrittenNumber(value, text, settings)) {

@@ -57,6 +57,25 @@ RECALCULATE = [
     (COMMA, 100, -100, -2, STARTUP),
 ]
 
+# (flags: bit 0 period, bit 1 JSON Lines, bit 2 pull marks; the file)
+JOINTS, JSON, MARKS = 0, 2, 4
+SURVEY = ("joint;diameter;length;left;right;machine;angle;position;slope_in;slope_out;deflection\n"
+          "A-1;273;16;1,4;2,4;1;;;10;-1;-6\nA-2;273;16;1,4;2,4;1;45;3;;;\nA-3;273;16;1,4;2,4;1;66;12;;;\n"
+          "A-4;168;16;1,4;2,4;;;;-4;3;0\nA-5;273;16;1,4;2,4;1;12;;10;-1;-6\nA-6;273;16;1,4;2,4;1;;;90;0;0\n"
+          "A-7;273;16;1,4;2,4;1;;;10;;-6\nA-8;273;16;1,4;2,4;1;4,5;7,45;;;\n")
+README = ("joint;diameter;length;left;right;machine;angle\nA-1;273;16;1,4;2,4;VIETZ EV 16-30;45\n"
+          "A-2;273;16;1,4;2,4;1;66\nA-3;1626;100;1,4;2,4;1;89\nA-4;168;x;1,4;2,4;;\n")
+SCHEDULE = [
+    (COMMA | JOINTS, SURVEY), (COMMA | MARKS, SURVEY), (COMMA | JSON, SURVEY), (COMMA | JSON | MARKS, SURVEY),
+    (COMMA, README), (PERIOD, README.replace("1,4", "1.4").replace("2,4", "2.4")),
+    (COMMA, "\ufeffright;left;length;diameter;joint\r\n2,4;1,4;16;273;\"a;b\"\r\n\r\n"
+            "2,4;1,4;\"16\";273;\"say \"\"hi\"\"\"\r\n2,4;1,4;16;273;\"two\r\nlines\"\r\n"),
+    (COMMA, "diameter;length;left;right;machine;angle\n273;16;1,4;2,4;1;-1\n273;3e18;1,4;2,4;2;\n"
+            "273;1E39;1,4;2,4;1;\n273;16\nF\"8;273;16;1,4;2,4;1;\n273;16;1,4;2,4;VIETZ;\n"),
+    (COMMA | MARKS, "diameter;length;left;right;machine;angle\n273;1e6;1,4;2,4;1;1e5\n"),
+    (COMMA, "diameter;length;left;rigth\n"), (COMMA, ""),
+]
+
 
 def write(directory, items):
     directory.mkdir(parents=True, exist_ok=True)
@@ -74,6 +93,7 @@ def main():
     write(corpus / "RecalculationFuzzer",
           [struct.pack("<Bbbb", sep, diameter, machine, factor) + "\n".join(texts).encode()
            for sep, diameter, machine, factor, texts in RECALCULATE])
+    write(corpus / "ScheduleFuzzer", [bytes([flags]) + text.encode() for flags, text in SCHEDULE])
 
 
 if __name__ == "__main__":

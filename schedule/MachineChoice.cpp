@@ -15,9 +15,11 @@ std::optional<int> MachineEntry(std::string_view text) {
     return position;
 }
 
+std::string MachinePositions() { return "0 to " + std::to_string(MachineTable.size() - 1); }
+
 std::string UnknownMachineMessage(std::string_view text) {
     std::string message = "Unknown machine \"";
     message.append(text).append("\"; choose ");
     for (const MachineRow& row : MachineTable) message.append("\"").append(row.Model).append("\", ");
-    return message.append("or 0 to ").append(std::to_string(MachineTable.size() - 1)).append(".");
+    return message.append("or ").append(MachinePositions()).append(".");
 }

@@ -9,5 +9,8 @@
 // 0-based position ("1"); nothing for any other text.
 std::optional<int> MachineEntry(std::string_view text);
 
+// The positions MachineEntry takes, as the help and the messages write them: "0 to 6".
+std::string MachinePositions();
+
 // What to say about a text that names no machine.
 std::string UnknownMachineMessage(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "calc/CheckedMath.h"
 #include "calc/Exceptions.h"
+#include "calc/MachineSelection.h"
 #include "calc/NumberText.h"
 
 #include <cmath>
@@ -9,23 +10,15 @@
 
 namespace {
 
-constexpr double kWholeNumberTolerance = 1e-9;
-
 StepsForAngle StepsAt(double angle, std::optional<double> stepAngle, const JointFigures& joint,
                       const FpEnvironmentGuard& runsGuard) {
     StepsForAngle answer;
-    std::optional<bool> withinSteps;
     if (stepAngle) {
         answer.steps = StepsNeeded(angle, *stepAngle, runsGuard);
         if (*answer.steps > 0) answer.anglePerStep = checked::Div(angle, static_cast<double>(*answer.steps));
-        if (joint.stepCount) withinSteps = *answer.steps <= *joint.stepCount;
+        if (joint.stepCount) answer.withinSteps = *answer.steps <= *joint.stepCount;
     }
-    const bool withinMaximum = angle <= joint.maxAngle;
-    if (!withinMaximum || withinSteps == false) {
-        answer.fits = false;
-    } else if (withinSteps) {
-        answer.fits = true;
-    }
+    answer.withinMaximum = angle <= joint.maxAngle;
     return answer;
 }
 
@@ -47,7 +40,7 @@ double ReadRequiredAngle(std::string_view text, const TFormatSettings& settings,
 std::int64_t StepsNeeded(double angle, double stepAngle, const FpEnvironmentGuard&) {
     const double quotient = checked::Div(angle, stepAngle);
     const double nearest = std::round(quotient);
-    const bool whole = std::fabs(quotient - nearest) <= kWholeNumberTolerance * std::fabs(nearest);
+    const bool whole = std::fabs(quotient - nearest) <= kRelativeTolerance * std::fabs(nearest);
     return checked::Trunc(whole ? nearest : std::ceil(quotient));
 }
 
@@ -57,6 +50,6 @@ StepsForAngle PlainJoint(double angle, const JointFigures& joint, const FpEnviro
 
 StepsForAngle SpiralJoint(double angle, const JointFigures& joint, const FpEnvironmentGuard& runsGuard) {
     std::optional<double> spiralStep;
-    if (joint.stepAngle) spiralStep = checked::Mul(*joint.stepAngle, 0.75);
+    if (joint.stepAngle) spiralStep = checked::Mul(*joint.stepAngle, kSpiralFactor);
     return StepsAt(angle, spiralStep, joint, runsGuard);
 }

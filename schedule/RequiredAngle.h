@@ -29,17 +29,21 @@ struct JointFigures {
 struct StepsForAngle {
     std::optional<std::int64_t> steps;      // none without a step angle
     std::optional<double> anglePerStep;     // angle / steps; none for no steps
-    // Steps no more than the step count, and the angle no more than the
-    // maximum: false when either is known to fail, true when both are known
-    // to hold, none otherwise.
-    std::optional<bool> fits;
+    // The first two checks of whether the joint takes it (JointFit.h): the
+    // steps no more than the step count (none without a step angle or a
+    // step count), the angle no more than the maximum.
+    std::optional<bool> withinSteps;
+    bool withinMaximum = false;
 };
+
+// How near two figures must be (relative) to count as equal: a billionth.
+inline constexpr double kRelativeTolerance = 1e-9;
 
 // ceil(angle / stepAngle). A quotient within a billionth (relative) of a whole
 // number is that number: 4.7° at 0.47° a step is 10 steps, although neither
 // decimal has an exact binary value and their quotient comes out 10.000000000000002.
 std::int64_t StepsNeeded(double angle, double stepAngle, const FpEnvironmentGuard& runsGuard);
 
-// A plain joint bends the step angle at each step; a spiral joint three quarters of it.
+// A plain joint bends the step angle at each step; a spiral joint kSpiralFactor of it.
 StepsForAngle PlainJoint(double angle, const JointFigures& joint, const FpEnvironmentGuard& runsGuard);
 StepsForAngle SpiralJoint(double angle, const JointFigures& joint, const FpEnvironmentGuard& runsGuard);

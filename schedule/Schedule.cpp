@@ -1,19 +1,49 @@
 #include "schedule/Schedule.h"
 
+#include "calc/FpEnvironmentGuard.h"
+#include "calc/ResultNumber.h"
+#include "schedule/PullMarkOutput.h"
+#include "schedule/PullMarks.h"
 #include "schedule/ScheduleCells.h"
 #include "schedule/ScheduleInput.h"
 #include "schedule/ScheduleRow.h"
 
 #include <string>
 
-ScheduleSummary RunSchedule(CsvReader& input, ScheduleFormat format, const TFormatSettings& settings,
-                            const TextSink& output, const RowFailure& onFailure) {
+namespace {
+
+// Each pull is handed on as soon as it is written, so that a bend of many
+// steps takes no more memory than one of few.
+void WriteMarks(const ScheduleRow& row, std::optional<std::string_view> joint, ScheduleFormat format,
+                const TFormatSettings& settings, const TextSink& output, std::string& text) {
+    const FpEnvironmentGuard guard;
+    for (const JointKind kind : {JointKind::Plain, JointKind::Spiral}) {
+        const std::optional<PlannedBend>& bend = row.Planned(kind);
+        if (!bend) continue;
+        for (std::int64_t pull = 1; pull <= bend->steps; ++pull) {
+            const PullMark mark = MarkOf(pull, bend->steps, bend->start, bend->angle, guard);
+            text.clear();
+            AppendPullMark(format, joint, kind, pull, ResultNumber(mark.position, settings),
+                           ResultNumber(mark.angle, settings), text);
+            output(text);
+        }
+    }
+}
+
+}  // namespace
+
+ScheduleSummary RunSchedule(CsvReader& input, ScheduleFormat format, ScheduleContent content,
+                            const TFormatSettings& settings, const TextSink& output, const RowFailure& onFailure) {
     CsvRecord record;
     if (!input.Next(record)) throw ScheduleHeaderError("The schedule is empty: it has no header line.");
     const ScheduleHeader header(record);
 
     std::string text;
-    AppendScheduleHeader(format, text);
+    if (content == ScheduleContent::Joints) {
+        AppendScheduleHeader(format, text);
+    } else {
+        AppendPullMarkHeader(format, text);
+    }
     output(text);
 
     ScheduleRow row(settings);
@@ -31,6 +61,10 @@ ScheduleSummary RunSchedule(CsvReader& input, ScheduleFormat format, const TForm
         if (!done) {
             ++summary.failed;
             onFailure(record.Line(), *cells.Get(OutputColumn::Error));
+        }
+        if (content == ScheduleContent::PullMarks) {
+            if (done) WriteMarks(row, cells.Get(OutputColumn::Joint), format, settings, output, text);
+            continue;
         }
         text.clear();
         AppendScheduleRow(format, cells, text);

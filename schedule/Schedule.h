@@ -21,10 +21,16 @@ using TextSink = std::function<void(std::string_view text)>;
 // Told of each row that failed: the input line it starts on and its error text.
 using RowFailure = std::function<void(long long line, std::string_view error)>;
 
+// What a run writes: one row of results per joint, or one row per pull mark
+// of each joint (PullMarkOutput.h): its plain bend's pulls, then its spiral
+// bend's, of each bend that ScheduleRow plans; a failed joint writes none.
+enum class ScheduleContent { Joints, PullMarks };
+
 // Reads the header, then every row (ScheduleRow), handing each row's output to
-// `output` as soon as it is known. A failed row is still written, `onFailure`
-// is told of it, and the run goes on. ScheduleHeaderError for an empty input
+// `output` as soon as it is known (each pull mark on its own). A failed row is
+// still written (in pull marks, none), `onFailure` is told of it, and the run
+// goes on. ScheduleHeaderError for an empty input
 // or a header that cannot be used, before anything is written; the errors of
 // the source and of the sink pass through.
-ScheduleSummary RunSchedule(CsvReader& input, ScheduleFormat format, const TFormatSettings& settings,
-                            const TextSink& output, const RowFailure& onFailure);
+ScheduleSummary RunSchedule(CsvReader& input, ScheduleFormat format, ScheduleContent content,
+                            const TFormatSettings& settings, const TextSink& output, const RowFailure& onFailure);

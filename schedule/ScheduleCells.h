@@ -28,6 +28,14 @@ enum class OutputColumn {
     SpiralAnglePerStep,
     Fits,
     SpiralFits,
+    BendAngle,
+    Roll,
+    BendStart,
+    BendEnd,
+    Reason,
+    SpiralBendStart,
+    SpiralBendEnd,
+    SpiralReason,
     Error,
 };
 
@@ -36,7 +44,9 @@ inline constexpr std::size_t kOutputColumnCount = static_cast<std::size_t>(Outpu
 // Its name in the output: "joint", "radius_factor", "arc_length", "max_angle",
 // "machine_left", "machine_right", "feed_step", "step_angle", "step_count",
 // "total_angle", "spiral_total_angle", "angle", "steps", "spiral_steps",
-// "angle_per_step", "spiral_angle_per_step", "fits", "spiral_fits", "error".
+// "angle_per_step", "spiral_angle_per_step", "fits", "spiral_fits",
+// "bend_angle", "roll", "bend_start", "bend_end", "reason", "spiral_bend_start",
+// "spiral_bend_end", "spiral_reason", "error".
 std::string_view ColumnName(OutputColumn column);
 OutputColumn OutputColumnAt(std::size_t position);
 

@@ -1,5 +1,7 @@
 #include "schedule/ScheduleInput.h"
 
+#include "schedule/TextList.h"
+
 #include <QByteArrayView>
 
 #include <algorithm>
@@ -7,10 +9,18 @@
 namespace {
 
 constexpr std::array<std::string_view, AllInputColumns.size()> kNames = {
-    "joint", "diameter", "length", "left", "right", "machine", "angle"};
+    "joint", "diameter", "length", "left", "right", "machine", "angle", "position", "slope_in", "slope_out",
+    "deflection"};
 
 constexpr std::array kNeeded = {InputColumn::Diameter, InputColumn::Length, InputColumn::Left,
                                 InputColumn::Right};
+
+std::string NeededNames() {
+    std::array<std::string_view, kNeeded.size()> names;
+    std::transform(kNeeded.begin(), kNeeded.end(), names.begin(),
+                   [](InputColumn column) { return ColumnName(column); });
+    return TextList(names, "and");
+}
 
 bool AllValidUtf8(std::span<const std::string> fields) {
     return std::all_of(fields.begin(), fields.end(),
@@ -36,9 +46,8 @@ ScheduleHeader::ScheduleHeader(const CsvRecord& header) {
         const std::string& name = header.Fields()[i];
         const auto known = std::find(kNames.begin(), kNames.end(), name);
         if (known == kNames.end()) {
-            throw ScheduleHeaderError(OnLine(line, "Unknown column " + Quoted(name) +
-                                                       "; the columns are joint, diameter, length, left, "
-                                                       "right, machine and angle."));
+            throw ScheduleHeaderError(
+                OnLine(line, "Unknown column " + Quoted(name) + "; the columns are " + TextList(kNames, "and") + "."));
         }
         std::optional<std::size_t>& position = positions_[static_cast<std::size_t>(known - kNames.begin())];
         if (position) throw ScheduleHeaderError(OnLine(line, "Column " + Quoted(name) + " appears twice."));
@@ -46,9 +55,8 @@ ScheduleHeader::ScheduleHeader(const CsvRecord& header) {
     }
     for (InputColumn column : kNeeded) {
         if (!positions_[static_cast<std::size_t>(column)]) {
-            throw ScheduleHeaderError(OnLine(line, "Column " + Quoted(ColumnName(column)) +
-                                                       " is missing; diameter, length, left and right "
-                                                       "are needed."));
+            throw ScheduleHeaderError(OnLine(
+                line, "Column " + Quoted(ColumnName(column)) + " is missing; " + NeededNames() + " are needed."));
         }
     }
 }

@@ -10,13 +10,15 @@
 #include <string>
 #include <string_view>
 
-enum class InputColumn { Joint, Diameter, Length, Left, Right, Machine, Angle };
+enum class InputColumn { Joint, Diameter, Length, Left, Right, Machine, Angle, Position, SlopeIn, SlopeOut, Deflection };
 
-inline constexpr std::array AllInputColumns = {InputColumn::Joint,  InputColumn::Diameter, InputColumn::Length,
-                                               InputColumn::Left,   InputColumn::Right,    InputColumn::Machine,
-                                               InputColumn::Angle};
+inline constexpr std::array AllInputColumns = {
+    InputColumn::Joint,   InputColumn::Diameter, InputColumn::Length,  InputColumn::Left,
+    InputColumn::Right,   InputColumn::Machine,  InputColumn::Angle,   InputColumn::Position,
+    InputColumn::SlopeIn, InputColumn::SlopeOut, InputColumn::Deflection};
 
-// Its name in the header: "joint", "diameter", "length", "left", "right", "machine", "angle".
+// Its name in the header: "joint", "diameter", "length", "left", "right",
+// "machine", "angle", "position", "slope_in", "slope_out", "deflection".
 std::string_view ColumnName(InputColumn column);
 
 // A header that cannot be used; what() names the line and the column.

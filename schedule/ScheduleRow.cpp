@@ -7,8 +7,11 @@
 #include "calc/MachineSelection.h"
 #include "calc/NumberText.h"
 #include "calc/ResultNumber.h"
+#include "schedule/BendPlacement.h"
+#include "schedule/JointFit.h"
 #include "schedule/MachineChoice.h"
 #include "schedule/RequiredAngle.h"
+#include "schedule/SurveyedBend.h"
 
 #include <charconv>
 #include <exception>
@@ -53,34 +56,84 @@ void ScheduleRow::WindowCells(ScheduleCells& cells) const {
     }
 }
 
-void ScheduleRow::AngleCells(std::string_view angleText, std::optional<std::int64_t> stepCount,
-                             ScheduleCells& cells, const FpEnvironmentGuard& runsGuard) const {
-    const double angle = ReadRequiredAngle(angleText, settings_, runsGuard);
-    const std::string_view stepAngle = *cells.Get(OutputColumn::StepAngle);
-    JointFigures joint{std::nullopt, stepCount, StrToFloat(*cells.Get(OutputColumn::MaxAngle), settings_, runsGuard)};
-    if (stepAngle != kNoNumber) joint.stepAngle = StrToFloat(stepAngle, settings_, runsGuard);
+void ScheduleRow::BendCells(const ScheduleInput& input, std::optional<std::int64_t> stepCount, ScheduleCells& cells,
+                            const FpEnvironmentGuard& guard) {
+    const std::optional<std::string_view> angleText = input[InputColumn::Angle];
+    const bool angleGiven = angleText && !angleText->empty();
+    std::optional<double> position;
+    if (const auto text = input[InputColumn::Position]; text && !text->empty()) {
+        position = ReadPosition(*text, settings_, guard);
+    }
+    const std::optional<CombinationBend> survey = ReadSurveyedBend(
+        {input[InputColumn::SlopeIn], input[InputColumn::SlopeOut], input[InputColumn::Deflection]}, angleGiven,
+        settings_, guard);
+    if (!angleGiven && !survey) return;
 
-    const std::pair<StepsForAngle, std::array<OutputColumn, 3>> answers[] = {
-        {PlainJoint(angle, joint, runsGuard), {OutputColumn::Steps, OutputColumn::AnglePerStep, OutputColumn::Fits}},
-        {SpiralJoint(angle, joint, runsGuard),
-         {OutputColumn::SpiralSteps, OutputColumn::SpiralAnglePerStep, OutputColumn::SpiralFits}},
+    // The steps rest on the angle as the row shows it, so that each can be checked by hand.
+    double angle = 0;
+    if (survey) {
+        cells.Set(OutputColumn::BendAngle, ResultNumber(survey->angle, settings_));
+        angle = StrToFloat(*cells.Get(OutputColumn::BendAngle), settings_, guard);
+    } else {
+        angle = ReadRequiredAngle(*angleText, settings_, guard);
+        cells.Set(OutputColumn::BendAngle, ResultNumber(angle, settings_));
+    }
+    const std::optional<double> roll = survey ? survey->roll : std::nullopt;
+    cells.Set(OutputColumn::Roll, roll ? ResultNumber(*roll, settings_) : kNoNumber);
+
+    const std::string_view stepAngle = *cells.Get(OutputColumn::StepAngle);
+    JointFigures joint{std::nullopt, stepCount, StrToFloat(*cells.Get(OutputColumn::MaxAngle), settings_, guard)};
+    if (stepAngle != kNoNumber) joint.stepAngle = StrToFloat(stepAngle, settings_, guard);
+    std::optional<BendablePart> bendable;
+    if (stepCount) {
+        bendable = BendableOf(StrToFloat(*input[InputColumn::Length], settings_, guard),
+                              StrToFloat(*cells.Get(OutputColumn::MachineLeft), settings_, guard),
+                              StrToFloat(*cells.Get(OutputColumn::MachineRight), settings_, guard), guard);
+        if (!position) position = MiddleOf(*bendable, guard);
+    }
+
+    const std::pair<StepsForAngle, std::array<OutputColumn, 6>> answers[] = {
+        {PlainJoint(angle, joint, guard),
+         {OutputColumn::Steps, OutputColumn::AnglePerStep, OutputColumn::Fits, OutputColumn::BendStart,
+          OutputColumn::BendEnd, OutputColumn::Reason}},
+        {SpiralJoint(angle, joint, guard),
+         {OutputColumn::SpiralSteps, OutputColumn::SpiralAnglePerStep, OutputColumn::SpiralFits,
+          OutputColumn::SpiralBendStart, OutputColumn::SpiralBendEnd, OutputColumn::SpiralReason}},
     };
-    for (const auto& [answer, columns] : answers) {
+    for (std::size_t kind = 0; kind < std::size(answers); ++kind) {
+        const auto& [answer, columns] = answers[kind];
         if (answer.steps) {
             SetInteger(cells, columns[0], *answer.steps);
         } else {
             cells.Set(columns[0], kNoNumber);
         }
         cells.Set(columns[1], answer.anglePerStep ? ResultNumber(*answer.anglePerStep, settings_) : kNoNumber);
-        cells.Set(columns[2], Answer(answer.fits));
+
+        FitChecks checks{answer.withinSteps, answer.withinMaximum, std::nullopt, std::nullopt};
+        if (answer.steps && position) {
+            const BendExtent extent = ExtentAround(*position, *answer.steps, guard);
+            cells.Set(columns[3], ResultNumber(extent.start, settings_));
+            cells.Set(columns[4], ResultNumber(extent.end, settings_));
+            if (bendable) {
+                checks[static_cast<std::size_t>(FitCheck::LeftEnd)] = ClearOfLeftEnd(extent, *bendable);
+                checks[static_cast<std::size_t>(FitCheck::RightEnd)] = ClearOfRightEnd(extent, *bendable);
+            }
+            if (answer.withinSteps == true) planned_[kind] = PlannedBend{*answer.steps, extent.start, angle};
+        } else {
+            cells.Set(columns[3], kNoNumber);
+            cells.Set(columns[4], kNoNumber);
+        }
+        const FitVerdict verdict = Judge(checks);
+        cells.Set(columns[2], Answer(verdict.fits));
+        cells.Set(columns[5], verdict.failed ? ReasonText(*verdict.failed) : verdict.fits ? "" : kNoNumber);
     }
 }
 
 bool ScheduleRow::Fill(const ScheduleInput& input, ScheduleCells& cells) {
     cells.Clear();
+    planned_.fill(std::nullopt);
     if (const auto joint = input[InputColumn::Joint]) cells.Set(OutputColumn::Joint, *joint);
-    const std::optional<std::string_view> angleText = input[InputColumn::Angle];
-    if (angleText) cells.Set(OutputColumn::Angle, *angleText);
+    if (const auto angleText = input[InputColumn::Angle]) cells.Set(OutputColumn::Angle, *angleText);
 
     std::optional<int> machine;
     if (const auto machineText = input[InputColumn::Machine]; machineText && !machineText->empty()) {
@@ -112,7 +165,7 @@ bool ScheduleRow::Fill(const ScheduleInput& input, ScheduleCells& cells) {
         } else {
             cells.Set(OutputColumn::StepCount, kNoNumber);
         }
-        if (angleText && !angleText->empty()) AngleCells(*angleText, stepCount, cells, environment);
+        BendCells(input, stepCount, cells, environment);
     } catch (const std::exception& error) {
         return Failed(cells, ErrorBoxText(error));
     }

@@ -20,13 +20,15 @@ run=(
 test=(
   "${run[@]}"
   python3 file binutils-mingw-w64-x86-64 icoutils desktop-file-utils dpkg-dev
-  at-spi2-core python3-gi gir1.2-atspi-2.0 dbus-x11 poppler-utils nsis
+  at-spi2-core python3-gi gir1.2-atspi-2.0 dbus-x11 xvfb xauth poppler-utils nsis
+  qt6-translations-l10n
 )
 windows=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build cmake make libgtest-dev
   qt6-base-dev qt6-base-dev-tools
-  wine wine64 xvfb xauth x11-utils imagemagick unzip nsis
+  wine wine64 xvfb xauth x11-utils imagemagick unzip nsis qt6-translations-l10n icoutils python3
   libxrender1 libxrandr2 libxi6 libxcursor1 libxcomposite1 libxinerama1 libxfixes3
+  at-spi2-core python3-gi gir1.2-atspi-2.0 dbus-x11
 )
 fuzz=(cmake make clang-14 libfuzzer-14-dev libclang-rt-14-dev qt6-base-dev libgl-dev libgtest-dev libgmock-dev)
 # Benchmarks, the screenshot and the icons.

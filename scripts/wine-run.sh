@@ -8,7 +8,8 @@ set -euo pipefail
 WINEPREFIX=$(realpath -m "$1")
 export WINEPREFIX WINEDEBUG=${WINEDEBUG:--all}
 # No Mono or Gecko: nothing here needs .NET or a browser, and their installers would ask.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No winemenubuilder: a shortcut a program makes stays in the prefix, not in the host's menus.
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 dll_dirs=$2
 shift 2
 

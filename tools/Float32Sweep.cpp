@@ -7,7 +7,7 @@
 // and exits with 1 when there was any.
 
 #include "tools/CheckWrittenNumber.h"
-#include "calc/NumberText.h"
+#include "calc/ResultNumber.h"
 
 #include <atomic>
 #include <bit>
@@ -61,7 +61,7 @@ private:
     }
 
     void Check(float value, const TFormatSettings& settings) {
-        const std::string text = FloatToStrF(value, ffFixed, 4, 2, settings);
+        const std::string text = ResultNumber(value, settings);
         const auto failure = CheckWrittenNumber(value, text, settings);
         if (!failure) return;
         const std::lock_guard lock(mutex_);

@@ -2,6 +2,7 @@
 
 #include "ui/FormControls.h"
 #include "ui/FormFonts.h"
+#include "calc/BendTables.h"
 #include "calc/GeometricSelection.h"
 #include "calc/MachineSelection.h"
 #include "ui/TApplication.h"
@@ -10,6 +11,9 @@
 #include "ui_DoborKatow.h"
 
 #include <QLabel>
+#include <QStringList>
+
+#include <string_view>
 
 TForm1* Form1 = nullptr;
 float L = 0;
@@ -21,6 +25,18 @@ template <class Control, class Signal>
 void Bind(TForm1* form, Control* control, Signal change, void (TForm1::*handler)(QObject*)) {
     QObject::connect(control, change, form,
                      Guarded([form, control, handler] { (form->*handler)(control); }));
+}
+
+// The list of a box from its table, keeping the text the design gave the box
+// (adding the first entry would show that entry).
+template <typename Table, typename EntryText>
+void SetEntries(TComboBox& box, const Table& table, EntryText entryText) {
+    const QString text = box.Text();
+    for (const auto& row : table) {
+        const std::string_view entry = entryText(row);
+        box.addItem(QString::fromUtf8(entry.data(), qsizetype(entry.size())));
+    }
+    box.SetText(text);
 }
 
 }  // namespace
@@ -55,6 +71,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Label14 = design.Label14;
     Label15 = design.Label15;
     Label16 = design.Label16;
+
+    // The lists are the core's tables; the diameter box starts on the first entry.
+    SetEntries(*CSrednica, DiameterTable, [](const DiameterRow& row) { return row.Text; });
+    SetEntries(*CRD, RadiusFactorEntries, [](std::string_view entry) { return entry; });
+    SetEntries(*CGietarka, MachineTable, [](const MachineRow& row) { return row.Model; });
+    CSrednica->SetItemIndex(0);
 
     SetResultFonts(*this);
     // Labels size themselves to their text in the fonts actually found.

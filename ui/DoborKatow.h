@@ -1,7 +1,8 @@
 #pragma once
-// The program's only window. Its design (controls, positions, texts, list
-// entries, tab order) lives in DoborKatow.ui and is applied when the window is
-// created, its fonts come from ui/FormFonts.h; creation then runs Przelicz. Every change of an input runs a
+// The program's only window. Its design (controls, positions, texts, tab
+// order) lives in DoborKatow.ui and is applied when the window is created, its
+// list entries come from calc/BendTables.h and its fonts from ui/FormFonts.h;
+// creation then runs Przelicz. Every change of an input runs a
 // recalculation through the bindings set up in the constructor.
 
 #include <QWidget>

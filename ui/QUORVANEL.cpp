@@ -3,11 +3,13 @@
 #include "ui/ApplicationIcon.h"
 #include "ui/DoborKatow.h"
 #include "ui/GlobalFormatSettings.h"
+#include "ui/QtTranslation.h"
 #include "regional/SystemFormatSettings.h"
 #include "ui/TApplication.h"
 
 int main(int argc, char** argv) {
     TApplication application(argc, argv);
+    InstallQtTranslation(application);
     FormatSettings = SystemFormatSettings();
     QApplication::setWindowIcon(ApplicationIcon());
     Application->Initialize();

@@ -35,6 +35,8 @@ public:
     // Scrolls so that the cursor shows in a line `width` pixels wide.
     void Scroll(qsizetype cursor, int width);
 
+    // Whether `position` lies in the part laid out.
+    bool Holds(qsizetype position) const;
     int X(qsizetype position) const;
     qsizetype PositionAt(int x) const;
 
@@ -59,7 +61,6 @@ private:
     // where the last part laid out started.
     bool LayOutAround(const QString& text, qsizetype cursor, const QFont& font);
     bool Serves(qsizetype cursor) const;
-    bool Holds(qsizetype position) const;
     int Local(qsizetype position) const;
 
     QTextLayout layout_;

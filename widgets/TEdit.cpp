@@ -20,6 +20,7 @@
 #include <QStyleOptionFrame>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -60,11 +61,15 @@ QString TEdit::Text() const { return line_.text; }
 
 void TEdit::SetText(const QString& text) {
     const bool changed = text != line_.text;
+    const QString before = line_.text;
+    const CaretState caretBefore = Caret();
     history_.Clear();
     line_ = {text, text.size(), text.size()};
     shown_.LayOut(line_.text, line_.cursor, font(), std::nullopt);
     update();
     updateMicroFocus();
+    AnnounceCaret(this, caretBefore, Caret());
+    AnnounceNewText(this, before, line_.text);
     if (changed) emit Change();
 }
 
@@ -100,11 +105,13 @@ bool TEdit::isRedoAvailable() const { return history_.CanRedo(); }
 void TEdit::clearUndoHistory() { history_.Clear(); }
 
 void TEdit::undo() {
-    if (history_.CanUndo()) Changed(history_.Undo(line_));
+    const CaretState before = Caret();
+    if (history_.CanUndo()) Changed(history_.Undo(line_), before);
 }
 
 void TEdit::redo() {
-    if (history_.CanRedo()) Changed(history_.Redo(line_));
+    const CaretState before = Caret();
+    if (history_.CanRedo()) Changed(history_.Redo(line_), before);
 }
 
 void TEdit::copy(QClipboard::Mode mode) const {
@@ -117,14 +124,15 @@ void TEdit::cut() {
     deleteSelected();
 }
 
-void TEdit::paste(QClipboard::Mode mode) {
-    const QString pasted = QGuiApplication::clipboard()->text(mode);
-    if (pasted.isEmpty() && !hasSelectedText()) return;
-    history_.Separate();
-    ReplaceSelection(pasted, EditKind::Other);
-}
+void TEdit::paste(QClipboard::Mode mode) { insert(QGuiApplication::clipboard()->text(mode)); }
 
 void TEdit::deleteSelected() { ReplaceSelection(QString(), EditKind::Other); }
+
+void TEdit::insert(const QString& text) {
+    if (text.isEmpty() && !hasSelectedText()) return;
+    history_.Separate();
+    ReplaceSelection(text, EditKind::Other);
+}
 
 bool TEdit::event(QEvent* event) {
     // The keys the box takes are its own, not the window's shortcuts.
@@ -241,31 +249,38 @@ void TEdit::DeleteWord(bool after) {
 
 void TEdit::Replace(qsizetype start, qsizetype length, const QString& inserted, EditKind kind) {
     if (length == 0 && inserted.isEmpty()) return;
+    const CaretState before = Caret();
+    const TextChange change{start, Listening() ? line_.text.mid(start, length) : QString(), inserted};
     history_.Record(kind, line_, start, length, inserted);
     line_.text.replace(start, length, inserted);
     line_.cursor = line_.anchor = start + inserted.size();
-    Changed(start);
+    Changed(change, before);
 }
 
 void TEdit::ReplaceSelection(const QString& inserted, EditKind kind) {
     Replace(SelectionStart(), SelectionEnd() - SelectionStart(), inserted, kind);
 }
 
-void TEdit::Changed(qsizetype from) {
-    shown_.LayOut(line_.text, line_.cursor, font(), from);
+void TEdit::Changed(const TextChange& change, CaretState before) {
+    shown_.LayOut(line_.text, line_.cursor, font(), change.start);
     update();
     updateMicroFocus();
+    AnnounceEdit(this, change);
+    AnnounceCaret(this, before, Caret());
     emit Change();
 }
 
+CaretState TEdit::Caret() const { return {line_.cursor, line_.anchor}; }
+
 void TEdit::Select(qsizetype anchor, qsizetype cursor) {
-    const qsizetype from = line_.cursor;
-    if (cursor != from) history_.Separate();
+    const CaretState before = Caret();
+    if (cursor != before.cursor) history_.Separate();
     line_.anchor = anchor;
     line_.cursor = cursor;
-    shown_.Follow(line_.text, from, cursor, font());
+    shown_.Follow(line_.text, before.cursor, cursor, font());
     update();
     updateMicroFocus();
+    AnnounceCaret(this, before, Caret());
 }
 
 void TEdit::MoveCursor(qsizetype position, bool mark) { Select(mark ? line_.anchor : position, position); }
@@ -371,8 +386,7 @@ void TEdit::dropEvent(QDropEvent* event) {
     }
     MoveCursor(PositionAt(event->position().toPoint()), false);
     event->acceptProposedAction();
-    history_.Separate();
-    ReplaceSelection(dropped, EditKind::Other);
+    insert(dropped);
 }
 
 void TEdit::contextMenuEvent(QContextMenuEvent* event) {
@@ -403,6 +417,15 @@ void TEdit::changeEvent(QEvent* event) {
 }
 
 qsizetype TEdit::PositionAt(QPoint point) const { return shown_.PositionAt(point.x() - LineRect(TextRect()).x()); }
+
+QRect TEdit::CharacterRect(qsizetype position) const {
+    if (position < 0 || position >= line_.text.size() || !shown_.Holds(position) || !shown_.Holds(position + 1))
+        return {};
+    const QRect line = LineRect(TextRect());
+    const int from = shown_.X(position);
+    const int to = shown_.X(shown_.NextCharacter(position));
+    return {line.x() + std::min(from, to), line.y(), std::max(1, std::abs(to - from)), line.height()};
+}
 
 QStyleOptionFrame TEdit::FrameOption() const {
     QStyleOptionFrame option;

@@ -5,7 +5,8 @@
 // the mouse, a double click for a word and a third click for everything,
 // dropping text, the line edit's context menu, text from an input method, and
 // its whole text highlighted when entered with the keyboard; assistive
-// technology reads it as an editable text (widgets/EditAccessibility.h). Only
+// technology reads and edits it as a line edit's text (widgets/EditAccessibility.h)
+// and is told of every change (widgets/EditAnnouncements.h). Only
 // the part of the text about the cursor is laid out and painted
 // (widgets/EditSpan.h), so that a change costs no more than copying the text
 // however long it is. The undo history is bounded (widgets/UndoHistory.h).
@@ -15,6 +16,7 @@
 // Text is a property so that a Designer form sets the initial text.
 
 #include "widgets/UndoHistory.h"
+#include "widgets/EditAnnouncements.h"
 #include "widgets/EditSpan.h"
 
 #include <QBasicTimer>
@@ -42,6 +44,9 @@ public:
     bool hasSelectedText() const;
     QString selectedText() const;
     bool allSelected() const;
+    // The selection's edges; both the cursor when nothing is selected.
+    qsizetype SelectionStart() const;
+    qsizetype SelectionEnd() const;
     // `length` characters from `start`, back from it when negative; the cursor
     // at the far end.
     void setSelection(qsizetype start, qsizetype length);
@@ -61,6 +66,18 @@ public:
     void cut();
     void paste(QClipboard::Mode mode = QClipboard::Clipboard);
     void deleteSelected();
+    // Puts `text` in place of the selection, or at the cursor, as an undo step
+    // of its own, as a paste does.
+    void insert(const QString& text);
+
+    // The cursor position nearest to `point`, in the box's coordinates, within
+    // the part of the text laid out.
+    qsizetype PositionAt(QPoint point) const;
+    // Where the character at `position` is drawn, in the box's coordinates
+    // (off the box when scrolled out of view); an empty rectangle for the end
+    // of the text and for characters outside the part laid out, which are far
+    // off screen.
+    QRect CharacterRect(qsizetype position) const;
 
 signals:
     void Change();
@@ -95,13 +112,10 @@ private:
     // out, and announced.
     void Replace(qsizetype start, qsizetype length, const QString& inserted, EditKind kind);
     void ReplaceSelection(const QString& inserted, EditKind kind);
-    void Changed(qsizetype from);
+    void Changed(const TextChange& change, CaretState before);
+    CaretState Caret() const;
     void Select(qsizetype anchor, qsizetype cursor);
     void MoveCursor(qsizetype position, bool mark);
-
-    qsizetype SelectionStart() const;
-    qsizetype SelectionEnd() const;
-    qsizetype PositionAt(QPoint point) const;
 
     QStyleOptionFrame FrameOption() const;
     QRect TextRect() const;

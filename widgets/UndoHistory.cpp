@@ -68,21 +68,21 @@ bool UndoHistory::CanUndo() const { return done_ > 0; }
 
 bool UndoHistory::CanRedo() const { return done_ < steps_.size(); }
 
-qsizetype UndoHistory::Undo(LineState& line) {
+TextChange UndoHistory::Undo(LineState& line) {
     const Step& step = steps_[--done_];
     line.text.replace(step.start, step.inserted.size(), step.removed);
     line.cursor = step.cursorBefore;
     line.anchor = step.anchorBefore;
     open_ = false;
-    return step.start;
+    return {step.start, step.inserted, step.removed};
 }
 
-qsizetype UndoHistory::Redo(LineState& line) {
+TextChange UndoHistory::Redo(LineState& line) {
     const Step& step = steps_[done_++];
     line.text.replace(step.start, step.removed.size(), step.inserted);
     line.cursor = line.anchor = step.start + step.inserted.size();
     open_ = false;
-    return step.start;
+    return {step.start, step.removed, step.inserted};
 }
 
 void UndoHistory::Clear() {

@@ -26,6 +26,13 @@ struct LineState {
 
 enum class EditKind { Typing, Backspace, Delete, Other };
 
+// What one edit did to the text: at `start`, `removed` gave way to `inserted`.
+struct TextChange {
+    qsizetype start;
+    QString removed;
+    QString inserted;
+};
+
 class UndoHistory {
 public:
     // Records the edit about to replace `length` characters of `line` from
@@ -38,9 +45,9 @@ public:
     bool CanUndo() const;
     bool CanRedo() const;
 
-    // Takes `line` one step back (or forward again); returns where the text changed.
-    qsizetype Undo(LineState& line);
-    qsizetype Redo(LineState& line);
+    // Takes `line` one step back (or forward again); returns what that did to its text.
+    TextChange Undo(LineState& line);
+    TextChange Redo(LineState& line);
 
     void Clear();
 

@@ -21,7 +21,7 @@ std::ostream& operator<<(std::ostream& out, const WriteCase& c) { return out << 
 class WriteTest : public testing::TestWithParam<WriteCase> {};
 
 TEST_P(WriteTest, FixedPrecision4Digits2) {
-    EXPECT_EQ(FloatToStrF(GetParam().value, ffFixed, 4, 2, kComma), GetParam().expected);
+    EXPECT_EQ(FloatToStrF(GetParam().value, 4, 2, kComma), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,13 +59,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
 
 TEST(WriteSettings, SeparatorIsTheGivenOne) {
-    EXPECT_EQ(FloatToStrF(12.2f, ffFixed, 4, 2, TFormatSettings{U'.'}), "12.20");
-    EXPECT_EQ(FloatToStrF(17052.31, ffFixed, 4, 2, TFormatSettings{U'\u066B'}), "1\u066B705E04");
+    EXPECT_EQ(FloatToStrF(12.2f, 4, 2, TFormatSettings{U'.'}), "12.20");
+    EXPECT_EQ(FloatToStrF(17052.31, 4, 2, TFormatSettings{U'\u066B'}), "1\u066B705E04");
 }
 
 TEST(WriteEnvironment, LeavesTheFloatingPointEnvironmentAsItWas) {
     const FpEnvironmentSnapshot before = CleanEnvironment();
-    FloatToStrF(272.837, ffFixed, 4, 2, kComma);
+    FloatToStrF(272.837, 4, 2, kComma);
     EXPECT_EQ(FpEnvironmentSnapshot::Take(), before);
 }
 

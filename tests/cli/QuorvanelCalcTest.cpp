@@ -2,6 +2,7 @@
 
 #include "tests/cli/CalcProcess.h"
 
+#include <QFile>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QStringList>
@@ -89,30 +90,43 @@ INSTANTIATE_TEST_SUITE_P(
 struct Misuse {
     const char* name;
     QStringList arguments;
+    std::string message;  // the first line on stderr, before the usage
 };
 
 std::ostream& operator<<(std::ostream& out, const Misuse& c) { return out << c.name; }
 
 class QuorvanelCalcMisuse : public testing::TestWithParam<Misuse> {};
 
-TEST_P(QuorvanelCalcMisuse, PrintsUsageAndExitsTwo) {
+TEST_P(QuorvanelCalcMisuse, PrintsItsMessageAndUsageAndExitsTwo) {
     const Outcome run = RunCalc(GetParam().arguments);
     EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), GetParam().message);
     EXPECT_NE(run.err.find("Usage:"), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, QuorvanelCalcMisuse,
-                         testing::Values(Misuse{"unknown_option", {"--bogus"}},
-                                         Misuse{"missing_value", {"--length"}},
-                                         Misuse{"machine_off_the_list", {"--machine", "7"}},
-                                         Misuse{"unknown_machine", {"--machine", "VIETZ"}},
-                                         Misuse{"two_character_separator", {"--separator", ",,"}},
-                                         Misuse{"stray_argument", {"16"}},
-                                         Misuse{"table_with_diameter", {"--table", "--diameter", "273"}}),
-                         [](const testing::TestParamInfo<Misuse>& info) {
-                             return std::string(info.param.name);
-                         });
+const std::string kMachines =
+    "choose \"VIETZ EV 6-24\", \"VIETZ EV 16-30\", \"VIETZ EV 22-36\", \"VIETZ EV 30-42\", "
+    "\"VIETZ EV 36-48\", \"VIETZ EV 42-56\", \"VIETZ EV 48-64\", or 0 to 6.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, QuorvanelCalcMisuse,
+    testing::Values(
+        Misuse{"unknown_option", {"--bogus"}, "Unknown option 'bogus'."},
+        Misuse{"missing_value", {"--length"}, "Missing value after '--length'."},
+        Misuse{"machine_off_the_list", {"--machine", "7"}, "Unknown machine \"7\"; " + kMachines},
+        Misuse{"negative_machine", {"--machine", "-1"}, "Unknown machine \"-1\"; " + kMachines},
+        Misuse{"unknown_machine", {"--machine", "VIETZ"}, "Unknown machine \"VIETZ\"; " + kMachines},
+        Misuse{"two_character_separator", {"--separator", ",,"}, "--separator takes exactly one character."},
+        Misuse{"empty_separator", {"--separator", ""}, "--separator takes exactly one character."},
+        Misuse{"stray_argument", {"16"}, "Unexpected argument: 16"},
+        Misuse{"table_with_diameter", {"--table", "--diameter", "273"},
+               "--table covers every diameter and machine; it takes no --diameter, --machine, --json or --schedule."},
+        Misuse{"marks_without_schedule", {"--marks"}, "--marks lists the pull marks of a schedule; it needs --schedule."},
+        Misuse{"schedule_with_length", {"--schedule", "-", "--length", "16"},
+               "--schedule takes every input from its file; it takes no --diameter, --length, --left, --right or "
+               "--machine."}),
+    [](const testing::TestParamInfo<Misuse>& info) { return std::string(info.param.name); });
 
 TEST(QuorvanelCalc, HelpAndVersion) {
     const Outcome help = RunCalc({"--help"});
@@ -120,7 +134,25 @@ TEST(QuorvanelCalc, HelpAndVersion) {
     EXPECT_NE(help.out.find("--diameter <TEXT>"), std::string::npos) << help.out;
     const Outcome version = RunCalc({"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, "quorvanel-calc 1.0.0.0\n");
+    EXPECT_EQ(version.out, "quorvanel-calc " QUORVANEL_VERSION "\n");
+}
+
+// The README lists the refused separators by hand; the help lists them from
+// the rule the program applies.
+TEST(QuorvanelCalc, ReadmeRefusesTheSeparatorsTheHelpRefuses) {
+    QFile readme(QUORVANEL_README);
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    const QRegularExpression row(QStringLiteral("\\| `--separator C` \\|[^\\n]*refused, as misuse: ([^\\n]*), which "));
+    const QRegularExpressionMatch listed = row.match(text);
+    ASSERT_TRUE(listed.hasMatch());
+    const QString readmeList = listed.captured(1).remove(u'`');
+
+    const Outcome help = RunCalc({"--help"});
+    const QString helpText = QString::fromStdString(help.out).simplified();
+    const QString helpList = helpText.section(QStringLiteral("Decimal separator, one character; not "), 1)
+                                 .section(QStringLiteral(". Default:"), 0, 0);
+    EXPECT_EQ(readmeList.toStdString(), helpList.toStdString()) << help.out;
 }
 
 TEST(QuorvanelCalc, TableHasEveryDiameterAgainstEveryMachine) {
@@ -315,8 +347,9 @@ TEST(QuorvanelCalc, HelpAllPrintsTheHelpWithTheExitCodes) {
     EXPECT_EQ(helpAll.exitCode, 0);
     EXPECT_EQ(helpAll.out, RunCalc({"--help"}).out);
     EXPECT_EQ(helpAll.out.find("Zakładany"), std::string::npos);
-    EXPECT_NE(helpAll.out.find("Exit codes: 0 done"), std::string::npos) << helpAll.out;
-    EXPECT_NE(helpAll.out.find("3 the schedule could not be read or the output could not"), std::string::npos);
+    EXPECT_NE(helpAll.out.find("Exit codes:\n  0  done\n"), std::string::npos) << helpAll.out;
+    EXPECT_NE(helpAll.out.find("\n  3  the schedule could not be read or the output could not be written\n"),
+              std::string::npos);
 }
 
 TEST(QuorvanelCalc, TableWritesEveryNumberWithTheOneSeparator) {

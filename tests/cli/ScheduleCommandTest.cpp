@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadHeader{"unknown_column", "diameter;length;left;right;radius\n273;16;1,4;2,4;30\n",
                   "Line 1: Unknown column \"radius\"; the columns are joint, diameter, length, left, right, "
-                  "machine and angle.\n"},
+                  "machine, angle, position, slope_in, slope_out and deflection.\n"},
         BadHeader{"empty_input", "", "The schedule is empty: it has no header line.\n"}),
     [](const testing::TestParamInfo<BadHeader>& info) { return std::string(info.param.name); });
 
@@ -65,8 +65,10 @@ TEST(QuorvanelCalcScheduleJson, OneObjectPerRowWithTheSameCells) {
         for (int c = 0; c < columns.size(); ++c) {
             const QJsonValue value = object.value(columns[c]);
             // The schedule has no joint column: null, as every cell the row did
-            // not reach; the second row's angle is given, and empty.
-            if (row == 1 && columns[c] == "angle") {
+            // not reach; the second row's angle is given, and empty; the first
+            // row fits, so its reasons are there, and empty.
+            const bool reason = columns[c] == "reason" || columns[c] == "spiral_reason";
+            if ((row == 1 && columns[c] == "angle") || (row == 0 && reason)) {
                 EXPECT_EQ(value, QJsonValue(""));
             } else if (cells[c].isEmpty()) {
                 EXPECT_TRUE(value.isNull()) << columns[c].toStdString() << " of row " << row;
@@ -87,7 +89,8 @@ TEST(QuorvanelCalcScheduleFile, ReadFromAPathLikeStandardInput) {
     const Outcome fromFile = RunCalc({"--schedule", file.fileName()});
     EXPECT_EQ(fromFile.exitCode, 0) << fromFile.err;
     EXPECT_EQ(fromFile.out, RunCalc(CalcRun{{"--schedule", "-"}, input}).out);
-    EXPECT_EQ(fromFile.out, kOutputHeader + Row(ExampleWith("J1", {"45", "28", "37", "1,61", "1,22", "tak", "tak"})));
+    EXPECT_EQ(fromFile.out, kOutputHeader + Row(ExampleWith("J1", {"45", "28", "37", "1,61", "1,22", "tak", "tak", "45,00", "—",
+                                                                        "3,30", "11,70", "", "1,95", "13,05", ""})));
 
     const Outcome missing = RunCalc({"--schedule", file.fileName() + ".missing"});
     EXPECT_EQ(missing.exitCode, 3);
@@ -105,9 +108,10 @@ TEST(QuorvanelCalcScheduleOptions, SeparatorAndMisuse) {
     EXPECT_EQ(period.exitCode, 0) << period.err;
     EXPECT_EQ(period.out, kOutputHeader +
                               Row({"J1", "30", "12.20", "111.90", "1.40", "2.40", "30.00", "1.65", "40", "66.00",
-                                   "49.50", "10.5", "7", "9", "1.50", "1.17", "tak", "tak"}) +
+                                   "49.50", "10.5", "7", "9", "1.50", "1.17", "tak", "tak", "10.50", "—", "6.45", "8.55", "",
+                                   "6.15", "8.85", ""}) +
                               Row({"J2", "40", "12.20", "56.39", "1.40", "2.40", "30.00", "—", "40", "—", "—", "10.5",
-                                   "—", "—", "—", "—", "—", "—"}));
+                                   "—", "—", "—", "—", "—", "—", "10.50", "—", "—", "—", "—", "—", "—", "—"}));
     for (const QStringList& arguments : {QStringList{"--schedule", "-", "--length", "16"},
                                          QStringList{"--schedule", "-", "--table"}}) {
         const Outcome misuse = RunCalc(arguments);
@@ -116,14 +120,28 @@ TEST(QuorvanelCalcScheduleOptions, SeparatorAndMisuse) {
     }
 }
 
-// The README's worked example, run as written there: its file, its command,
-// its output and its stderr line.
-TEST(QuorvanelCalcScheduleReadme, WorkedExampleRunsAsWritten) {
+// The README's worked examples, each run as written there: its file, its
+// command, its output and its stderr lines.
+struct ReadmeExample {
+    const char* name;
+    const char* file;  // as the README names it: "With `<file>`:"
+    int exitCode;
+};
+
+std::ostream& operator<<(std::ostream& out, const ReadmeExample& c) { return out << c.name; }
+
+class QuorvanelCalcScheduleReadme : public testing::TestWithParam<ReadmeExample> {};
+
+TEST_P(QuorvanelCalcScheduleReadme, RunsAsWritten) {
+    const ReadmeExample& c = GetParam();
     QFile readme(QUORVANEL_README);
     ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(readme.readAll());
     const QString fence = QStringLiteral("```");
-    const qsizetype fileStart = text.indexOf(fence, text.indexOf(QStringLiteral("With `joints.csv`:")));
+    const QString fileName = QString::fromUtf8(c.file);
+    const qsizetype marker = text.indexOf(QStringLiteral("with `%1`:").arg(fileName), 0, Qt::CaseInsensitive);
+    ASSERT_GE(marker, 0);
+    const qsizetype fileStart = text.indexOf(fence, marker);
     ASSERT_GE(fileStart, 0);
     const qsizetype fileBody = text.indexOf('\n', fileStart) + 1;
     const QString file = text.mid(fileBody, text.indexOf(fence, fileBody) - fileBody);
@@ -132,10 +150,11 @@ TEST(QuorvanelCalcScheduleReadme, WorkedExampleRunsAsWritten) {
     ASSERT_GE(command, 0);
     const qsizetype outputStart = text.indexOf('\n', command) + 1;
     const QStringList arguments = text.mid(command + prompt.size(), outputStart - 1 - command - prompt.size()).split(' ');
+    ASSERT_TRUE(arguments.contains(fileName));
     const QStringList shown = text.mid(outputStart, text.indexOf(fence, outputStart) - outputStart).split('\n');
 
     QTemporaryDir folder;
-    QFile joints(folder.filePath(QStringLiteral("joints.csv")));
+    QFile joints(folder.filePath(fileName));
     ASSERT_TRUE(joints.open(QIODevice::WriteOnly));
     joints.write(file.toUtf8());
     joints.close();
@@ -148,7 +167,13 @@ TEST(QuorvanelCalcScheduleReadme, WorkedExampleRunsAsWritten) {
     }
     EXPECT_EQ(run.out, out);
     EXPECT_EQ(run.err, err);
-    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.exitCode, c.exitCode);
 }
+
+INSTANTIATE_TEST_SUITE_P(Examples, QuorvanelCalcScheduleReadme,
+                         testing::Values(ReadmeExample{"required_angles", "joints.csv", 1},
+                                         ReadmeExample{"survey", "survey.csv", 1},
+                                         ReadmeExample{"pull_marks", "marks.csv", 0}),
+                         [](const testing::TestParamInfo<ReadmeExample>& info) { return std::string(info.param.name); });
 
 }  // namespace

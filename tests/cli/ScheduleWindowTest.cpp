@@ -34,7 +34,7 @@ constexpr std::pair<int, ResultLabel> kLineCells[] = {
     {2, ResultLabel::Label5},  {3, ResultLabel::Label6},  {4, ResultLabel::Label11}, {5, ResultLabel::Label12},
     {6, ResultLabel::Label13}, {7, ResultLabel::Label14}, {9, ResultLabel::Label15}, {10, ResultLabel::Label16},
 };
-constexpr int kErrorCell = 18;
+constexpr int kErrorCell = 26;
 
 QString NumberOf(const TForm1& form, ResultLabel label) {
     const QString caption = LabelOf(form, label)->text();

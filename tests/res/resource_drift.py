@@ -31,15 +31,13 @@ SUPPORTED_OS = {
     "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}": "Windows 10",
 }
 
-VERSION = (1, 0, 0, 0)
 VFT_APP = 1
 STRING_TABLE = "040904E4"  # US English, code page 1252
-STRINGS = {
+NAME_STRINGS = {
     "FileDescription": "QUORVANEL",
     "ProductName": "QUORVANEL",
-    "FileVersion": "1.0.0.0",
-    "ProductVersion": "1.0.0.0",
 }
+VERSION_STRINGS = ("FileVersion", "ProductVersion")
 TRANSLATIONS = [(0x0409, 1252)]
 
 ICON_GROUP = "MAINICON"
@@ -49,7 +47,7 @@ PNG_SIZE = 256
 KNOWN_TYPES = {RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST}
 
 
-def _dotted(version: tuple[int, ...]) -> str:
+def dotted(version: tuple[int, ...]) -> str:
     return ".".join(map(str, version))
 
 
@@ -106,15 +104,15 @@ def _manifest_drift(res: ResFile, problems: list[str]) -> None:
         problems.append(f"manifest lists unexpected system {guid}")
 
 
-def _version_drift(res: ResFile, problems: list[str]) -> None:
+def _version_drift(res: ResFile, version: tuple[int, ...], problems: list[str]) -> None:
     resource = _single(res, RT_VERSION, "version", problems)
     if resource is None:
         return
     info = VersionInfo(resource.data)
     fixed = info.fixed
     for what, actual in (("file version", fixed.file_version), ("product version", fixed.product_version)):
-        if actual != VERSION:
-            problems.append(f"fixed {what} is {_dotted(actual)}, expected {_dotted(VERSION)}")
+        if actual != version:
+            problems.append(f"fixed {what} is {dotted(actual)}, expected {dotted(version)}")
     for what, actual in (("flags mask", fixed.flags_mask), ("flags", fixed.flags)):
         if actual != 0:
             problems.append(f"fixed {what} is {actual:#x}, expected 0")
@@ -124,13 +122,14 @@ def _version_drift(res: ResFile, problems: list[str]) -> None:
     tables = [name.upper() for name in info.string_tables]
     if tables != [STRING_TABLE]:
         problems.append(f"string tables are {tables}, expected ['{STRING_TABLE}']")
+    expected_strings = NAME_STRINGS | {key: dotted(version) for key in VERSION_STRINGS}
     for strings in info.string_tables.values():
-        for key, expected in STRINGS.items():
+        for key, expected in expected_strings.items():
             if key not in strings:
                 problems.append(f"version string '{key}' is missing")
             elif strings[key] != expected:
                 problems.append(f"version string '{key}' is '{strings[key]}', expected '{expected}'")
-        for key in sorted(strings.keys() - STRINGS.keys()):
+        for key in sorted(strings.keys() - expected_strings.keys()):
             problems.append(f"unexpected version string '{key}'")
     if info.translations != TRANSLATIONS:
         problems.append(f"translations are {info.translations}, expected {TRANSLATIONS}")
@@ -163,11 +162,12 @@ def _icon_drift(res: ResFile, problems: list[str]) -> None:
                             f"{'PNG' if should_be_png else 'a bitmap'}")
 
 
-def find_drift(res: ResFile) -> list[str]:
-    """Every difference between the compiled resources and what they must hold; empty when none."""
+def find_drift(res: ResFile, version: tuple[int, ...]) -> list[str]:
+    """Every difference between the compiled resources of the program's version (four parts)
+    and what they must hold; empty when none."""
     problems: list[str] = []
     _manifest_drift(res, problems)
-    _version_drift(res, problems)
+    _version_drift(res, version, problems)
     _icon_drift(res, problems)
     unknown = sorted({r.type for r in res.resources} - KNOWN_TYPES, key=str)
     if unknown:

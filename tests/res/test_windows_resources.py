@@ -1,6 +1,7 @@
 """Compiles the configured QUORVANEL.rc with the MinGW resource compiler and checks what the .res holds.
 
 Run by CTest as: test_windows_resources.py --windres W --cpp C --icotool I --res-dir <build>/res --theme-dir res/icons
+                 --version PROJECT_VERSION
 """
 
 import argparse
@@ -14,7 +15,7 @@ from pathlib import Path
 
 from icon_group import PNG_SIGNATURE
 from res_file import RT_ICON, ResFile
-from resource_drift import find_drift
+from resource_drift import dotted, find_drift
 
 ARGS: argparse.Namespace
 
@@ -95,10 +96,6 @@ DRIFTS = [
      "manifest execution level uiAccess is 'true', expected 'false'"),
     ("Windows 8.1 not listed", TextDrift(MANIFEST, '<supportedOS Id="{1f676c76-80e1-4239-95bb-83d0f6d0da78}"/>', ""),
      "manifest does not list Windows 8.1 {1f676c76-80e1-4239-95bb-83d0f6d0da78}"),
-    ("fixed file version 1.0.0.1", TextDrift(RC, "FILEVERSION    1,0,0,0", "FILEVERSION    1,0,0,1"),
-     "fixed file version is 1.0.0.1, expected 1.0.0.0"),
-    ("fixed product version 2.0", TextDrift(RC, "PRODUCTVERSION 1,0,0,0", "PRODUCTVERSION 2,0,0,0"),
-     "fixed product version is 2.0.0.0, expected 1.0.0.0"),
     ("debug flag", TextDrift(RC, "FILEFLAGS      0x0L", "FILEFLAGS      0x1L"),
      "fixed flags is 0x1, expected 0"),
     ("flags mask", TextDrift(RC, "FILEFLAGSMASK  0x0L", "FILEFLAGSMASK  0x3fL"),
@@ -107,8 +104,6 @@ DRIFTS = [
      "fixed file type is 2, expected 1 (application)"),
     ("German string table", TextDrift(RC, '"040904E4"', '"040704E4"'),
      "string tables are ['040704E4'], expected ['040904E4']"),
-    ("product version string 1.0.0.1", TextDrift(RC, '"ProductVersion", "1.0.0.0"', '"ProductVersion", "1.0.0.1"'),
-     "version string 'ProductVersion' is '1.0.0.1', expected '1.0.0.0'"),
     ("product name in lower case", TextDrift(RC, '"ProductName", "QUORVANEL"', '"ProductName", "Quorvanel"'),
      "version string 'ProductName' is 'Quorvanel', expected 'QUORVANEL'"),
     ("no file description", TextDrift(RC, 'VALUE "FileDescription", "QUORVANEL"', ""),
@@ -134,17 +129,36 @@ DRIFTS = [
 ]
 
 
+def version_drifts(version: tuple[int, ...]) -> list:
+    """The cases that change the version, which the build fills in."""
+    def commas(parts):
+        return ",".join(map(str, parts))
+    later_build = version[:3] + (version[3] + 1,)
+    next_major = (version[0] + 1, 0, 0, 0)
+    return [
+        ("fixed file version, a later build", TextDrift(RC, f"FILEVERSION    {commas(version)}",
+                                                         f"FILEVERSION    {commas(later_build)}"),
+         f"fixed file version is {dotted(later_build)}, expected {dotted(version)}"),
+        ("fixed product version, the next major", TextDrift(RC, f"PRODUCTVERSION {commas(version)}",
+                                                             f"PRODUCTVERSION {commas(next_major)}"),
+         f"fixed product version is {dotted(next_major)}, expected {dotted(version)}"),
+        ("product version string, a later build",
+         TextDrift(RC, f'"ProductVersion", "{dotted(version)}"', f'"ProductVersion", "{dotted(later_build)}"'),
+         f"version string 'ProductVersion' is '{dotted(later_build)}', expected '{dotted(version)}'"),
+    ]
+
+
 class WindowsResourcesTest(unittest.TestCase):
     def test_compiled_resources_hold_what_the_executable_needs(self):
-        self.assertEqual(find_drift(compile_resources(ARGS.res_dir)), [])
+        self.assertEqual(find_drift(compile_resources(ARGS.res_dir), ARGS.version), [])
 
     def test_every_drift_from_it_is_reported(self):
-        for name, drift, expected in DRIFTS:
+        for name, drift, expected in DRIFTS + version_drifts(ARGS.version):
             with self.subTest(name), tempfile.TemporaryDirectory() as tmp:
                 copy = Path(tmp) / "res"
                 shutil.copytree(ARGS.res_dir, copy)
                 drift.apply(copy)
-                self.assertIn(expected, find_drift(compile_resources(copy)))
+                self.assertIn(expected, find_drift(compile_resources(copy), ARGS.version))
 
     def test_icon_png_is_the_theme_icon(self):
         # The .ico and the theme PNGs are generated together; a stale one shows here.
@@ -160,5 +174,7 @@ if __name__ == "__main__":
     parser.add_argument("--icotool", required=True)
     parser.add_argument("--res-dir", required=True, type=Path)
     parser.add_argument("--theme-dir", required=True, type=Path)
+    parser.add_argument("--version", required=True, type=lambda text: tuple(map(int, text.split("."))),
+                        help="the project's version, four parts")
     ARGS, rest = parser.parse_known_args()
     unittest.main(argv=[sys.argv[0], *rest])

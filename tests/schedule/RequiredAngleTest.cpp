@@ -64,7 +64,8 @@ void ExpectSame(const StepsForAngle& actual, const StepsForAngle& expected) {
     if (expected.anglePerStep) {
         EXPECT_DOUBLE_EQ(*actual.anglePerStep, *expected.anglePerStep);
     }
-    EXPECT_EQ(actual.fits, expected.fits);
+    EXPECT_EQ(actual.withinSteps, expected.withinSteps);
+    EXPECT_EQ(actual.withinMaximum, expected.withinMaximum);
 }
 
 TEST_P(JointTakesAngleTest, StepsAndAnswer) {
@@ -77,20 +78,23 @@ TEST_P(JointTakesAngleTest, StepsAndAnswer) {
 INSTANTIATE_TEST_SUITE_P(
     Joints, JointTakesAngleTest,
     testing::Values(
-        FitCase{"fits_both", 45, {1.65, 40, 111.9}, {28, 45.0 / 28, true}, {37, 45.0 / 37, true}},
-        FitCase{"spiral_needs_more_steps", 66, {1.65, 40, 111.9}, {40, 1.65, true}, {54, 66.0 / 54, false}},
-        FitCase{"above_the_maximum", 89, {0.28, 320, 88.09}, {318, 89.0 / 318, false}, {424, 89.0 / 424, false}},
-        FitCase{"zero_takes_no_step", 0, {1.65, 40, 111.9}, {0, std::nullopt, true}, {0, std::nullopt, true}},
-        FitCase{"short_joint_takes_not_even_zero", 0, {2.68, -2, 272.8}, {0, std::nullopt, false},
-                {0, std::nullopt, false}},
-        FitCase{"no_machine_within_the_maximum", 100, {2.68, std::nullopt, 272.8}, {38, 100.0 / 38, std::nullopt},
-                {50, 2.0, std::nullopt}},
-        FitCase{"no_machine_above_the_maximum", 300, {2.68, std::nullopt, 272.8}, {112, 300.0 / 112, false},
-                {150, 2.0, false}},
+        FitCase{"fits_both", 45, {1.65, 40, 111.9}, {28, 45.0 / 28, true, true}, {37, 45.0 / 37, true, true}},
+        FitCase{"spiral_needs_more_steps", 66, {1.65, 40, 111.9}, {40, 1.65, true, true},
+                {54, 66.0 / 54, false, true}},
+        FitCase{"above_the_maximum", 89, {0.28, 320, 88.09}, {318, 89.0 / 318, true, false},
+                {424, 89.0 / 424, false, false}},
+        FitCase{"zero_takes_no_step", 0, {1.65, 40, 111.9}, {0, std::nullopt, true, true},
+                {0, std::nullopt, true, true}},
+        FitCase{"short_joint_takes_not_even_zero", 0, {2.68, -2, 272.8}, {0, std::nullopt, false, true},
+                {0, std::nullopt, false, true}},
+        FitCase{"no_machine_within_the_maximum", 100, {2.68, std::nullopt, 272.8},
+                {38, 100.0 / 38, std::nullopt, true}, {50, 2.0, std::nullopt, true}},
+        FitCase{"no_machine_above_the_maximum", 300, {2.68, std::nullopt, 272.8},
+                {112, 300.0 / 112, std::nullopt, false}, {150, 2.0, std::nullopt, false}},
         FitCase{"no_step_angle_within_the_maximum", 10, {std::nullopt, 40, 111.1},
-                {std::nullopt, std::nullopt, std::nullopt}, {std::nullopt, std::nullopt, std::nullopt}},
+                {std::nullopt, std::nullopt, std::nullopt, true}, {std::nullopt, std::nullopt, std::nullopt, true}},
         FitCase{"no_step_angle_above_the_maximum", 200, {std::nullopt, 40, 111.1},
-                {std::nullopt, std::nullopt, false}, {std::nullopt, std::nullopt, false}}),
+                {std::nullopt, std::nullopt, std::nullopt, false}, {std::nullopt, std::nullopt, std::nullopt, false}}),
     [](const testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
 
 struct AngleText {

@@ -35,7 +35,7 @@ std::string Output(const std::string& row) {
     });
     std::string out;
     RunSchedule(
-        reader, ScheduleFormat::Csv, TFormatSettings{U','}, [&out](std::string_view text) { out += text; },
+        reader, ScheduleFormat::Csv, ScheduleContent::Joints, TFormatSettings{U','}, [&out](std::string_view text) { out += text; },
         [](long long, std::string_view) {});
     return out;
 }

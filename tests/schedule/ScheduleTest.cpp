@@ -36,7 +36,7 @@ void RunInto(Outcome& run, const std::string& input) {
         return count;
     });
     run.summary = RunSchedule(
-        reader, ScheduleFormat::Csv, kComma, [&run](std::string_view text) { run.out += text; },
+        reader, ScheduleFormat::Csv, ScheduleContent::Joints, kComma, [&run](std::string_view text) { run.out += text; },
         [&run](long long line, std::string_view error) { run.failures.emplace_back(line, std::string(error)); });
 }
 
@@ -135,28 +135,36 @@ INSTANTIATE_TEST_SUITE_P(
                   "Invalid floating point operation."),
               "Invalid floating point operation."),
         Plain("angle_fits", "fits;273;16;1,4;2,4;1;45\n",
-              Row(ExampleWith("fits", {"45", "28", "37", "1,61", "1,22", "tak", "tak"}))),
+              Row(ExampleWith("fits", {"45", "28", "37", "1,61", "1,22", "tak", "tak", "45,00", "—", "3,30", "11,70", "",
+                                       "1,95", "13,05", ""}))),
         Plain("angle_takes_all_steps_of_the_joint", "all_steps_of_the_joint;273;16;1,4;2,4;1;66\n",
-              Row(ExampleWith("all_steps_of_the_joint", {"66", "40", "54", "1,65", "1,22", "tak", "nie"}))),
+              Row(ExampleWith("all_steps_of_the_joint", {"66", "40", "54", "1,65", "1,22", "tak", "nie", "66,00", "—",
+                                                         "1,50", "13,50", "", "-0,60", "15,60", "za mało skoków"}))),
         Plain("angle_one_step_too_many", "one_step_too_many;273;16;1,4;2,4;1;66,01\n",
-              Row(ExampleWith("one_step_too_many", {"66,01", "41", "54", "1,61", "1,22", "nie", "nie"}))),
+              Row(ExampleWith("one_step_too_many", {"66,01", "41", "54", "1,61", "1,22", "nie", "nie", "66,01", "—",
+                                                    "1,35", "13,65", "za mało skoków", "-0,60", "15,60",
+                                                    "za mało skoków"}))),
         Plain("angle_above_the_maximum", "above_the_maximum;1626;100;1,4;2,4;1;89\n",
               Row({"above_the_maximum", "40", "96,20", "88,09", "1,40", "2,40", "30,00", "0,28", "320", "89,60",
-                   "67,20", "89", "318", "424", "0,28", "0,21", "nie", "nie"})),
+                   "67,20", "89", "318", "424", "0,28", "0,21", "nie", "nie", "89,00", "—", "1,80", "97,20",
+                   "kąt większy niż maksymalny", "-14,10", "113,10", "za mało skoków"})),
         Plain("angle_zero", "zero;273;16;1,4;2,4;1;0\n",
-              Row(ExampleWith("zero", {"0", "0", "0", "—", "—", "tak", "tak"}))),
+              Row(ExampleWith("zero", {"0", "0", "0", "—", "—", "tak", "tak", "0,00", "—", "7,50", "7,50", "", "7,50",
+                                       "7,50", ""}))),
         Plain("angle_of_decimals_without_exact_binary_values", "no_exact_binary_value;965;16;1,4;2,4;1;4,7\n",
               Row({"no_exact_binary_value", "40", "12,20", "23,75", "1,40", "2,40", "30,00", "0,47", "40", "18,80",
-                   "14,10", "4,7", "10", "14", "0,47", "0,34", "tak", "tak"})),
+                   "14,10", "4,7", "10", "14", "0,47", "0,34", "tak", "tak", "4,70", "—", "6,00", "9,00", "", "5,40",
+                   "9,60", ""})),
         Plain("angle_without_a_machine", "no_machine;168;16;1,4;2,4;;100\n",
               Row({"no_machine", "20", "12,20", "272,80", "—", "—", "30,00", "2,68", "—", "—", "—", "100", "38",
-                   "50", "2,63", "2,00", "—", "—"})),
+                   "50", "2,63", "2,00", "—", "—", "100,00", "—", "—", "—", "—", "—", "—", "—"})),
         Plain("angle_without_a_machine_above_the_maximum", "no_machine_above_the_maximum;168;16;1,4;2,4;;300\n",
               Row({"no_machine_above_the_maximum", "20", "12,20", "272,80", "—", "—", "30,00", "2,68", "—", "—",
-                   "—", "300", "112", "150", "2,68", "2,00", "nie", "nie"})),
+                   "—", "300", "112", "150", "2,68", "2,00", "nie", "nie", "300,00", "—", "—", "—",
+                   "kąt większy niż maksymalny", "—", "—", "kąt większy niż maksymalny"})),
         Plain("angle_on_a_diameter_off_the_list", "off_the_list;275;16;1,4;2,4;1;10\n",
               Row({"off_the_list", "30", "12,20", "111,10", "1,40", "2,40", "30,00", "—", "40", "—", "—", "10", "—",
-                   "—", "—", "—", "—", "—"})),
+                   "—", "—", "—", "—", "—", "10,00", "—", "—", "—", "—", "—", "—", "—"})),
         Reordered("joint_holding_the_field_separator", "2,4;1,4;16;273;\"a;b\"\r\n",
                   Row({R"("a;b")", "30", "12,20", "111,90", "—", "—", "30,00", "1,65", "—", "—", "—"})),
         Reordered("joint_holding_quotes_and_a_quoted_length", "2,4;1,4;\"16\";273;\"say \"\"hi\"\"\"\r\n",
@@ -210,16 +218,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadHeader{"unknown_column", "diameter;length;left;right;radius\n273;16;1,4;2,4;30\n",
                   "Line 1: Unknown column \"radius\"; the columns are joint, diameter, length, left, right, "
-                  "machine and angle."},
+                  "machine, angle, position, slope_in, slope_out and deflection."},
         BadHeader{"repeated_column", "diameter;length;left;right;length\n", "Line 1: Column \"length\" appears twice."},
         BadHeader{"missing_column", "joint;diameter;length;left\nJ1;273;16;1,4\n",
                   "Line 1: Column \"right\" is missing; diameter, length, left and right are needed."},
         BadHeader{"name_with_a_space", "diameter;length;left; right\n",
                   "Line 1: Unknown column \" right\"; the columns are joint, diameter, length, left, right, "
-                  "machine and angle."},
+                  "machine, angle, position, slope_in, slope_out and deflection."},
         BadHeader{"after_blank_lines", "\n\ndiameter;length;left;rigth\n",
                   "Line 3: Unknown column \"rigth\"; the columns are joint, diameter, length, left, right, "
-                  "machine and angle."},
+                  "machine, angle, position, slope_in, slope_out and deflection."},
         BadHeader{"empty_input", "", "The schedule is empty: it has no header line."}),
     [](const testing::TestParamInfo<BadHeader>& info) { return std::string(info.param.name); });
 

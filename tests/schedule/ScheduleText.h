@@ -9,13 +9,13 @@
 inline const std::string kOutputHeader =
     "joint;radius_factor;arc_length;max_angle;machine_left;machine_right;feed_step;step_angle;step_count;"
     "total_angle;spiral_total_angle;angle;steps;spiral_steps;angle_per_step;spiral_angle_per_step;fits;"
-    "spiral_fits;error\n";
+    "spiral_fits;bend_angle;roll;bend_start;bend_end;reason;spiral_bend_start;spiral_bend_end;spiral_reason;error\n";
 inline const std::string kInputHeader = "joint;diameter;length;left;right;machine;angle\n";
 
 // An output record: the leading cells given, the others up to the error
 // empty, then the error cell (texts already in their CSV form).
 inline std::string Row(std::vector<std::string> cells, const std::string& error = "") {
-    constexpr std::size_t kColumns = 19;
+    constexpr std::size_t kColumns = 27;
     cells.resize(kColumns - 1);
     std::string row;
     for (const std::string& cell : cells) row += cell + ';';

@@ -1,9 +1,9 @@
 // The chart of quorvanel-calc --table against the window itself: every cell
 // is what the window shows for that diameter entry and machine, under a
-// comma and under a period separator.
+// comma and under a period separator; the step counts, which the window does
+// not show, against counts worked out by hand.
 
 #include "calc/BendTables.h"
-#include "calc/MachineSelection.h"
 #include "calc/ResultLineTexts.h"
 #include "schedule/BendingPlan.h"
 #include "tests/ui/UiTestSupport.h"
@@ -49,9 +49,19 @@ void ChartTest::everyCellIsWhatTheWindowShows_data() {
     QTest::addColumn<QString>("length");
     QTest::addColumn<QString>("left");
     QTest::addColumn<QString>("right");
-    QTest::newRow("comma, start-up texts") << QChar(u',') << "16" << "1,4" << "2,4";
-    QTest::newRow("period, a short joint") << QChar(u'.') << "3.5" << "1.4" << "2.4";
-    QTest::newRow("comma, a long joint") << QChar(u',') << "1000" << "0,5" << "0";
+    // Whole feed steps of each machine, in list order: (length − the machine's
+    // right end − its left end) ÷ 0,3 m, truncated toward zero. The machines'
+    // ends [m]: 2,0 + 1,4; 2,4 + 1,4; 2,5 + 2,0; 3,0 + 2,0; 3,0 + 2,0; 3,5 + 2,2; 3,5 + 2,5.
+    QTest::addColumn<QList<qint64>>("steps");
+    // 12,6 ÷ 0,3 = 42; 12,2 ÷ 0,3 = 40,7; 11,5 → 38,3; 11 → 36,7; 10,3 → 34,3; 10 → 33,3.
+    QTest::newRow("comma, start-up texts") << QChar(u',') << "16" << "1,4" << "2,4"
+                                           << QList<qint64>{42, 40, 38, 36, 36, 34, 33};
+    // 0,1 → 0,3; −0,3 → −1; −1 → −3,3; −1,5 → −5; −2,2 → −7,3; −2,5 → −8,3.
+    QTest::newRow("period, a short joint") << QChar(u'.') << "3.5" << "1.4" << "2.4"
+                                           << QList<qint64>{0, -1, -3, -5, -5, -7, -8};
+    // 996,6 → 3322; 996,2 → 3320,7; 995,5 → 3318,3; 995 → 3316,7; 994,3 → 3314,3; 994 → 3313,3.
+    QTest::newRow("comma, a long joint") << QChar(u',') << "1000" << "0,5" << "0"
+                                         << QList<qint64>{3322, 3320, 3318, 3316, 3316, 3314, 3313};
 }
 
 void ChartTest::everyCellIsWhatTheWindowShows() {
@@ -59,6 +69,8 @@ void ChartTest::everyCellIsWhatTheWindowShows() {
     QFETCH(QString, length);
     QFETCH(QString, left);
     QFETCH(QString, right);
+    QFETCH(QList<qint64>, steps);
+    QCOMPARE(steps.size(), qsizetype(MachineTable.size()));
     const auto restore = qScopeGuard([saved = FormatSettings] { FormatSettings = saved; });
     FormatSettings.DecimalSeparator = separator.unicode();
     const BendingPlan plan = MakeBendingPlan(length.toStdString(), left.toStdString(), right.toStdString(),
@@ -93,7 +105,7 @@ void ChartTest::everyCellIsWhatTheWindowShows() {
             QVERIFY2(cells[2] == NumberShown(form, ResultLabel::Label5), qPrintable(where));
             QVERIFY2(cells[3] == NumberShown(form, ResultLabel::Label6), qPrintable(where));
             const qsizetype machine = qsizetype(4 + 3 * m);
-            QVERIFY2(cells[machine] == QString::number(StepCount(L, MachineTable[m])), qPrintable(where));
+            QVERIFY2(cells[machine] == QString::number(steps[qsizetype(m)]), qPrintable(where));
             QVERIFY2(cells[machine + 1] == NumberShown(form, ResultLabel::Label15), qPrintable(where));
             QVERIFY2(cells[machine + 2] == NumberShown(form, ResultLabel::Label16), qPrintable(where));
         }

@@ -2,13 +2,16 @@
 // input method text leave the same text, cursor and selection, raise a change
 // exactly when the line edit's text changes, offer the same context menu and
 // paint the same pixels, for short texts and for texts far longer than the
-// part the box lays out; and it is described as an editable text.
+// part the box lays out; and it is described to assistive technology as the
+// line edit is: the same answers to the text interfaces, the same edits
+// through them, and the same events as it changes.
 
 #include "widgets/EditMenu.h"
 #include "widgets/TEdit.h"
 #include "tests/ui/UiTestSupport.h"
 
 #include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QAction>
 #include <QClipboard>
 #include <QDropEvent>
@@ -118,6 +121,128 @@ QImage Blurred(const QImage& image) {
     return blurred;
 }
 
+QAccessibleInterface* Described(QWidget& widget) { return QAccessible::queryAccessibleInterface(&widget); }
+
+QString BoundaryName(QAccessible::TextBoundaryType boundary) {
+    switch (boundary) {
+        case QAccessible::CharBoundary: return QStringLiteral("character");
+        case QAccessible::WordBoundary: return QStringLiteral("word");
+        case QAccessible::SentenceBoundary: return QStringLiteral("sentence");
+        case QAccessible::ParagraphBoundary: return QStringLiteral("paragraph");
+        case QAccessible::LineBoundary: return QStringLiteral("line");
+        case QAccessible::NoBoundary: return QStringLiteral("whole text");
+    }
+    return {};
+}
+
+// Everything the text interface answers that does not depend on pixels, one
+// line per answer, so that a difference names the request.
+QStringList TextAnswers(QAccessibleInterface* described, const QList<int>& offsets) {
+    QAccessibleTextInterface* text = described->textInterface();
+    QStringList answers;
+    const int count = text->characterCount();
+    answers << QStringLiteral("count %1 cursor %2 selections %3").arg(count).arg(text->cursorPosition()).arg(
+                   text->selectionCount());
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    answers << QStringLiteral("selection %1-%2").arg(start).arg(end);
+    answers << QStringLiteral("whole text: ") + text->text(0, count);
+    for (int offset : offsets) {
+        answers << QStringLiteral("range from %1: ").arg(offset) + text->text(offset, offset + 3);
+        const QString attributes = text->attributes(offset, &start, &end);
+        answers << QStringLiteral("attributes at %1: %2 %3-%4").arg(offset).arg(attributes).arg(start).arg(end);
+        for (QAccessible::TextBoundaryType boundary :
+             {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+              QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary}) {
+            const QString kind = BoundaryName(boundary);
+            QString piece = text->textBeforeOffset(offset, boundary, &start, &end);
+            answers << QStringLiteral("%1 before %2: %3-%4 ").arg(kind).arg(offset).arg(start).arg(end) + piece;
+            // The line edit never returns from a word or a sentence at the end.
+            const bool atEnd = offset == -1 || offset == count;
+            if (!atEnd || (boundary != QAccessible::WordBoundary && boundary != QAccessible::SentenceBoundary)) {
+                piece = text->textAtOffset(offset, boundary, &start, &end);
+                answers << QStringLiteral("%1 at %2: %3-%4 ").arg(kind).arg(offset).arg(start).arg(end) + piece;
+            }
+            piece = text->textAfterOffset(offset, boundary, &start, &end);
+            answers << QStringLiteral("%1 after %2: %3-%4 ").arg(kind).arg(offset).arg(start).arg(end) + piece;
+        }
+    }
+    return answers;
+}
+
+// The long text's answers are long: compared line by line, the first
+// difference is shown whole.
+void CompareAnswers(const QStringList& actual, const QStringList& expected) {
+    QCOMPARE(actual.size(), expected.size());
+    for (qsizetype line = 0; line < actual.size(); ++line) {
+        if (actual.at(line) != expected.at(line)) {
+            QCOMPARE(actual.at(line).left(200), expected.at(line).left(200));
+            QCOMPARE(actual.at(line).size(), expected.at(line).size());
+        }
+    }
+}
+
+// The accessibility events of the box and of the line edit, each in its own
+// list, written out one per line.
+class Announcements {
+public:
+    Announcements(QObject* box, QObject* line) : box_(box), line_(line) {
+        current_ = this;
+        QAccessible::installUpdateHandler(&Announcements::Heard);
+    }
+    ~Announcements() {
+        QAccessible::installUpdateHandler(nullptr);
+        current_ = nullptr;
+    }
+    Announcements(const Announcements&) = delete;
+    Announcements& operator=(const Announcements&) = delete;
+
+    QStringList box;
+    QStringList line;
+
+private:
+    static void Heard(QAccessibleEvent* event) {
+        if (event->object() == current_->box_) current_->box << Written(event);
+        if (event->object() == current_->line_) current_->line << Written(event);
+    }
+
+    static QString Written(QAccessibleEvent* event) {
+        switch (event->type()) {
+            case QAccessible::TextInserted: {
+                auto* inserted = static_cast<QAccessibleTextInsertEvent*>(event);
+                return QStringLiteral("insert %1 '%2'").arg(inserted->changePosition()).arg(inserted->textInserted());
+            }
+            case QAccessible::TextRemoved: {
+                auto* removed = static_cast<QAccessibleTextRemoveEvent*>(event);
+                return QStringLiteral("remove %1 '%2'").arg(removed->changePosition()).arg(removed->textRemoved());
+            }
+            case QAccessible::TextUpdated: {
+                auto* updated = static_cast<QAccessibleTextUpdateEvent*>(event);
+                return QStringLiteral("update %1 '%2' '%3'")
+                    .arg(updated->changePosition())
+                    .arg(updated->textRemoved(), updated->textInserted());
+            }
+            case QAccessible::TextCaretMoved:
+                return QStringLiteral("cursor %1").arg(static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition());
+            case QAccessible::TextSelectionChanged: {
+                auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
+                return QStringLiteral("selection %1-%2 cursor %3")
+                    .arg(selection->selectionStart())
+                    .arg(selection->selectionEnd())
+                    .arg(selection->cursorPosition());
+            }
+            case QAccessible::ValueChanged:
+                return QStringLiteral("value '%1'").arg(static_cast<QAccessibleValueChangeEvent*>(event)->value().toString());
+            default: return QStringLiteral("event %1").arg(int(event->type()));
+        }
+    }
+
+    static inline Announcements* current_ = nullptr;
+    QObject* box_;
+    QObject* line_;
+};
+
 int ChannelDifference(QRgb a, QRgb b) {
     return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
@@ -160,6 +285,14 @@ private slots:
     void dropPutsTheTextWhereThePointerIs();
     void setTextRaisesChangeOnlyForAnotherText();
     void describedAsAnEditableText();
+    void textInterfaceAnswersAsTheLineEdits_data();
+    void textInterfaceAnswersAsTheLineEdits();
+    void charactersAreWhereTheyAreDrawn_data();
+    void charactersAreWhereTheyAreDrawn();
+    void editsThroughAccessibility_data();
+    void editsThroughAccessibility();
+    void announcesAsTheLineEdit_data();
+    void announcesAsTheLineEdit();
     void contextMenuIsTheLineEdits_data();
     void contextMenuIsTheLineEdits();
     void paintsAsTheLineEdit_data();
@@ -381,6 +514,258 @@ void EditBoxTest::describedAsAnEditableText() {
     QCOMPARE(described->role(), QAccessible::EditableText);
     QCOMPARE(described->text(QAccessible::Value), QStringLiteral("1,4"));
     QVERIFY(described->state().editable);
+}
+
+void EditBoxTest::textInterfaceAnswersAsTheLineEdits_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QList<int>>("offsets");
+
+    const QString numbers = QStringLiteral("12,5 + 4,75");
+    const QList<int> across{-2, -1, 0, 1, 4, 5, 6, 10, 11, 12};
+    QTest::newRow("a number, the cursor at its end") << "1,4" << 3 << 0 << QList<int>{-1, 0, 1, 2, 3, 4};
+    QTest::newRow("words and punctuation, part selected") << numbers << 2 << 5 << across;
+    QTest::newRow("selected backwards") << numbers << 7 << -4 << across;
+    QTest::newRow("empty") << "" << 0 << 0 << QList<int>{-1, 0, 1};
+    QTest::newRow("sentences") << QStringLiteral("Rura 1. Łuk 2! Czy 3?  Tak") << 0 << 0
+                               << QList<int>{0, 5, 7, 8, 14, 15, 21, 23, 26};
+    QTest::newRow("an accent and a surrogate pair") << QStringLiteral("e\u0301x \U0001F600y") << 1 << 0
+                                                    << QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
+    QTest::newRow("control characters and a tab") << QStringLiteral("1\t2\u00073") << 2 << 0
+                                                   << QList<int>{0, 1, 2, 3, 4};
+    const int end = int(kLong.size());
+    QTest::newRow("long text: about its middle and its ends")
+        << kLong << 10'000 << 3 << QList<int>{0, 1, 9'999, 10'000, 10'004, 12'345, end - 1, end, -1};
+}
+
+// Every request of the text interface answered as the line edit answers it.
+void EditBoxTest::textInterfaceAnswersAsTheLineEdits() {
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(QList<int>, offsets);
+
+    Pair pair(text, start, length);
+    QAccessibleInterface* box = Described(pair.box);
+    QAccessibleInterface* line = Described(pair.line);
+    QVERIFY(box->textInterface() != nullptr);
+    QVERIFY(box->editableTextInterface() != nullptr);
+    QCOMPARE(box->valueInterface() != nullptr, line->valueInterface() != nullptr);
+    QCOMPARE(box->role(), line->role());
+    QCOMPARE(box->text(QAccessible::Value), line->text(QAccessible::Value));
+    CompareAnswers(TextAnswers(box, offsets), TextAnswers(line, offsets));
+    // Where the line edit hangs, the box says there is nothing.
+    for (int offset : {-1, int(text.size())}) {
+        for (QAccessible::TextBoundaryType boundary : {QAccessible::WordBoundary, QAccessible::SentenceBoundary}) {
+            int start = 0;
+            int end = 0;
+            QCOMPARE(box->textInterface()->textAtOffset(offset, boundary, &start, &end), QString());
+            QCOMPARE(start, -1);
+            QCOMPARE(end, -1);
+        }
+    }
+}
+
+void EditBoxTest::charactersAreWhereTheyAreDrawn_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursor");
+
+    QTest::newRow("a number") << "1,4" << 3;
+    QTest::newRow("wider than the box, scrolled to its end") << "12,5 + 4,75 + 8" << 15;
+    QTest::newRow("long text, at its end") << kLong << int(kLong.size());
+    QTest::newRow("long text, in its middle") << kLong << 12'345;
+}
+
+// A point inside a character's rectangle is at that character, as the line
+// edit finds it at the same point; characters the box has not laid out have
+// no rectangle.
+void EditBoxTest::charactersAreWhereTheyAreDrawn() {
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+
+    Pair pair(text, cursor, 0);
+    for (QWidget* widget : pair.Both()) {
+        widget->show();
+        QVERIFY(QTest::qWaitForWindowExposed(widget));
+        Painted(*widget);
+    }
+    QAccessibleTextInterface* box = Described(pair.box)->textInterface();
+    QAccessibleTextInterface* line = Described(pair.line)->textInterface();
+    const QRect shown(pair.box.mapToGlobal(QPoint(4, 2)), QSize(pair.box.width() - 8, pair.box.height() - 4));
+    int inView = 0;
+    for (int offset = std::max(0, cursor - 12); offset < std::min(int(text.size()), cursor + 12); ++offset) {
+        const QRect rect = box->characterRect(offset);
+        QVERIFY2(!rect.isEmpty(), qPrintable(QStringLiteral("no rectangle at %1").arg(offset)));
+        QCOMPARE(rect.height(), line->characterRect(offset).height());
+        const QPoint inside(rect.left() + rect.width() / 4, rect.center().y());
+        if (!shown.contains(inside)) continue;
+        ++inView;
+        QCOMPARE(box->offsetAtPoint(inside), offset);
+        QCOMPARE(box->offsetAtPoint(inside), line->offsetAtPoint(inside));
+    }
+    QVERIFY(inView >= 3);
+    QCOMPARE(box->characterRect(int(text.size())), QRect());
+    if (cursor > 5'000) QCOMPARE(box->characterRect(0), QRect());
+}
+
+void EditBoxTest::editsThroughAccessibility_data() {
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QString>("inserted");
+    // The line edit makes the same text of it (setting its whole text anew,
+    // so its cursor goes to the end and its undo history is gone); else the
+    // request is refused and nothing changes.
+    QTest::addColumn<bool>("asLineEdit");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("selected");
+
+    QTest::newRow("insert in the middle") << "insert" << 2 << 0 << "0" << true << "120,5 + 4,75" << 3 << "";
+    QTest::newRow("insert at the end") << "insert" << 11 << 0 << "1" << true << "12,5 + 4,751" << 12 << "";
+    QTest::newRow("delete a range") << "delete" << 4 << 6 << "" << true << "12,5 4,75" << 4 << "";
+    QTest::newRow("replace a range") << "replace" << 0 << 4 << "8,25" << true << "8,25 + 4,75" << 4 << "";
+    QTest::newRow("replace with nothing") << "replace" << 7 << 11 << "" << true << "12,5 + " << 7 << "";
+    QTest::newRow("set the selection") << "select" << 2 << 4 << "" << true << "12,5 + 4,75" << 4 << ",5";
+    QTest::newRow("add a selection") << "add selection" << 0 << 2 << "" << true << "12,5 + 4,75" << 2 << "12";
+    QTest::newRow("remove the selection") << "remove selection" << 0 << 0 << "" << true << "12,5 + 4,75" << 5
+                                          << "";
+    QTest::newRow("move the cursor") << "cursor" << 5 << 0 << "" << true << "12,5 + 4,75" << 5 << "";
+    QTest::newRow("scroll to a part") << "scroll" << 6 << 9 << "" << true << "12,5 + 4,75" << 6 << "";
+    QTest::newRow("insert past the end is refused") << "insert" << 12 << 0 << "9" << false << "12,5 + 4,75" << 5
+                                                    << ",5 ";
+    QTest::newRow("delete backwards is refused") << "delete" << 7 << 4 << "" << false << "12,5 + 4,75" << 5
+                                                 << ",5 ";
+    QTest::newRow("replace before the start is refused") << "replace" << -1 << 2 << "9" << false << "12,5 + 4,75"
+                                                         << 5 << ",5 ";
+}
+
+// Through the editable text and the selection requests, to the text the line
+// edit makes; the cursor where typing leaves it, and every change can be
+// undone, as a typed one can.
+void EditBoxTest::editsThroughAccessibility() {
+    QFETCH(QString, request);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(QString, inserted);
+    QFETCH(bool, asLineEdit);
+    QFETCH(QString, after);
+    QFETCH(int, cursor);
+    QFETCH(QString, selected);
+
+    const QString before = QStringLiteral("12,5 + 4,75");
+    Pair pair(before, 0, 0);
+    pair.box.setSelection(2, 3);
+    pair.line.setSelection(2, 3);
+    for (QWidget* widget : pair.Both()) {
+        QAccessibleInterface* described = Described(*widget);
+        QAccessibleTextInterface* text = described->textInterface();
+        QAccessibleEditableTextInterface* editable = described->editableTextInterface();
+        if (request == "insert") editable->insertText(first, inserted);
+        if (request == "delete") editable->deleteText(first, second);
+        if (request == "replace") editable->replaceText(first, second, inserted);
+        if (request == "select") text->setSelection(0, first, second);
+        if (request == "add selection") text->addSelection(first, second);
+        if (request == "remove selection") text->removeSelection(0);
+        if (request == "cursor") text->setCursorPosition(first);
+        if (request == "scroll") text->scrollToSubstring(first, second);
+        if (!asLineEdit) break;
+    }
+    CompareShown(pair.OfBox(), {after, cursor, selected, after == before ? 0 : 1});
+    if (asLineEdit && after == before) CompareShown(pair.OfBox(), pair.OfLine());
+    if (asLineEdit) QCOMPARE(pair.box.Text(), pair.line.text());
+    if (asLineEdit) QCOMPARE(pair.OfBox().changes, pair.OfLine().changes);
+    if (after == before) return;
+    QVERIFY(pair.box.isUndoAvailable());
+    pair.box.undo();
+    QCOMPARE(pair.box.Text(), before);
+}
+
+void EditBoxTest::announcesAsTheLineEdit_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QStringList>("actions");  // keys; "=text" sets the text
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<bool>("asLineEdit");  // else: the line edit announces less
+
+    const QString numbers = QStringLiteral("12,5");
+    QTest::newRow("typing") << numbers << 4 << 0 << QStringList{"7"} << QStringList{"insert 4 '7'", "cursor 5"}
+                            << true;
+    QTest::newRow("Backspace") << numbers << 4 << 0 << QStringList{"Backspace"}
+                               << QStringList{"remove 3 '5'", "cursor 3"} << true;
+    QTest::newRow("Delete leaves the cursor") << numbers << 1 << 0 << QStringList{"Delete"}
+                                              << QStringList{"remove 1 '2'"} << true;
+    QTest::newRow("Home and End") << numbers << 2 << 0 << QStringList{"Home", "End", "End"}
+                                  << QStringList{"cursor 0", "cursor 4"} << true;
+    QTest::newRow("Shift+arrows select, Right leaves the selection")
+        << numbers << 4 << 0 << QStringList{"Shift+Left", "Shift+Left", "Right"}
+        << QStringList{"selection 3-4 cursor 3", "selection 2-4 cursor 2", "selection -1--1 cursor 4", "cursor 4"}
+        << true;
+    QTest::newRow("Left at the selection's start") << numbers << 4 << 0 << QStringList{"Shift+Left", "Left"}
+                                                   << QStringList{"selection 3-4 cursor 3", "selection -1--1 cursor 3"}
+                                                   << true;
+    QTest::newRow("typing over the selection")
+        << numbers << 0 << 2 << QStringList{"9"}
+        << QStringList{"remove 0 '12'", "insert 0 '9'", "selection -1--1 cursor 1", "cursor 1"} << true;
+    QTest::newRow("Ctrl+A, then paste over it all")
+        << numbers << 4 << 0 << QStringList{"Ctrl+A", "Ctrl+V"}
+        << QStringList{"selection 0-4 cursor 4", "remove 0 '12,5'", "insert 0 '9,8'", "selection -1--1 cursor 3",
+                       "cursor 3"}
+        << true;
+    QTest::newRow("paste at the cursor") << numbers << 0 << 0 << QStringList{"Ctrl+V"}
+                                         << QStringList{"insert 0 '9,8'", "cursor 3"} << true;
+    QTest::newRow("setting another text") << numbers << 1 << 0 << QStringList{"=16"}
+                                          << QStringList{"cursor 2", "update 0 '12,5' '16'"} << true;
+    QTest::newRow("setting a text into an empty box") << "" << 0 << 0 << QStringList{"=16"}
+                                                      << QStringList{"cursor 2", "insert 0 '16'"} << true;
+    QTest::newRow("setting an empty text") << numbers << 4 << 0 << QStringList{"="}
+                                           << QStringList{"cursor 0", "remove 0 '12,5'"} << true;
+    QTest::newRow("long text: typing in its middle")
+        << kLong << 10'000 << 0 << QStringList{"7", "Left"} << QStringList{"insert 10000 '7'", "cursor 10001", "cursor 10000"}
+        << true;
+    QTest::newRow("undo announces what it puts back, where the line edit only moves its cursor")
+        << numbers << 4 << 0 << QStringList{"7", "Ctrl+Z"}
+        << QStringList{"insert 4 '7'", "cursor 5", "remove 4 '7'", "cursor 4"} << false;
+    QTest::newRow("redo announces it again")
+        << numbers << 4 << 0 << QStringList{"Backspace", "Ctrl+Z", "Ctrl+Shift+Z"}
+        << QStringList{"remove 3 '5'", "cursor 3", "insert 3 '5'", "cursor 4", "remove 3 '5'", "cursor 3"} << false;
+}
+
+// What the box announces, written out, and the line edit's the same.
+void EditBoxTest::announcesAsTheLineEdit() {
+    QFETCH(QString, before);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(QStringList, actions);
+    QFETCH(QStringList, events);
+    QFETCH(bool, asLineEdit);
+
+    // Qt sends accessibility events only where assistive technology listens:
+    // never on the offscreen platform, on the accessibility bus once Qt has
+    // registered there.
+    static const bool listening = QGuiApplication::platformName() != QLatin1String("offscreen") &&
+                                  QTest::qWaitFor([] { return QAccessible::isActive(); }, 5'000);
+    if (!listening)
+        QSKIP("no assistive technology listens here; ui.EditBoxTest.Announcements runs this on the accessibility bus");
+    Pair pair(before, start, length);
+    Announcements heard(&pair.box, &pair.line);
+    for (QWidget* widget : pair.Both()) {
+        QGuiApplication::clipboard()->setText(kClipboard);
+        for (const QString& action : actions) {
+            if (!action.startsWith(u'=')) {
+                Press(*widget, {action});
+            } else if (widget == &pair.box) {
+                pair.box.SetText(action.mid(1));
+            } else {
+                pair.line.setText(action.mid(1));
+            }
+        }
+    }
+    CompareShown(pair.OfBox(), pair.OfLine());
+    QCOMPARE(heard.box, events);
+    if (asLineEdit) QCOMPARE(heard.line, heard.box);
 }
 
 void EditBoxTest::contextMenuIsTheLineEdits_data() {

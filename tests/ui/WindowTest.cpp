@@ -1,7 +1,6 @@
 // The window: its design as applied, its bindings, and every recalculation it
 // starts, checked against the core's own window state run through the same steps.
 
-#include "calc/BendTables.h"
 #include "calc/Exceptions.h"
 #include "ui/DoborKatow.h"
 #include "calc/GeometricSelection.h"
@@ -24,19 +23,6 @@
 namespace {
 
 const QString kEmptyTextError = QStringLiteral("'' is not a valid floating point value.");
-
-QStringList Entries(const TComboBox& combo) {
-    QStringList entries;
-    for (int row = 0; row < combo.count(); ++row) entries.append(combo.itemText(row));
-    return entries;
-}
-
-template <class Texts>
-QStringList Strings(const Texts& texts) {
-    QStringList strings;
-    for (std::string_view text : texts) strings.append(QString::fromUtf8(text.data(), text.size()));
-    return strings;
-}
 
 QWidget* Input(TForm1& form, TextControl control) { return InputOf(form, control); }
 
@@ -74,7 +60,6 @@ class WindowTest : public QObject {
 private slots:
     void startUpShowsTheFirstRecalculation();
     void startUpAndPicksShowTheWorkedExample();
-    void listsAreTheTablesOfTheCore();
     void design();
     void fonts_data();
     void fonts();
@@ -129,13 +114,6 @@ void WindowTest::startUpAndPicksShowTheWorkedExample() {
     QCOMPARE(form.Label15->text(), QStringLiteral("Całkowity kąt gięcia sztangi wynosi = 66,00 [°]"));
     QCOMPARE(form.Label16->text(),
              QStringLiteral("Całkowity kąt gięcia sztangi spiralnej wynosi = 49,50 [°]"));
-}
-
-void WindowTest::listsAreTheTablesOfTheCore() {
-    TForm1 form;
-    QCOMPARE(Entries(*form.CSrednica), Strings(DiameterEntries()));
-    QCOMPARE(Entries(*form.CRD), Strings(RadiusFactorEntries));
-    QCOMPARE(Entries(*form.CGietarka), Strings(MachineEntries()));
 }
 
 void WindowTest::design() {

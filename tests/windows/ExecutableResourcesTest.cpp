@@ -97,16 +97,18 @@ private:
     std::vector<unsigned char> data_;
 };
 
-TEST(ExecutableVersion, FixedPartSaysApplication1000WithoutFlags) {
+TEST(ExecutableVersion, FixedPartSaysApplicationOfTheProjectVersionWithoutFlags) {
     const VersionInfo info;
     ASSERT_TRUE(info.Found());
     const VS_FIXEDFILEINFO* fixed = info.Fixed();
     ASSERT_NE(fixed, nullptr);
     EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDu);
-    EXPECT_EQ(fixed->dwFileVersionMS, MAKELONG(0, 1));
-    EXPECT_EQ(fixed->dwFileVersionLS, 0u);
-    EXPECT_EQ(fixed->dwProductVersionMS, MAKELONG(0, 1));
-    EXPECT_EQ(fixed->dwProductVersionLS, 0u);
+    const DWORD mostSignificant = MAKELONG(QUORVANEL_VERSION_MINOR, QUORVANEL_VERSION_MAJOR);
+    const DWORD leastSignificant = MAKELONG(QUORVANEL_VERSION_TWEAK, QUORVANEL_VERSION_PATCH);
+    EXPECT_EQ(fixed->dwFileVersionMS, mostSignificant);
+    EXPECT_EQ(fixed->dwFileVersionLS, leastSignificant);
+    EXPECT_EQ(fixed->dwProductVersionMS, mostSignificant);
+    EXPECT_EQ(fixed->dwProductVersionLS, leastSignificant);
     EXPECT_EQ(fixed->dwFileFlags & fixed->dwFileFlagsMask, 0u);
     EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
 }
@@ -134,8 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
     Entries, ExecutableVersionString,
     testing::Values(VersionString{"FileDescription", L"FileDescription", L"QUORVANEL"},
                     VersionString{"ProductName", L"ProductName", L"QUORVANEL"},
-                    VersionString{"FileVersion", L"FileVersion", L"1.0.0.0"},
-                    VersionString{"ProductVersion", L"ProductVersion", L"1.0.0.0"},
+                    VersionString{"FileVersion", L"FileVersion", QUORVANEL_VERSION},
+                    VersionString{"ProductVersion", L"ProductVersion", QUORVANEL_VERSION},
                     VersionString{"no_CompanyName", L"CompanyName", std::nullopt},
                     VersionString{"no_LegalCopyright", L"LegalCopyright", std::nullopt}),
     [](const testing::TestParamInfo<VersionString>& info) { return std::string(info.param.name); });

@@ -1,0 +1,39 @@
+#include "schedule/BendPlacement.h"
+
+#include "calc/CheckedMath.h"
+#include "calc/MachineSelection.h"
+#include "schedule/RequiredAngle.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// low ≤ high, or short of it within the relative tolerance. Both finite, so
+// the difference of two doubles of one sign or near zero cannot overflow; of
+// opposite signs and huge it may, and then is no near miss.
+bool NoMoreThan(double low, double high) {
+    if (low <= high) return true;
+    const double excess = low - high;
+    return std::isfinite(excess) && excess <= kRelativeTolerance * std::max(std::fabs(low), std::fabs(high));
+}
+
+}  // namespace
+
+BendablePart BendableOf(double length, double machineLeft, double machineRight, const FpEnvironmentGuard&) {
+    return {machineLeft, checked::Sub(length, machineRight)};
+}
+
+double MiddleOf(const BendablePart& part, const FpEnvironmentGuard&) {
+    return checked::Div(checked::Add(part.from, part.to), 2.0);
+}
+
+BendExtent ExtentAround(double position, std::int64_t steps, const FpEnvironmentGuard&) {
+    const double length = checked::Mul(static_cast<double>(steps), kFeedStepMetres);
+    const double start = checked::Sub(position, checked::Div(length, 2.0));
+    return {start, checked::Add(start, length)};
+}
+
+bool ClearOfLeftEnd(const BendExtent& extent, const BendablePart& part) { return NoMoreThan(part.from, extent.start); }
+
+bool ClearOfRightEnd(const BendExtent& extent, const BendablePart& part) { return NoMoreThan(extent.end, part.to); }

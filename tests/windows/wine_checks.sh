@@ -1,0 +1,51 @@
+# What the tests of the Windows packages share, sourced by them: running a program in
+# their own Wine prefix (WINEPREFIX) with nothing of the build on its PATH, the README's
+# calculator example, the main window found by its title, and the tally of checks.
+# Needs: wine_run (scripts/wine-run.sh), scratch (a folder of the test's own).
+
+run() { env -u WINEPATH "$wine_run" "$WINEPREFIX" "" "$@"; }
+set_separator() { run reg add 'HKCU\Control Panel\International' /v sDecimal /d "$1" /f > /dev/null; }
+
+# FOLDER's calculator prints the README's example, byte for byte, with Windows line ends.
+readme_example() {
+  local folder=$1 readme=$2
+  local example='$ quorvanel-calc --separator , --diameter 273 --machine "VIETZ EV 16-30"' expected
+  expected=$(awk -v command="$example" '$0 == command {on = 1; next} on && /^```/ {exit} on' "$readme")
+  [ -n "$expected" ] || { echo "the README shows no output for: $example"; return 1; }
+  run "$folder/quorvanel-calc.exe" --separator , --diameter 273 --machine "VIETZ EV 16-30" \
+    > "$scratch/example.txt"
+  diff <(printf '%s\n' "$expected" | sed 's/$/\r/') "$scratch/example.txt"
+}
+
+# FOLDER's QUORVANEL.exe opens its window, found by its title among the X server's
+# windows; its picture saved in SCREENSHOT when given. The program is left running.
+window_opens() {
+  local folder=$1 screenshot=${2:-} title='Dobór kątów łuków' window="" previous="" current
+  set_separator ,
+  run "$folder/QUORVANEL.exe" &
+  for _ in $(seq 120); do
+    window=$(xwininfo -root -tree | awk -v name="\"$title\":" 'index($0, name) {print $1}')
+    [ -n "$window" ] && break
+    sleep 0.5
+  done
+  [ -n "$window" ] || { echo "no window titled '$title' within 60 s"; return 1; }
+  [ -n "$screenshot" ] || return 0
+  # Painted once two grabs in a row are the same.
+  for _ in $(seq 20); do
+    current=$(import -window "$window" rgb:- | md5sum)
+    [ "$current" = "$previous" ] && break
+    previous=$current
+    sleep 0.5
+  done
+  import -window "$window" "$screenshot"
+  echo "wrote $screenshot"
+}
+
+passed=0 failed=0
+check() {
+  if "$@" >&2; then passed=$((passed + 1)); else echo "FAILED: $*" >&2; failed=$((failed + 1)); fi
+}
+report() {
+  echo "$passed passed, $failed failed"
+  [ "$failed" -eq 0 ]
+}
