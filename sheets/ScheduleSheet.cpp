@@ -1,8 +1,11 @@
 #include "sheets/ScheduleSheet.h"
 
 #include "calc/BendTables.h"
+#include "calc/FpEnvironmentGuard.h"
 #include "calc/NumberText.h"
+#include "calc/ResultNumber.h"
 #include "schedule/MachineChoice.h"
+#include "schedule/PullMarks.h"
 
 namespace {
 
@@ -34,6 +37,10 @@ BendSheet ScheduleSheetMaker::Make(const ScheduleInput& input) {
         sheet.machine = Q(MachineTable[static_cast<std::size_t>(*entry)].Model);
     }
     sheet.angle = given(InputColumn::Angle);
+    sheet.slopeIn = given(InputColumn::SlopeIn);
+    sheet.slopeOut = given(InputColumn::SlopeOut);
+    sheet.deflection = given(InputColumn::Deflection);
+    sheet.position = given(InputColumn::Position);
 
     sheet.radiusFactor = cell(OutputColumn::RadiusFactor);
     sheet.arcLength = cell(OutputColumn::ArcLength);
@@ -45,14 +52,25 @@ BendSheet ScheduleSheetMaker::Make(const ScheduleInput& input) {
     sheet.stepCount = cell(OutputColumn::StepCount);
     sheet.totalAngle = cell(OutputColumn::TotalAngle);
     sheet.spiralTotalAngle = cell(OutputColumn::SpiralTotalAngle);
-    sheet.bendAngle = cell(OutputColumn::Angle);
+    sheet.bendAngle = cell(OutputColumn::BendAngle);
+    sheet.roll = cell(OutputColumn::Roll);
 
     sheet.plain.steps = cell(OutputColumn::Steps);
     sheet.plain.anglePerStep = cell(OutputColumn::AnglePerStep);
     sheet.plain.fits = cell(OutputColumn::Fits);
+    sheet.plain.bendStart = cell(OutputColumn::BendStart);
+    sheet.plain.bendEnd = cell(OutputColumn::BendEnd);
+    sheet.plain.reason = cell(OutputColumn::Reason);
+    sheet.plain.start = number(OutputColumn::BendStart);
+    sheet.plain.end = number(OutputColumn::BendEnd);
     sheet.spiral.steps = cell(OutputColumn::SpiralSteps);
     sheet.spiral.anglePerStep = cell(OutputColumn::SpiralAnglePerStep);
     sheet.spiral.fits = cell(OutputColumn::SpiralFits);
+    sheet.spiral.bendStart = cell(OutputColumn::SpiralBendStart);
+    sheet.spiral.bendEnd = cell(OutputColumn::SpiralBendEnd);
+    sheet.spiral.reason = cell(OutputColumn::SpiralReason);
+    sheet.spiral.start = number(OutputColumn::SpiralBendStart);
+    sheet.spiral.end = number(OutputColumn::SpiralBendEnd);
     sheet.error = cell(OutputColumn::Error);
 
     // The window's lines hold the numbers once its recalculation ran; the
@@ -62,5 +80,18 @@ BendSheet ScheduleSheetMaker::Make(const ScheduleInput& input) {
     }
     sheet.machineLeftMetres = number(OutputColumn::MachineLeft);
     sheet.machineRightMetres = number(OutputColumn::MachineRight);
+    sheet.rollDegrees = number(OutputColumn::Roll);
+
+    // The marks are the pulls `--marks` writes for the row, with the same texts.
+    const FpEnvironmentGuard guard;
+    for (const auto& [kind, plan] : {std::pair{JointKind::Plain, &sheet.plain}, std::pair{JointKind::Spiral, &sheet.spiral}}) {
+        const std::optional<PlannedBend>& bend = row_.Planned(kind);
+        if (!bend) continue;
+        for (std::int64_t pull = 1; pull <= bend->steps; ++pull) {
+            const PullMark mark = MarkOf(pull, bend->steps, bend->start, bend->angle, guard);
+            plan->marks.push_back({static_cast<int>(pull), mark.position, Q(ResultNumber(mark.position, settings_)),
+                                   Q(ResultNumber(mark.angle, settings_))});
+        }
+    }
     return sheet;
 }

@@ -120,7 +120,7 @@ TEST(ScheduleSheets, FiguresAreTheSchedulesCells) {
         }
         for (const auto& [kind, prefix] : {std::pair{"zwykła", ""}, std::pair{"spiralna", "spiral_"}}) {
             QStringList cells{QString::fromUtf8(kind)};
-            for (const char* column : {"steps", "angle_per_step", "fits"}) {
+            for (const char* column : {"steps", "angle_per_step", "bend_start", "bend_end", "fits", "reason"}) {
                 const QString value = row.at(QString::fromUtf8(prefix) + QString::fromUtf8(column));
                 if (!value.isEmpty()) cells.push_back(value);
             }
