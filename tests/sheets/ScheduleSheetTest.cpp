@@ -65,27 +65,33 @@ constexpr std::pair<const char*, const char*> kFigures[] = {
     {"Kąt wymagany [°]", "angle"},
 };
 
-TEST(ScheduleSheets, FiguresAreTheSchedulesCells) {
-    QTemporaryDir folder;
-    const QString planPath = folder.filePath(QStringLiteral("joints.csv"));
-    {
-        QFile plan(planPath);
-        ASSERT_TRUE(plan.open(QIODevice::WriteOnly));
-        plan.write(kPlan);
-    }
+// quorvanel-calc's output for the example plan, with `options` before --schedule.
+QString CalcOutput(const QString& planPath, const QStringList& options) {
     QProcess calc;
-    calc.start(QStringLiteral(QUORVANEL_CALC), {QStringLiteral("--separator"), QStringLiteral(","),
-                                                QStringLiteral("--schedule"), planPath});
-    ASSERT_TRUE(calc.waitForFinished(60000));
+    calc.start(QStringLiteral(QUORVANEL_CALC),
+               QStringList{QStringLiteral("--separator"), QStringLiteral(",")} + options +
+                   QStringList{QStringLiteral("--schedule"), planPath});
+    EXPECT_TRUE(calc.waitForFinished(60000));
     EXPECT_EQ(calc.exitCode(), 1);  // A-4 fails
-    const std::vector<Row> expected = Rows(QString::fromUtf8(calc.readAllStandardOutput()));
-    ASSERT_EQ(expected.size(), 4u);
+    return QString::fromUtf8(calc.readAllStandardOutput());
+}
 
-    // The same rows through the sheets' own run of the schedule.
-    const std::vector<Row> given = Rows(QString::fromUtf8(kPlan));
+// The example plan written in `folder`, and its sheets made by the sheets' own
+// run of the schedule, as PDF: the summary page, then one page per joint.
+struct PlanSheets {
+    QString planPath, pdf;
+};
+
+PlanSheets WritePlanSheets(const QTemporaryDir& folder) {
+    const PlanSheets written{folder.filePath(QStringLiteral("joints.csv")), folder.filePath(QStringLiteral("karty.pdf"))};
+    QFile plan(written.planPath);
+    EXPECT_TRUE(plan.open(QIODevice::WriteOnly));
+    plan.write(kPlan);
+    plan.close();
+
     ScheduleSheetMaker maker(TFormatSettings{U','});
     std::vector<BendSheet> sheets;
-    for (const Row& row : given) {
+    for (const Row& row : Rows(QString::fromUtf8(kPlan))) {
         std::vector<std::string> texts;
         ScheduleInput input;
         texts.reserve(row.size());
@@ -97,10 +103,18 @@ TEST(ScheduleSheets, FiguresAreTheSchedulesCells) {
         }
         sheets.push_back(maker.Make(input));
     }
-    const QString pdf = folder.filePath(QStringLiteral("karty.pdf"));
-    ASSERT_EQ(WriteSheetsPdf(pdf, SheetList(sheets), {QStringLiteral("joints.csv"), QStringLiteral("17.12.2026")}, {}),
+    EXPECT_EQ(WriteSheetsPdf(written.pdf, SheetList(sheets), {QStringLiteral("joints.csv"), QStringLiteral("17.12.2026")}, {}),
               PaintOutcome::Done);
-    ASSERT_EQ(PdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("5"));
+    EXPECT_EQ(PdfInfo(written.pdf, QStringLiteral("Pages")), QStringLiteral("5"));
+    return written;
+}
+
+TEST(ScheduleSheets, FiguresAreTheSchedulesCells) {
+    QTemporaryDir folder;
+    const PlanSheets written = WritePlanSheets(folder);
+    const QString& pdf = written.pdf;
+    const std::vector<Row> expected = Rows(CalcOutput(written.planPath, {}));
+    ASSERT_EQ(expected.size(), 4u);
     // The README's picture of a sheet is A-1's page, saved where this names.
     if (const QString picture = qEnvironmentVariable("QUORVANEL_SHEET_PICTURE"); !picture.isEmpty()) {
         ASSERT_TRUE(PdfPageImage(pdf, 2, 80).save(picture));
@@ -132,6 +146,41 @@ TEST(ScheduleSheets, FiguresAreTheSchedulesCells) {
     }
     EXPECT_TRUE(HasWords(PdfPageLines(pdf, 1),
                          QStringLiteral("Sztang: 4 · mieści się: 2 · nie mieści się: 1 · z błędem: 1")));
+}
+
+// Every pull --marks writes for a joint that fits is a row of that joint's
+// mark table: pull, position and angle, with the same texts; a joint that
+// does not fit gives its reason in place of its marks.
+TEST(ScheduleSheets, MarksAreTheSchedulesMarks) {
+    QTemporaryDir folder;
+    const PlanSheets written = WritePlanSheets(folder);
+    const std::vector<Row> marks = Rows(CalcOutput(written.planPath, {QStringLiteral("--marks")}));
+    ASSERT_FALSE(marks.empty());
+    std::map<std::pair<QString, QString>, Row> fits;  // (joint, kind) → its fits and reason cells
+    for (const Row& row : Rows(CalcOutput(written.planPath, {}))) {
+        const QString joint = row.at(QStringLiteral("joint"));
+        fits[{joint, QStringLiteral("plain")}] = {{QStringLiteral("fits"), row.at(QStringLiteral("fits"))},
+                                                  {QStringLiteral("reason"), row.at(QStringLiteral("reason"))}};
+        fits[{joint, QStringLiteral("spiral")}] = {{QStringLiteral("fits"), row.at(QStringLiteral("spiral_fits"))},
+                                                   {QStringLiteral("reason"), row.at(QStringLiteral("spiral_reason"))}};
+    }
+    const QStringList joints{QStringLiteral("A-1"), QStringLiteral("A-2"), QStringLiteral("A-3"), QStringLiteral("A-4")};
+    std::map<QString, QStringList> pages;  // joint → its sheet's lines
+    for (qsizetype i = 0; i < joints.size(); ++i) pages[joints[i]] = PdfPageLines(written.pdf, static_cast<int>(i) + 2);
+    for (const Row& mark : marks) {
+        const QStringList& lines = pages.at(mark.at(QStringLiteral("joint")));
+        const Row& fit = fits.at({mark.at(QStringLiteral("joint")), mark.at(QStringLiteral("kind"))});
+        if (fit.at(QStringLiteral("fits")) != QStringLiteral("tak")) {
+            EXPECT_TRUE(HasWords(lines, QStringLiteral("Nie mieści się: ") + fit.at(QStringLiteral("reason"))))
+                << mark.at(QStringLiteral("joint")).toStdString() << "\n" << lines.join('\n').toStdString();
+            continue;
+        }
+        const QString words = mark.at(QStringLiteral("pull")) + QLatin1Char(' ') + mark.at(QStringLiteral("position")) +
+                              QLatin1Char(' ') + mark.at(QStringLiteral("angle"));
+        EXPECT_TRUE(HasWords(lines, words)) << mark.at(QStringLiteral("joint")).toStdString() << " "
+                                            << mark.at(QStringLiteral("kind")).toStdString() << " "
+                                            << words.toStdString() << "\n" << lines.join('\n').toStdString();
+    }
 }
 
 }  // namespace
