@@ -1,0 +1,54 @@
+#pragma once
+// One joint's bend sheet as plain data: every text the sheet shows, exactly
+// as the schedule writes it ("—" and "tak"/"nie" included), and the numbers
+// its drawing is laid out from. Filled by whoever has the row (the schedule
+// adapter, a test); painting never computes a figure of its own.
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// The pipe set in the machine for pull `pull` (1 …), at `position` metres
+// from the joint's left end; after it the joint is bent by `angleText`.
+struct SheetMark {
+    int pull = 0;
+    double position = 0;
+    QString positionText;  // the position as the schedule writes it
+    QString angleText;
+};
+
+// The plan of one kind of joint (plain or spiral).
+struct JointPlan {
+    QString steps, anglePerStep, bendStart, bendEnd;
+    QString fits;    // "tak", "nie" or "—"
+    QString reason;  // why it does not fit, empty when it does
+    // The bend's extent [m from the left end], when known.
+    std::optional<double> start, end;
+    std::vector<SheetMark> marks;  // in pull order
+
+    bool Fits() const { return fits == QStringLiteral("tak"); }
+};
+
+struct BendSheet {
+    // The joint as given: the input texts.
+    QString joint, diameter, length, left, right, machine;
+    // What is asked: a required angle, or the survey's slopes and change of
+    // direction (all three or none), and where the bend's middle is asked to be.
+    QString angle, slopeIn, slopeOut, deflection, position;
+    // The window's figures.
+    QString radiusFactor, arcLength, maxAngle, machineLeft, machineRight, feedStep, stepAngle, stepCount,
+        totalAngle, spiralTotalAngle;
+    // The bend that follows from what is asked, and its roll ("—" for none).
+    QString bendAngle, roll;
+    JointPlan plain, spiral;
+    // The row's error box text; empty when the row was computed.
+    QString error;
+
+    // Numbers for the drawing, when the row reached them.
+    std::optional<double> lengthMetres, machineLeftMetres, machineRightMetres;
+    std::optional<double> rollDegrees;  // clockwise from the top, looking along the line
+
+    bool Failed() const { return !error.isEmpty(); }
+    bool HasSurvey() const { return !slopeIn.isEmpty() || !slopeOut.isEmpty() || !deflection.isEmpty(); }
+};

@@ -1,0 +1,97 @@
+#include "sheets/ScheduleSheet.h"
+
+#include "calc/BendTables.h"
+#include "calc/FpEnvironmentGuard.h"
+#include "calc/NumberText.h"
+#include "calc/ResultNumber.h"
+#include "schedule/MachineChoice.h"
+#include "schedule/PullMarks.h"
+
+namespace {
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+ScheduleSheetMaker::ScheduleSheetMaker(TFormatSettings settings) : settings_(settings), row_(settings) {}
+
+BendSheet ScheduleSheetMaker::Make(const ScheduleInput& input) {
+    row_.Fill(input, cells_);  // a failed row still gives the cells it reached and its error
+    const auto cell = [this](OutputColumn column) { return Q(cells_.Get(column).value_or("")); };
+    const auto given = [&input](InputColumn column) { return Q(input[column].value_or("")); };
+    // A cell's number, when it holds one.
+    const auto number = [this](OutputColumn column) -> std::optional<double> {
+        const auto text = cells_.Get(column);
+        if (!text || text->empty() || *text == kNoNumber) return std::nullopt;
+        return StrToFloat(*text, settings_);
+    };
+
+    BendSheet sheet;
+    sheet.joint = given(InputColumn::Joint);
+    sheet.diameter = given(InputColumn::Diameter);
+    sheet.length = given(InputColumn::Length);
+    sheet.left = given(InputColumn::Left);
+    sheet.right = given(InputColumn::Right);
+    sheet.machine = given(InputColumn::Machine);
+    if (const auto entry = MachineEntry(input[InputColumn::Machine].value_or(""))) {
+        sheet.machine = Q(MachineTable[static_cast<std::size_t>(*entry)].Model);
+    }
+    sheet.angle = given(InputColumn::Angle);
+    sheet.slopeIn = given(InputColumn::SlopeIn);
+    sheet.slopeOut = given(InputColumn::SlopeOut);
+    sheet.deflection = given(InputColumn::Deflection);
+    sheet.position = given(InputColumn::Position);
+
+    sheet.radiusFactor = cell(OutputColumn::RadiusFactor);
+    sheet.arcLength = cell(OutputColumn::ArcLength);
+    sheet.maxAngle = cell(OutputColumn::MaxAngle);
+    sheet.machineLeft = cell(OutputColumn::MachineLeft);
+    sheet.machineRight = cell(OutputColumn::MachineRight);
+    sheet.feedStep = cell(OutputColumn::FeedStep);
+    sheet.stepAngle = cell(OutputColumn::StepAngle);
+    sheet.stepCount = cell(OutputColumn::StepCount);
+    sheet.totalAngle = cell(OutputColumn::TotalAngle);
+    sheet.spiralTotalAngle = cell(OutputColumn::SpiralTotalAngle);
+    sheet.bendAngle = cell(OutputColumn::BendAngle);
+    sheet.roll = cell(OutputColumn::Roll);
+
+    sheet.plain.steps = cell(OutputColumn::Steps);
+    sheet.plain.anglePerStep = cell(OutputColumn::AnglePerStep);
+    sheet.plain.fits = cell(OutputColumn::Fits);
+    sheet.plain.bendStart = cell(OutputColumn::BendStart);
+    sheet.plain.bendEnd = cell(OutputColumn::BendEnd);
+    sheet.plain.reason = cell(OutputColumn::Reason);
+    sheet.plain.start = number(OutputColumn::BendStart);
+    sheet.plain.end = number(OutputColumn::BendEnd);
+    sheet.spiral.steps = cell(OutputColumn::SpiralSteps);
+    sheet.spiral.anglePerStep = cell(OutputColumn::SpiralAnglePerStep);
+    sheet.spiral.fits = cell(OutputColumn::SpiralFits);
+    sheet.spiral.bendStart = cell(OutputColumn::SpiralBendStart);
+    sheet.spiral.bendEnd = cell(OutputColumn::SpiralBendEnd);
+    sheet.spiral.reason = cell(OutputColumn::SpiralReason);
+    sheet.spiral.start = number(OutputColumn::SpiralBendStart);
+    sheet.spiral.end = number(OutputColumn::SpiralBendEnd);
+    sheet.error = cell(OutputColumn::Error);
+
+    // The window's lines hold the numbers once its recalculation ran; the
+    // length is then the one it read.
+    if (cells_.Get(OutputColumn::ArcLength)) {
+        sheet.lengthMetres = StrToFloat(input[InputColumn::Length].value_or(""), settings_);
+    }
+    sheet.machineLeftMetres = number(OutputColumn::MachineLeft);
+    sheet.machineRightMetres = number(OutputColumn::MachineRight);
+    sheet.rollDegrees = number(OutputColumn::Roll);
+
+    // The marks are the pulls `--marks` writes for the row, with the same texts.
+    const FpEnvironmentGuard guard;
+    for (const auto& [kind, plan] : {std::pair{JointKind::Plain, &sheet.plain}, std::pair{JointKind::Spiral, &sheet.spiral}}) {
+        const std::optional<PlannedBend>& bend = row_.Planned(kind);
+        if (!bend) continue;
+        for (std::int64_t pull = 1; pull <= bend->steps; ++pull) {
+            const PullMark mark = MarkOf(pull, bend->steps, bend->start, bend->angle, guard);
+            plan->marks.push_back({static_cast<int>(pull), mark.position, Q(ResultNumber(mark.position, settings_)),
+                                   Q(ResultNumber(mark.angle, settings_))});
+        }
+    }
+    return sheet;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// A joint's sheet from its row of the schedule: the schedule's own
+// recalculation of the row, its cells as the schedule writes them.
+
+#include "calc/FormatSettings.h"
+#include "schedule/ScheduleCells.h"
+#include "schedule/ScheduleInput.h"
+#include "schedule/ScheduleRow.h"
+#include "sheets/BendSheet.h"
+
+class ScheduleSheetMaker {
+public:
+    explicit ScheduleSheetMaker(TFormatSettings settings);
+
+    // The sheet of the row with texts `input`: every text is the cell the
+    // schedule writes for it (the joint and the inputs as given, the machine
+    // by its list text when the row names one); the drawing's numbers are
+    // read back from those cells with the row's separator. A failed row
+    // gives its error and the cells it reached.
+    BendSheet Make(const ScheduleInput& input);
+
+private:
+    TFormatSettings settings_;
+    ScheduleRow row_;
+    ScheduleCells cells_;
+};

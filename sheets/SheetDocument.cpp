@@ -1,0 +1,75 @@
+#include "sheets/SheetDocument.h"
+
+#include "sheets/SheetFields.h"
+#include "sheets/SheetPage.h"
+#include "sheets/SheetStyle.h"
+
+#include <QPageLayout>
+#include <QPainter>
+
+#include <algorithm>
+#include <vector>
+
+int DocumentPageCount(long long sheets) { return static_cast<int>(SummaryPageCount(sheets) + sheets); }
+
+void UseSheetPage(QPagedPaintDevice& device) {
+    QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+    layout.setMode(QPageLayout::FullPageMode);
+    device.setPageLayout(layout);
+}
+
+PaintOutcome PaintSheets(QPagedPaintDevice& device, const SheetSource& source, const DocumentHeading& heading,
+                         const SheetProgress& progress) {
+    const long long count = source.Count();
+    const int summaryPages = SummaryPageCount(count);
+    const int total = DocumentPageCount(count);
+    const QPageRanges ranges = device.pageRanges();
+    const auto wanted = [&ranges](int page) { return ranges.isEmpty() || ranges.contains(page); };
+
+    QPainter painter;
+    if (!painter.begin(&device)) throw SheetPaintError("Nie można rozpocząć rysowania stron.");
+    // Page units: tenths of a millimetre, the same on every device.
+    const double scale = std::min(device.width() / kPageWidth, device.height() / kPageHeight);
+    painter.scale(scale, scale);
+
+    bool firstPainted = true;
+    const auto startPage = [&]() {
+        if (!firstPainted) device.newPage();
+        firstPainted = false;
+    };
+
+    SheetTotals totals;
+    std::vector<BendSheet> lines;
+    lines.reserve(kSummaryRowsPerPage);
+    for (int page = 1; page <= summaryPages; ++page) {
+        lines.clear();
+        const long long first = static_cast<long long>(page - 1) * kSummaryRowsPerPage;
+        const long long end = std::min(count, first + kSummaryRowsPerPage);
+        for (long long i = first; i < end; ++i) {
+            lines.push_back(source.Sheet(i));
+            totals.Count(lines.back());
+        }
+        if (wanted(page)) {
+            startPage();
+            PaintSummaryPage(painter, lines, page == summaryPages ? TotalsText(totals) : QString(),
+                             {heading.fileName, heading.date, page, total});
+        }
+        if (progress && !progress(page, total)) {
+            painter.end();
+            return PaintOutcome::Cancelled;
+        }
+    }
+    for (long long i = 0; i < count; ++i) {
+        const int page = summaryPages + static_cast<int>(i) + 1;
+        if (wanted(page)) {
+            startPage();
+            PaintSheetPage(painter, source.Sheet(i), {heading.fileName, heading.date, page, total});
+        }
+        if (progress && !progress(page, total)) {
+            painter.end();
+            return PaintOutcome::Cancelled;
+        }
+    }
+    painter.end();
+    return PaintOutcome::Done;
+}

@@ -1,0 +1,64 @@
+#include "sheets/SheetFields.h"
+
+std::vector<SheetField> JointFields(const BendSheet& sheet) {
+    std::vector<SheetField> fields = {
+        {QStringLiteral("Średnica DN [mm]"), sheet.diameter},
+        {QStringLiteral("Długość sztangi [m]"), sheet.length},
+        {QStringLiteral("Prostka lewa [m]"), sheet.left},
+        {QStringLiteral("Prostka prawa [m]"), sheet.right},
+        {QStringLiteral("Giętarka"), sheet.machine.isEmpty() ? QStringLiteral("—") : sheet.machine},
+    };
+    if (sheet.HasSurvey()) {
+        fields.push_back({QStringLiteral("Nachylenie przed [°]"), sheet.slopeIn});
+        fields.push_back({QStringLiteral("Nachylenie za [°]"), sheet.slopeOut});
+        fields.push_back({QStringLiteral("Zmiana kierunku [°]"), sheet.deflection});
+    } else {
+        fields.push_back({QStringLiteral("Kąt wymagany [°]"), sheet.angle});
+    }
+    if (!sheet.position.isEmpty()) fields.push_back({QStringLiteral("Położenie łuku [m]"), sheet.position});
+    if (!sheet.bendAngle.isEmpty()) fields.push_back({QStringLiteral("Kąt gięcia [°]"), sheet.bendAngle});
+    if (!sheet.roll.isEmpty()) fields.push_back({QStringLiteral("Obrót płaszczyzny gięcia [°]"), sheet.roll});
+    return fields;
+}
+
+std::vector<SheetField> WindowFields(const BendSheet& sheet) {
+    return {
+        {QStringLiteral("Promień gięcia [D]"), sheet.radiusFactor},
+        {QStringLiteral("Długość łuku [m]"), sheet.arcLength},
+        {QStringLiteral("Maksymalny kąt gięcia [°]"), sheet.maxAngle},
+        {QStringLiteral("Prostka lewa giętarki [m]"), sheet.machineLeft},
+        {QStringLiteral("Prostka prawa giętarki [m]"), sheet.machineRight},
+        {QStringLiteral("Jedn. posów [cm]"), sheet.feedStep},
+        {QStringLiteral("Jedn. skok kąt [°]"), sheet.stepAngle},
+        {QStringLiteral("Liczba skoków w sztandze"), sheet.stepCount},
+        {QStringLiteral("Całkowity kąt gięcia [°]"), sheet.totalAngle},
+        {QStringLiteral("Całkowity kąt gięcia, spiralna [°]"), sheet.spiralTotalAngle},
+    };
+}
+
+QString SheetTitle(const BendSheet& sheet) { return QStringLiteral("Karta gięcia — sztanga ") + sheet.joint; }
+
+SheetStatus StatusOf(const BendSheet& sheet) {
+    if (sheet.Failed()) return SheetStatus::Failed;
+    if (sheet.plain.fits == QStringLiteral("tak")) return SheetStatus::Fits;
+    if (sheet.plain.fits == QStringLiteral("nie")) return SheetStatus::DoesNotFit;
+    return SheetStatus::Unknown;
+}
+
+void SheetTotals::Count(const BendSheet& sheet) {
+    ++sheets;
+    switch (StatusOf(sheet)) {
+        case SheetStatus::Fits: ++fit; break;
+        case SheetStatus::DoesNotFit: ++doNotFit; break;
+        case SheetStatus::Failed: ++failed; break;
+        case SheetStatus::Unknown: break;
+    }
+}
+
+QString TotalsText(const SheetTotals& totals) {
+    return QStringLiteral("Sztang: %1 · mieści się: %2 · nie mieści się: %3 · z błędem: %4")
+        .arg(totals.sheets)
+        .arg(totals.fit)
+        .arg(totals.doNotFit)
+        .arg(totals.failed);
+}

@@ -1,0 +1,186 @@
+// Sheets made from a plan's rows: every figure read back from the PDF is the
+// cell quorvanel-calc --schedule writes for that joint.
+
+#include "Poppler.h"
+#include "SampleSheets.h"
+#include "sheets/ScheduleSheet.h"
+#include "sheets/SheetPdf.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+// The README's example plan: two joints that fit, one that does not, one that fails.
+constexpr char kPlan[] =
+    "joint;diameter;length;left;right;machine;angle\n"
+    "A-1;273;16;1,4;2,4;VIETZ EV 16-30;45\n"
+    "A-2;273;16;1,4;2,4;1;66\n"
+    "A-3;1626;100;1,4;2,4;1;89\n"
+    "A-4;168;x;1,4;2,4;;\n";
+
+using Row = std::map<QString, QString>;  // column name → text
+
+std::vector<Row> Rows(const QString& csv) {
+    QStringList lines = csv.split(QLatin1Char('\n'));
+    lines.removeAll(QString());
+    const QStringList header = lines.takeFirst().split(QLatin1Char(';'));
+    std::vector<Row> rows;
+    for (const QString& line : lines) {
+        const QStringList fields = line.split(QLatin1Char(';'));
+        Row row;
+        for (qsizetype i = 0; i < header.size(); ++i) row[header[i]] = fields.value(i);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+bool HasWords(const QStringList& lines, const QString& words) {
+    const QRegularExpression pattern(QStringLiteral("(^| )") + QRegularExpression::escape(words) +
+                                     QStringLiteral("( |$)"));
+    for (const QString& line : lines) {
+        if (pattern.match(line).hasMatch()) return true;
+    }
+    return false;
+}
+
+// Each figure of a sheet beside its label, and the schedule's column it is.
+constexpr std::pair<const char*, const char*> kFigures[] = {
+    {"Promień gięcia [D]", "radius_factor"},
+    {"Długość łuku [m]", "arc_length"},
+    {"Maksymalny kąt gięcia [°]", "max_angle"},
+    {"Prostka lewa giętarki [m]", "machine_left"},
+    {"Prostka prawa giętarki [m]", "machine_right"},
+    {"Jedn. posów [cm]", "feed_step"},
+    {"Jedn. skok kąt [°]", "step_angle"},
+    {"Liczba skoków w sztandze", "step_count"},
+    {"Całkowity kąt gięcia [°]", "total_angle"},
+    {"Całkowity kąt gięcia, spiralna [°]", "spiral_total_angle"},
+    {"Kąt wymagany [°]", "angle"},
+};
+
+// quorvanel-calc's output for the example plan, with `options` before --schedule.
+QString CalcOutput(const QString& planPath, const QStringList& options) {
+    QProcess calc;
+    calc.start(QStringLiteral(QUORVANEL_CALC),
+               QStringList{QStringLiteral("--separator"), QStringLiteral(",")} + options +
+                   QStringList{QStringLiteral("--schedule"), planPath});
+    EXPECT_TRUE(calc.waitForFinished(60000));
+    EXPECT_EQ(calc.exitCode(), 1);  // A-4 fails
+    return QString::fromUtf8(calc.readAllStandardOutput());
+}
+
+// The example plan written in `folder`, and its sheets made by the sheets' own
+// run of the schedule, as PDF: the summary page, then one page per joint.
+struct PlanSheets {
+    QString planPath, pdf;
+};
+
+PlanSheets WritePlanSheets(const QTemporaryDir& folder) {
+    const PlanSheets written{folder.filePath(QStringLiteral("joints.csv")), folder.filePath(QStringLiteral("karty.pdf"))};
+    QFile plan(written.planPath);
+    EXPECT_TRUE(plan.open(QIODevice::WriteOnly));
+    plan.write(kPlan);
+    plan.close();
+
+    ScheduleSheetMaker maker(TFormatSettings{U','});
+    std::vector<BendSheet> sheets;
+    for (const Row& row : Rows(QString::fromUtf8(kPlan))) {
+        std::vector<std::string> texts;
+        ScheduleInput input;
+        texts.reserve(row.size());
+        for (const InputColumn column : AllInputColumns) {
+            const auto found = row.find(QString::fromUtf8(ColumnName(column)));
+            if (found == row.end()) continue;
+            texts.push_back(found->second.toStdString());
+            input.texts[static_cast<std::size_t>(column)] = texts.back();
+        }
+        sheets.push_back(maker.Make(input));
+    }
+    EXPECT_EQ(WriteSheetsPdf(written.pdf, SheetList(sheets), {QStringLiteral("joints.csv"), QStringLiteral("17.12.2026")}, {}),
+              PaintOutcome::Done);
+    EXPECT_EQ(PdfInfo(written.pdf, QStringLiteral("Pages")), QStringLiteral("5"));
+    return written;
+}
+
+TEST(ScheduleSheets, FiguresAreTheSchedulesCells) {
+    QTemporaryDir folder;
+    const PlanSheets written = WritePlanSheets(folder);
+    const QString& pdf = written.pdf;
+    const std::vector<Row> expected = Rows(CalcOutput(written.planPath, {}));
+    ASSERT_EQ(expected.size(), 4u);
+    // The README's picture of a sheet is A-1's page, saved where this names.
+    if (const QString picture = qEnvironmentVariable("QUORVANEL_SHEET_PICTURE"); !picture.isEmpty()) {
+        ASSERT_TRUE(PdfPageImage(pdf, 2, 80).save(picture));
+    }
+
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const Row& row = expected[i];
+        const QStringList lines = PdfPageLines(pdf, static_cast<int>(i) + 2);
+        const std::string page = lines.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(HasWords(lines, QStringLiteral("Karta gięcia — sztanga ") + row.at(QStringLiteral("joint"))))
+            << page;
+        for (const auto& [label, column] : kFigures) {
+            const QString value = row.at(QString::fromUtf8(column));
+            if (value.isEmpty()) continue;
+            EXPECT_TRUE(HasWords(lines, QString::fromUtf8(label) + QLatin1Char(' ') + value))
+                << label << " " << value.toStdString() << "\n" << page;
+        }
+        for (const auto& [kind, prefix] : {std::pair{"zwykła", ""}, std::pair{"spiralna", "spiral_"}}) {
+            QStringList cells{QString::fromUtf8(kind)};
+            for (const char* column : {"steps", "angle_per_step", "bend_start", "bend_end", "fits", "reason"}) {
+                const QString value = row.at(QString::fromUtf8(prefix) + QString::fromUtf8(column));
+                if (!value.isEmpty()) cells.push_back(value);
+            }
+            EXPECT_TRUE(HasWords(lines, cells.join(QLatin1Char(' ')))) << cells.join(' ').toStdString() << "\n" << page;
+        }
+        if (const QString error = row.at(QStringLiteral("error")); !error.isEmpty()) {
+            EXPECT_TRUE(HasWords(lines, QStringLiteral("Błąd: ") + error)) << page;
+        }
+    }
+    EXPECT_TRUE(HasWords(PdfPageLines(pdf, 1),
+                         QStringLiteral("Sztang: 4 · mieści się: 2 · nie mieści się: 1 · z błędem: 1")));
+}
+
+// Every pull --marks writes for a joint that fits is a row of that joint's
+// mark table: pull, position and angle, with the same texts; a joint that
+// does not fit gives its reason in place of its marks.
+TEST(ScheduleSheets, MarksAreTheSchedulesMarks) {
+    QTemporaryDir folder;
+    const PlanSheets written = WritePlanSheets(folder);
+    const std::vector<Row> marks = Rows(CalcOutput(written.planPath, {QStringLiteral("--marks")}));
+    ASSERT_FALSE(marks.empty());
+    std::map<std::pair<QString, QString>, Row> fits;  // (joint, kind) → its fits and reason cells
+    for (const Row& row : Rows(CalcOutput(written.planPath, {}))) {
+        const QString joint = row.at(QStringLiteral("joint"));
+        fits[{joint, QStringLiteral("plain")}] = {{QStringLiteral("fits"), row.at(QStringLiteral("fits"))},
+                                                  {QStringLiteral("reason"), row.at(QStringLiteral("reason"))}};
+        fits[{joint, QStringLiteral("spiral")}] = {{QStringLiteral("fits"), row.at(QStringLiteral("spiral_fits"))},
+                                                   {QStringLiteral("reason"), row.at(QStringLiteral("spiral_reason"))}};
+    }
+    const QStringList joints{QStringLiteral("A-1"), QStringLiteral("A-2"), QStringLiteral("A-3"), QStringLiteral("A-4")};
+    std::map<QString, QStringList> pages;  // joint → its sheet's lines
+    for (qsizetype i = 0; i < joints.size(); ++i) pages[joints[i]] = PdfPageLines(written.pdf, static_cast<int>(i) + 2);
+    for (const Row& mark : marks) {
+        const QStringList& lines = pages.at(mark.at(QStringLiteral("joint")));
+        const Row& fit = fits.at({mark.at(QStringLiteral("joint")), mark.at(QStringLiteral("kind"))});
+        if (fit.at(QStringLiteral("fits")) != QStringLiteral("tak")) {
+            EXPECT_TRUE(HasWords(lines, QStringLiteral("Nie mieści się: ") + fit.at(QStringLiteral("reason"))))
+                << mark.at(QStringLiteral("joint")).toStdString() << "\n" << lines.join('\n').toStdString();
+            continue;
+        }
+        const QString words = mark.at(QStringLiteral("pull")) + QLatin1Char(' ') + mark.at(QStringLiteral("position")) +
+                              QLatin1Char(' ') + mark.at(QStringLiteral("angle"));
+        EXPECT_TRUE(HasWords(lines, words)) << mark.at(QStringLiteral("joint")).toStdString() << " "
+                                            << mark.at(QStringLiteral("kind")).toStdString() << " "
+                                            << words.toStdString() << "\n" << lines.join('\n').toStdString();
+    }
+}
+
+}  // namespace

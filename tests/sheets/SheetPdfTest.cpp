@@ -1,0 +1,285 @@
+// The sheets written as PDF and read back with poppler's tools: each page's
+// figures are the record's texts, the summary lists every joint with the
+// totals, the file is whole or the old one stays.
+
+#include "Poppler.h"
+#include "SampleSheets.h"
+#include "sheets/SheetFields.h"
+#include "sheets/SheetPage.h"
+#include "sheets/SheetPdf.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const DocumentHeading kHeading{QStringLiteral("plan linii.csv"), QStringLiteral("17.12.2026")};
+
+std::vector<BendSheet> FourSheets() { return {FittingSheet(), RolledSheet(), SpiralShortSheet(), FailedSheet()}; }
+
+// True when one of `lines` holds `words` with nothing but a line's ends or
+// spaces on either side.
+bool HasWords(const QStringList& lines, const QString& words) {
+    const QRegularExpression pattern(QStringLiteral("(^| )") + QRegularExpression::escape(words) +
+                                     QStringLiteral("( |$)"));
+    for (const QString& line : lines) {
+        if (pattern.match(line).hasMatch()) return true;
+    }
+    return false;
+}
+
+std::string Dump(const QStringList& lines) { return lines.join(QLatin1Char('\n')).toStdString(); }
+
+#define EXPECT_WORDS(lines, words) EXPECT_TRUE(HasWords(lines, words)) << "missing: " << (words).toStdString() << "\n" << Dump(lines)
+
+class SheetPdfTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = std::make_unique<QTemporaryDir>();
+        pdf_ = folder_->filePath(QStringLiteral("karty.pdf"));
+        ASSERT_EQ(WriteSheetsPdf(pdf_, SheetList(FourSheets()), kHeading, {}), PaintOutcome::Done);
+    }
+    static void TearDownTestSuite() { folder_.reset(); }
+
+    static std::unique_ptr<QTemporaryDir> folder_;
+    static QString pdf_;
+};
+
+std::unique_ptr<QTemporaryDir> SheetPdfTest::folder_;
+QString SheetPdfTest::pdf_;
+
+TEST_F(SheetPdfTest, OnePagePerJointAfterTheSummary) {
+    EXPECT_EQ(PdfInfo(pdf_, QStringLiteral("Pages")), QStringLiteral("5"));
+    EXPECT_EQ(PdfInfo(pdf_, QStringLiteral("Title")), kHeading.fileName);
+    EXPECT_TRUE(PdfInfo(pdf_, QStringLiteral("Page size")).contains(QStringLiteral("(A4)")));
+}
+
+TEST_F(SheetPdfTest, FontsAreEmbedded) {
+    const QStringList fonts = PdfFontRows(pdf_);
+    ASSERT_FALSE(fonts.isEmpty());
+    for (const QString& row : fonts) {
+        // name, type, encoding, then "emb sub uni": embedded, with a Unicode map.
+        static const QRegularExpression embedded(QStringLiteral(" yes +(yes|no) +yes +\\d+ +\\d+$"));
+        EXPECT_TRUE(embedded.match(row).hasMatch()) << row.toStdString();
+    }
+}
+
+// The summary line of a joint: its name, diameter, machine, bend angle, the
+// plain joint's steps, angle per step and answer, then the reason or error.
+QString SummaryLine(const BendSheet& sheet) {
+    QStringList cells{sheet.joint,           sheet.diameter,           sheet.machine.isEmpty() ? QStringLiteral("—") : sheet.machine,
+                      sheet.bendAngle,       sheet.plain.steps,        sheet.plain.anglePerStep,
+                      sheet.plain.fits,      sheet.Failed() ? sheet.error : sheet.plain.reason};
+    cells.removeAll(QString());
+    return cells.join(QLatin1Char(' '));
+}
+
+TEST_F(SheetPdfTest, SummaryListsEveryJointWithTheTotals) {
+    const QStringList lines = PdfPageLines(pdf_, 1);
+    EXPECT_WORDS(lines, QStringLiteral("Zestawienie kart gięcia Strona 1 z 5"));
+    for (const BendSheet& sheet : FourSheets()) {
+        EXPECT_WORDS(lines, SummaryLine(sheet));
+    }
+    EXPECT_WORDS(lines, QStringLiteral("A-4 168 — 'x' is not a valid floating point value."));
+    EXPECT_WORDS(lines, QStringLiteral("Sztang: 4 · mieści się: 3 · nie mieści się: 0 · z błędem: 1"));
+}
+
+struct PageCase {
+    const char* name;
+    int page;
+    BendSheet (*sheet)();
+};
+
+std::ostream& operator<<(std::ostream& out, const PageCase& c) { return out << c.name; }
+
+class SheetPageTest : public SheetPdfTest, public testing::WithParamInterface<PageCase> {};
+
+QString PlanLine(const QString& kind, const JointPlan& plan) {
+    QStringList cells{kind, plan.steps, plan.anglePerStep, plan.bendStart, plan.bendEnd, plan.fits, plan.reason};
+    cells.removeAll(QString());
+    return cells.join(QLatin1Char(' '));
+}
+
+void ExpectMarks(const QStringList& lines, const JointPlan& plan, bool failed) {
+    if (failed) return;
+    if (!plan.Fits()) {
+        EXPECT_WORDS(lines, QStringLiteral("Nie mieści się: ") + plan.reason);
+        return;
+    }
+    for (const SheetMark& mark : plan.marks) {
+        EXPECT_WORDS(lines, QStringLiteral("%1 %2 %3").arg(mark.pull).arg(mark.positionText, mark.angleText));
+    }
+}
+
+TEST_P(SheetPageTest, FiguresAreTheRecordsTexts) {
+    const BendSheet sheet = GetParam().sheet();
+    const QStringList lines = PdfPageLines(pdf_, GetParam().page);
+    EXPECT_WORDS(lines, SheetTitle(sheet) + QStringLiteral(" Strona %1 z 5").arg(GetParam().page));
+    EXPECT_WORDS(lines, QStringLiteral("Plan: plan linii.csv Data: 17.12.2026"));
+    for (const auto& fields : {JointFields(sheet), WindowFields(sheet)}) {
+        for (const SheetField& field : fields) {
+            EXPECT_WORDS(lines, field.value.isEmpty() ? field.label : field.label + QLatin1Char(' ') + field.value);
+        }
+    }
+    EXPECT_WORDS(lines, PlanLine(QStringLiteral("zwykła"), sheet.plain));
+    EXPECT_WORDS(lines, PlanLine(QStringLiteral("spiralna"), sheet.spiral));
+    if (sheet.Failed()) {
+        EXPECT_WORDS(lines, QStringLiteral("Błąd: ") + sheet.error);
+    }
+    ExpectMarks(lines, sheet.plain, sheet.Failed());
+    ExpectMarks(lines, sheet.spiral, sheet.Failed());
+    EXPECT_EQ(HasWords(lines, QStringLiteral("góra")), sheet.rollDegrees.has_value());
+    for (const QString& box : {QStringLiteral("Kąt zmierzony [°]"), QStringLiteral("Owalizacja / kaliber"),
+                               QStringLiteral("Operator"), QStringLiteral("Kontrola"), QStringLiteral("Data")}) {
+        EXPECT_WORDS(lines, box);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, SheetPageTest,
+                         testing::Values(PageCase{"both_kinds_fit", 2, FittingSheet},
+                                         PageCase{"survey_bend_with_roll", 3, RolledSheet},
+                                         PageCase{"spiral_has_too_few_steps", 4, SpiralShortSheet},
+                                         PageCase{"failed_row", 5, FailedSheet}),
+                         [](const testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
+
+// More joints than a summary page holds: the list goes on over the next page,
+// and only the last page has the totals.
+TEST(SheetSummary, ContinuesOverPages) {
+    std::vector<BendSheet> sheets;
+    for (int i = 1; i <= kSummaryRowsPerPage + 5; ++i) {
+        BendSheet sheet = FittingSheet();
+        sheet.joint = QStringLiteral("S-%1").arg(i);
+        sheets.push_back(sheet);
+    }
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("many.pdf"));
+    ASSERT_EQ(WriteSheetsPdf(pdf, SheetList(sheets), kHeading, {}), PaintOutcome::Done);
+    const int total = 2 + kSummaryRowsPerPage + 5;
+    EXPECT_EQ(PdfInfo(pdf, QStringLiteral("Pages")), QString::number(total));
+    const QStringList first = PdfPageLines(pdf, 1), second = PdfPageLines(pdf, 2);
+    EXPECT_WORDS(first, QStringLiteral("S-%1 273").arg(kSummaryRowsPerPage));
+    EXPECT_FALSE(HasWords(first, QStringLiteral("S-%1 273").arg(kSummaryRowsPerPage + 1)));
+    EXPECT_FALSE(HasWords(first, QStringLiteral("Sztang:")));
+    EXPECT_WORDS(second, QStringLiteral("Strona 2 z %1").arg(total));
+    EXPECT_WORDS(second, QStringLiteral("S-%1 273").arg(kSummaryRowsPerPage + 1));
+    EXPECT_WORDS(second, QStringLiteral("S-%1 273").arg(kSummaryRowsPerPage + 5));
+    EXPECT_WORDS(second, QStringLiteral("Sztang: %1 · mieści się: %1 · nie mieści się: 0 · z błędem: 0")
+                             .arg(kSummaryRowsPerPage + 5));
+    EXPECT_WORDS(PdfPageLines(pdf, 3), QStringLiteral("Karta gięcia — sztanga S-1 Strona 3 z %1").arg(total));
+}
+
+// A device's page ranges (a print dialog's choice) paint those pages only,
+// numbered as in the whole document.
+TEST(SheetPageRanges, PaintOnlyTheChosenPages) {
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("chosen.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        UseSheetPage(writer);
+        QPageRanges ranges;
+        ranges.addRange(3, 4);
+        writer.setPageRanges(ranges);
+        ASSERT_EQ(PaintSheets(writer, SheetList(FourSheets()), kHeading, {}), PaintOutcome::Done);
+    }
+    EXPECT_EQ(PdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("2"));
+    EXPECT_WORDS(PdfPageLines(pdf, 1), QStringLiteral("Karta gięcia — sztanga Ł-7 przejście Strona 3 z 5"));
+    EXPECT_WORDS(PdfPageLines(pdf, 2), QStringLiteral("Karta gięcia — sztanga A-2 Strona 4 z 5"));
+}
+
+// More pulls than the table has room for: it lists the first ones in order
+// and counts the rest; none is listed twice or left out silently.
+TEST(SheetMarkTable, CountsThePullsItHasNoRoomFor) {
+    BendSheet sheet = FittingSheet();
+    sheet.lengthMetres = 130;
+    sheet.plain.marks = Marks(1.5, 400, 80);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("long.pdf"));
+    ASSERT_EQ(WriteSheetsPdf(pdf, SheetList({sheet}), kHeading, {}), PaintOutcome::Done);
+    const QStringList lines = PdfPageLines(pdf, 2);
+    static const QRegularExpression more(QStringLiteral("… i dalsze (\\d+)"));
+    int rest = -1;
+    for (const QString& line : lines) {
+        if (const QRegularExpressionMatch match = more.match(line); match.hasMatch()) rest = match.captured(1).toInt();
+    }
+    ASSERT_GT(rest, 0) << Dump(lines);
+    const int shown = 400 - rest;
+    for (int k = 1; k <= shown; ++k) {
+        const SheetMark& mark = sheet.plain.marks[k - 1];
+        EXPECT_WORDS(lines, QStringLiteral("%1 %2 %3").arg(k).arg(mark.positionText, mark.angleText));
+    }
+    const SheetMark& next = sheet.plain.marks[shown];
+    EXPECT_FALSE(HasWords(lines, QStringLiteral("%1 %2 %3").arg(shown + 1).arg(next.positionText, next.angleText)));
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteOld(const QString& path) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("old plan's sheets");
+}
+
+// Progress comes after every page, with the page count; stopping it leaves
+// the file that was there untouched.
+TEST(SheetPdfWrite, CancelKeepsTheOldFile) {
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("karty.pdf"));
+    WriteOld(pdf);
+    std::vector<std::pair<int, int>> told;
+    const PaintOutcome outcome = WriteSheetsPdf(pdf, SheetList(FourSheets()), kHeading, [&told](int done, int total) {
+        told.emplace_back(done, total);
+        return done < 3;
+    });
+    EXPECT_EQ(outcome, PaintOutcome::Cancelled);
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{1, 5}, {2, 5}, {3, 5}}));
+    EXPECT_EQ(Contents(pdf), QByteArray("old plan's sheets"));
+    EXPECT_EQ(folder.path() + QStringLiteral("/karty.pdf"), pdf);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("karty.pdf")});
+}
+
+struct FailureCase {
+    const char* name;
+    const char* path;  // under the test's folder
+    const char* reason;
+};
+
+std::ostream& operator<<(std::ostream& out, const FailureCase& c) { return out << c.name; }
+
+class SheetPdfFailureTest : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(SheetPdfFailureTest, SaysWhyAndKeepsWhatWasThere) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("karty.pdf")));
+    const QString path = folder.filePath(QString::fromUtf8(GetParam().path));
+    try {
+        WriteSheetsPdf(path, SheetList(FourSheets()), kHeading, {});
+        FAIL() << "no error";
+    } catch (const SheetPaintError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  QStringLiteral("Nie można zapisać kart gięcia do „%1”: %2")
+                      .arg(path, QString::fromUtf8(GetParam().reason))
+                      .toStdString());
+    }
+    EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("karty.pdf"))).isDir());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("karty.pdf")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, SheetPdfFailureTest,
+    testing::Values(FailureCase{"folder_missing", "brak/karty.pdf", "No such file or directory"},
+                    FailureCase{"target_is_a_folder", "karty.pdf", "Filename refers to a directory"}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
