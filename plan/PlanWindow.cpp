@@ -94,13 +94,12 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent)
     auto* joint = new QSplitter(Qt::Horizontal);
     joint->addWidget(details_);
     joint->addWidget(drawing_);
-    joint->setStretchFactor(0, 1);
-    joint->setStretchFactor(1, 2);
+    joint->setSizes({480, 720});
     auto* splitter = new QSplitter(Qt::Vertical);
     splitter->addWidget(table_);
     splitter->addWidget(joint);
-    splitter->setStretchFactor(0, 4);
-    splitter->setStretchFactor(1, 1);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
     setCentralWidget(splitter);
     statusBar()->addWidget(status_, 1);
     setAcceptDrops(true);
@@ -512,7 +511,7 @@ void PlanWindow::FillRecentMenu() {
 void PlanWindow::RestoreSettings() {
     QSettings settings;
     // Room for the joint's inputs and its first results on a first start.
-    if (!restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray())) resize(1200, 520);
+    if (!restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray())) resize(1200, 680);
     table_->horizontalHeader()->restoreState(settings.value(QStringLiteral("window/columns")).toByteArray());
     // A saved order of columns would fight the file order; the header keeps widths and hidden columns.
     table_->sortByColumn(-1, Qt::AscendingOrder);
