@@ -391,25 +391,24 @@ std::optional<std::vector<int>> PlanWindow::ChooseSheetJoints() {
 
 bool PlanWindow::PaintWithProgress(const QString& label,
                                    const std::function<PaintOutcome(const SheetProgress&)>& paint) {
-    QProgressDialog progress(label, tr("Anuluj"), 0, 0, this);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
-    // A modal dialog's setValue lets the window repaint between pages.
-    const SheetProgress shown = [&progress](int done, int total) {
-        progress.setMaximum(total);
-        progress.setValue(done);
-        return !progress.wasCanceled();
-    };
+    PaintOutcome outcome = PaintOutcome::Done;
     try {
-        if (paint(shown) == PaintOutcome::Cancelled) {
-            statusBar()->showMessage(tr("Przerwano: %1").arg(label), 10000);
-            return false;
-        }
+        // Gone before any message: it would show itself over the message box after its delay.
+        QProgressDialog progress(label, tr("Anuluj"), 0, 0, this);
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(500);
+        // A modal dialog's setValue lets the window repaint between pages.
+        outcome = paint([&progress](int done, int total) {
+            progress.setMaximum(total);
+            progress.setValue(done);
+            return !progress.wasCanceled();
+        });
     } catch (const SheetPaintError& error) {
         QMessageBox::warning(this, tr("Plan gięcia linii"), QString::fromUtf8(error.what()));
         return false;
     }
-    return true;
+    if (outcome == PaintOutcome::Cancelled) statusBar()->showMessage(tr("Przerwano: %1").arg(label), 10000);
+    return outcome == PaintOutcome::Done;
 }
 
 bool PlanWindow::ExportSheetsTo(const QString& path, std::vector<int> joints) {
