@@ -8,5 +8,5 @@ void PlanRecalculation::Recalculate(PlanRow& row, const UsedColumns& used) {
         if (used.Has(column)) input.texts[static_cast<std::size_t>(column)] = row.Input(column);
     }
     row.failed = !schedule_->Fill(input, cells_);
-    row.results = PackedResults(cells_);
+    row.results = Pack(cells_);
 }
