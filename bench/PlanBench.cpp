@@ -1,20 +1,42 @@
 // The line plan window over a plan of 100,000 joints: opening it to its first
 // repainted screen, against quorvanel-calc's whole schedule run over the same
-// file (Schedule_Run); one cell's edit recalculated and repainted; one
-// screenful scrolled and repainted. The window is the one that ships, shown on
-// the offscreen platform.
+// file (Schedule_Run); one cell's edit recalculated and repainted as the
+// event loop repaints it (what the edit made dirty: the row, the details, the
+// status bar); one screenful scrolled and the whole table repainted. The
+// window is the one that ships, shown on the offscreen platform.
 
 #include "bench/CountPerIteration.h"
 #include "bench/PlanBench.h"
 #include "plan/PlanWindow.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QScrollBar>
 #include <QTableView>
 
 #include <benchmark/benchmark.h>
 
 namespace {
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) : widget_(widget) { widget_.installEventFilter(this); }
+    ~PaintCounter() override { widget_.removeEventFilter(this); }
+    int Paints() const { return paints_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints_;
+        return false;
+    }
+
+private:
+    QWidget& widget_;
+    int paints_ = 0;
+};
 
 QString planFile;
 int planRows = 0;
@@ -47,10 +69,23 @@ void Plan_EditCell(benchmark::State& state) {
     PlanWindow& window = Window();
     if (window.Model().rowCount() != planRows) window.OpenFile(planFile);
     const QModelIndex cell = window.Model().index(0, PlanColumnOf(InputColumn::Angle));
-    bool flip = false;
+    window.Table().setCurrentIndex(window.Filter().mapFromSource(cell));
+    QCoreApplication::sendPostedEvents();
+    const PaintCounter counter(*window.Table().viewport());
+    // Each edit changes the cell, whatever an earlier run left in it.
+    bool flip = cell.data().toString() == QStringLiteral("12,5");
     for (auto _ : state) {
+        const int before = counter.Paints();
         window.Model().setData(cell, (flip = !flip) ? QStringLiteral("12,5") : QStringLiteral("30"));
-        window.Table().viewport()->repaint();
+        // The event loop repaints what the edit made dirty (the update waits
+        // for no timer: see QT_QPA_UPDATE_IDLE_TIME in plan_main.cpp).
+        QElapsedTimer waited;
+        waited.start();
+        while (counter.Paints() == before && waited.elapsed() < 1000) QCoreApplication::processEvents();
+        if (counter.Paints() == before) {
+            state.SkipWithError("an edit did not repaint the table");
+            break;
+        }
     }
     CountPerIteration(state, 1);
 }

@@ -1,26 +1,66 @@
 // The plan benchmark: opening 100,000 joints to the first repainted screen
 // against quorvanel-calc's schedule run over the same file (target 1.5), one
-// edit under 2 ms, one screenful scrolled under 16 ms, and the peak memory of
-// the process holding the plan under 150 MB. Exits with 1 when a target is missed.
+// edit under 2 ms, one screenful scrolled under 16 ms; the peak memory of
+// opening 100,000 joints in a process of its own under 150 MB; and the longest
+// time the window's event loop stands still while it opens 1,000,000 joints
+// in place of the 100,000, under 100 ms. Exits with 1 when a target is missed.
+//   quorvanel_plan_bench --open FILE ROWS   opens FILE in the window and exits (the child).
 
+#include "bench/PeakMemory.h"
 #include "bench/PlanBench.h"
 #include "bench/RatioReporter.h"
 #include "bench/ScheduleBench.h"
 #include "bench/ScheduleCorpus.h"
+#include "plan/PlanWindow.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 namespace {
 
-constexpr int kRows = 100'000;
+constexpr int kRows = 100'000, kMostRows = 1'000'000;
 constexpr long kMemoryTargetKiB = 150 * 1000 * 1000 / 1024;
+constexpr qint64 kStallTargetMs = 100;
+
+// The child: the plan program's window opening the file to its first repainted screen.
+bool OpenOnce(const QString& path, int rows) {
+    PlanWindow window;
+    window.resize(1280, 800);
+    window.show();
+    if (!window.OpenFile(path) || window.Model().rowCount() != rows) return false;
+    window.Table().viewport()->repaint();
+    return true;
+}
+
+// The longest time between two turns of the event loop while `window` opens
+// `path` and repaints its first screen [ms]; -1 when it did not open whole.
+qint64 LongestStall(PlanWindow& window, const QString& path, int rows) {
+    QElapsedTimer clock;
+    qint64 last = 0, longest = 0;
+    QTimer turn;
+    turn.setInterval(5);
+    QObject::connect(&turn, &QTimer::timeout, [&] {
+        longest = std::max(longest, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    clock.start();
+    turn.start();
+    const bool opened = window.OpenFile(path) && window.Model().rowCount() == rows;
+    window.Table().viewport()->repaint();
+    QCoreApplication::processEvents();  // the turn after the open ends the last stall
+    return opened ? longest : -1;
+}
 
 }  // namespace
 
@@ -28,7 +68,13 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // The corpus is written under a decimal comma; under another separator the window would ask.
     qputenv("LC_ALL", "pl_PL.UTF-8");
+    // A window's repaint goes out when the event loop next turns, not after the
+    // platform's 5 ms wait that gathers updates: the edit's time is the work.
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     QApplication application(argc, argv);
+    if (argc == 4 && std::strcmp(argv[1], "--open") == 0) {
+        return OpenOnce(QString::fromLocal8Bit(argv[2]), std::stoi(argv[3])) ? 0 : 1;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
 
@@ -44,10 +90,23 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const bool memoryMet = usage.ru_maxrss <= kMemoryTargetKiB;
-    std::printf("\npeak resident memory of the process holding the plan of %d joints: %ld KiB  <= %ld %s\n", kRows,
-                usage.ru_maxrss, kMemoryTargetKiB, memoryMet ? "met" : "MISSED");
-    return reporter.AllTargetsMet() && memoryMet ? 0 : 1;
+    // In a process of its own, so that the schedule runs and the benchmarks' plans are not counted.
+    const long peak = PeakResidentKiB(QCoreApplication::applicationFilePath().toStdString(),
+                                      {"--open", path.toStdString(), std::to_string(kRows)});
+    const bool memoryMet = peak > 0 && peak <= kMemoryTargetKiB;
+    std::printf("\npeak resident memory of the plan program opening %d joints: %ld KiB  <= %ld %s\n", kRows, peak,
+                kMemoryTargetKiB, memoryMet ? "met" : "MISSED");
+
+    const QString most = folder.filePath("1000000.csv");
+    WriteScheduleCorpus(most.toStdString(), kMostRows);
+    PlanWindow window;
+    window.resize(1280, 800);
+    window.show();
+    const bool first = window.OpenFile(path);
+    const qint64 stall = first ? LongestStall(window, most, kMostRows) : -1;
+    const bool stallMet = stall >= 0 && stall < kStallTargetMs;
+    std::printf("longest stop of the event loop opening %d joints in place of %d: %lld ms  < %lld %s\n", kMostRows,
+                kRows, static_cast<long long>(stall), static_cast<long long>(kStallTargetMs),
+                stallMet ? "met" : "MISSED");
+    return reporter.AllTargetsMet() && memoryMet && stallMet ? 0 : 1;
 }

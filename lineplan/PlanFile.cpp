@@ -12,15 +12,19 @@
 #include <QStringList>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("PlanFile", text); }
 
 constexpr long long kReportEvery = 4096;
+constexpr std::size_t kCountBlock = 64 * 1024;
 
 }  // namespace
 
-PlanContents ReadPlan(CsvReader& reader, const KeepGoing& keepGoing, long long maxJoints) {
+PlanContents ReadPlan(CsvReader& reader, const KeepGoing& keepGoing, long long maxJoints, long long rowsExpected) {
     CsvRecord record;
     if (!reader.Next(record)) throw PlanReadError(Tr("Plik jest pusty: nie ma wiersza nagłówka.").toStdString());
     std::optional<ScheduleHeader> header;
@@ -30,6 +34,7 @@ PlanContents ReadPlan(CsvReader& reader, const KeepGoing& keepGoing, long long m
         throw PlanReadError(error.what());
     }
     PlanContents plan;
+    plan.rows.reserve(static_cast<std::size_t>(std::clamp<long long>(rowsExpected, 0, maxJoints)));
     for (const std::string& name : record.Fields()) {
         for (InputColumn column : AllInputColumns) {
             if (ColumnName(column) == name) plan.used.Add(column);
@@ -50,11 +55,7 @@ PlanContents ReadPlan(CsvReader& reader, const KeepGoing& keepGoing, long long m
             continue;
         }
         if (failed > 0) continue;
-        const ScheduleInput texts = header->Texts(record);
-        PlanRow& row = plan.rows.emplace_back();
-        for (InputColumn column : AllInputColumns) {
-            if (const auto text = texts[column]) row.Input(column) = *text;
-        }
+        plan.rows.emplace_back().inputs = PackedInputs(header->Texts(record).texts);
         if (plan.rows.size() % kReportEvery == 0 && !keepGoing(static_cast<long long>(plan.rows.size())))
             throw PlanCancelled();
     }
@@ -76,23 +77,33 @@ PlanContents ReadPlanFile(const QString& path, const KeepGoing& keepGoing) {
                                 .arg(QDir::toNativeSeparators(path), file.errorString())
                                 .toStdString());
     }
-    CsvReader reader([&file, &path](std::span<char> buffer) -> std::size_t {
+    const auto readError = [&file, &path] {
+        return PlanReadError(
+            Tr("Nie można odczytać pliku „%1”: %2").arg(QDir::toNativeSeparators(path), file.errorString()).toStdString());
+    };
+    const auto read = [&file, &readError](std::span<char> buffer) -> std::size_t {
         const qint64 read = file.read(buffer.data(), static_cast<qint64>(buffer.size()));
-        if (read < 0) {
-            throw PlanReadError(Tr("Nie można odczytać pliku „%1”: %2")
-                                    .arg(QDir::toNativeSeparators(path), file.errorString())
-                                    .toStdString());
-        }
+        if (read < 0) throw readError();
         return static_cast<std::size_t>(read);
-    });
-    return ReadPlan(reader, keepGoing);
+    };
+    // A first pass counts the lines, a bound on the rows (a quoted field may hold a line break).
+    long long lines = 0;
+    if (!file.isSequential()) {
+        std::vector<char> block(kCountBlock);
+        while (const std::size_t got = read(block)) lines += std::count(block.begin(), block.begin() + got, '\n');
+        if (!file.seek(0)) throw readError();
+    }
+    CsvReader reader(read);
+    return ReadPlan(reader, keepGoing, kMaxPlanJoints, lines);
 }
 
 void RecalculatePlan(PlanContents& plan, TFormatSettings settings, const KeepGoing& keepGoing) {
     PlanRecalculation recalculation(settings);
     long long done = 0;
+    plan.counts = {};
     for (PlanRow& row : plan.rows) {
         recalculation.Recalculate(row, plan.used);
+        plan.counts.Count(row, +1);
         if (++done % kReportEvery == 0 && !keepGoing(done)) throw PlanCancelled();
     }
 }
@@ -118,7 +129,7 @@ std::string ResultsText(const std::vector<PlanRow>& rows) {
     AppendScheduleHeader(ScheduleFormat::Csv, out);
     ScheduleCells cells;
     for (const PlanRow& row : rows) {
-        row.results.CopyTo(cells);
+        CopyTo(row.results, cells);
         AppendScheduleRow(ScheduleFormat::Csv, cells, out);
     }
     return out;

@@ -36,6 +36,7 @@ inline constexpr int kNamedFailedLines = 10;
 struct PlanContents {
     std::vector<PlanRow> rows;
     UsedColumns used;
+    PlanCounts counts;  // of the rows' last recalculation
 };
 
 // Told how many rows are read (or recalculated) so far, now and then;
@@ -45,12 +46,16 @@ using KeepGoing = std::function<bool(long long rows)>;
 // The rows of a whole file, not yet recalculated. PlanReadError when the
 // header cannot be used (the schedule's own message), when any row is not
 // whole (bad quoting, invalid UTF-8, a wrong number of fields: the first ten
-// named with their lines), or for more than `maxJoints` joints.
-PlanContents ReadPlan(CsvReader& reader, const KeepGoing& keepGoing, long long maxJoints = kMaxPlanJoints);
-// The same from a file; PlanReadError also when it cannot be opened or read.
+// named with their lines), or for more than `maxJoints` joints. Room for
+// `rowsExpected` rows (at most `maxJoints`) is made at once, so that the rows
+// are not moved as they grow.
+PlanContents ReadPlan(CsvReader& reader, const KeepGoing& keepGoing, long long maxJoints = kMaxPlanJoints,
+                      long long rowsExpected = 0);
+// The same from a file, room made for as many rows as it has lines;
+// PlanReadError also when it cannot be opened or read.
 PlanContents ReadPlanFile(const QString& path, const KeepGoing& keepGoing);
 
-// Every row's results with `settings`.
+// Every row's results with `settings`, and the plan's counts.
 void RecalculatePlan(PlanContents& plan, TFormatSettings settings, const KeepGoing& keepGoing);
 
 // The plan's input columns that it uses, in the schedule's column order: a header, then one record a row.

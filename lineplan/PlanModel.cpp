@@ -8,9 +8,11 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QThreadPool>
 #include <QUndoStack>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -130,25 +132,32 @@ bool PlanModel::setData(const QModelIndex& index, const QVariant& value, int rol
     const auto* column = std::get_if<InputColumn>(&PlanColumns()[static_cast<std::size_t>(index.column())]);
     if (!column) return false;
     std::string after = Utf8(value.toString());
-    const std::string& before = Row(index.row()).Input(*column);
+    const std::string_view before = Row(index.row()).Input(*column);
     if (after == before) return false;
     UsedColumns used = used_;
     if (!after.empty()) used.Add(*column);
-    undoStack_.push(new SetCellsCommand(*this, {{index.row(), *column, before, std::move(after)}}, 0, used,
+    undoStack_.push(new SetCellsCommand(*this, {{index.row(), *column, std::string(before), std::move(after)}}, 0, used,
                                         tr("Zmiana komórki")));
     return true;
 }
 
-void PlanModel::Reset(std::vector<PlanRow> rows, UsedColumns used, TFormatSettings settings, bool calculated) {
+void PlanModel::Reset(std::vector<PlanRow> rows, UsedColumns used, TFormatSettings settings,
+                      std::optional<PlanCounts> calculated) {
     beginResetModel();
-    rows_ = std::move(rows);
+    auto replaced = std::make_shared<std::vector<PlanRow>>(std::exchange(rows_, std::move(rows)));
     used_ = used;
     recalculation_ = PlanRecalculation(settings);
     if (!calculated) {
         for (PlanRow& row : rows_) recalculation_.Recalculate(row, used_);
     }
     endResetModel();
-    Recount();
+    QThreadPool::globalInstance()->start([replaced = std::move(replaced)]() mutable { replaced.reset(); });
+    if (calculated) {
+        counts_ = *calculated;
+        emit countsChanged();
+    } else {
+        Recount();
+    }
 }
 
 void PlanModel::Paste(int row, int column, const std::vector<std::vector<QString>>& block) {
@@ -170,7 +179,7 @@ void PlanModel::Paste(int row, int column, const std::vector<std::vector<QString
             const int at = row + static_cast<int>(r);
             const InputColumn input = AllInputColumns[static_cast<std::size_t>(column) + c];
             std::string after = Utf8(block[r][c]);
-            std::string before = at < rowCount() ? Row(at).Input(input) : std::string();
+            std::string before = at < rowCount() ? std::string(Row(at).Input(input)) : std::string();
             if (!after.empty()) used.Add(input);
             if (after != before) changes.push_back({at, input, std::move(before), std::move(after)});
         }
@@ -184,7 +193,7 @@ void PlanModel::Clear(const std::vector<std::pair<int, int>>& cells, const QStri
     for (const auto& [row, column] : cells) {
         const auto* input = std::get_if<InputColumn>(&PlanColumns()[static_cast<std::size_t>(column)]);
         if (!input || Row(row).Input(*input).empty()) continue;
-        changes.push_back({row, *input, Row(row).Input(*input), std::string()});
+        changes.push_back({row, *input, std::string(Row(row).Input(*input)), std::string()});
     }
     if (changes.empty()) return;
     undoStack_.push(new SetCellsCommand(*this, std::move(changes), 0, used_, stepName));
@@ -195,7 +204,7 @@ void PlanModel::AddRowAfter(int row) {
     if (row >= 0 && row < rowCount()) {
         for (InputColumn column : {InputColumn::Diameter, InputColumn::Length, InputColumn::Left,
                                    InputColumn::Right, InputColumn::Machine})
-            added.Input(column) = Row(row).Input(column);
+            added.SetInput(column, Row(row).Input(column));
     }
     undoStack_.push(new InsertRowsCommand(*this, {{row + 1, std::move(added)}}, tr("Dodanie sztangi")));
 }
@@ -212,7 +221,7 @@ void PlanModel::ApplyChanges(const std::vector<CellChange>& changes, bool after,
     used_ = used;
     std::vector<int> touched;
     for (const CellChange& change : changes) {
-        rows_[static_cast<std::size_t>(change.row)].Input(change.column) = after ? change.after : change.before;
+        rows_[static_cast<std::size_t>(change.row)].SetInput(change.column, after ? change.after : change.before);
         touched.push_back(change.row);
     }
     if (usedChanged) {
@@ -234,7 +243,7 @@ void PlanModel::ApplyAppend(int count) {
     for (int i = 0; i < count; ++i) {
         PlanRow row;
         recalculation_.Recalculate(row, used_);
-        Count(row, +1);
+        counts_.Count(row, +1);
         rows_.push_back(std::move(row));
     }
     endInsertRows();
@@ -245,7 +254,7 @@ void PlanModel::ApplyRemoveLast(int count) {
     if (count <= 0) return;
     beginRemoveRows({}, rowCount() - count, rowCount() - 1);
     for (int i = 0; i < count; ++i) {
-        Count(rows_.back(), -1);
+        counts_.Count(rows_.back(), -1);
         rows_.pop_back();
     }
     endRemoveRows();
@@ -258,7 +267,7 @@ void PlanModel::ApplyInsert(const std::vector<std::pair<int, PlanRow>>& rows) {
         beginInsertRows({}, at, at);
         PlanRow copy = row;
         recalculation_.Recalculate(copy, used_);
-        Count(copy, +1);
+        counts_.Count(copy, +1);
         rows_.insert(rows_.begin() + at, std::move(copy));
         endInsertRows();
     }
@@ -276,7 +285,7 @@ std::vector<std::pair<int, PlanRow>> PlanModel::ApplyRemove(const std::vector<in
         beginRemoveRows({}, first, last);
         for (std::size_t i = begin; i < end; ++i) {
             PlanRow& row = rows_[static_cast<std::size_t>(rows[i])];
-            Count(row, -1);
+            counts_.Count(row, -1);
             removed[i] = {rows[i], std::move(row)};
         }
         rows_.erase(rows_.begin() + first, rows_.begin() + last + 1);
@@ -287,26 +296,16 @@ std::vector<std::pair<int, PlanRow>> PlanModel::ApplyRemove(const std::vector<in
     return removed;
 }
 
-void PlanModel::Count(const PlanRow& row, int sign) {
-    counts_.joints += sign;
-    switch (StandingOf(row)) {
-    case RowStanding::Fits: counts_.fit += sign; break;
-    case RowStanding::DoesNotFit: counts_.doNotFit += sign; break;
-    case RowStanding::Failed: counts_.failed += sign; break;
-    case RowStanding::Unknown: break;
-    }
-}
-
 void PlanModel::Recount() {
     counts_ = {};
-    for (const PlanRow& row : rows_) Count(row, +1);
+    for (const PlanRow& row : rows_) counts_.Count(row, +1);
     emit countsChanged();
 }
 
 void PlanModel::RowChanged(int row) {
     PlanRow& planRow = rows_[static_cast<std::size_t>(row)];
-    Count(planRow, -1);
+    counts_.Count(planRow, -1);
     recalculation_.Recalculate(planRow, used_);
-    Count(planRow, +1);
+    counts_.Count(planRow, +1);
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }

@@ -13,6 +13,7 @@
 #include <QAbstractTableModel>
 #include <QString>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -31,11 +32,6 @@ struct CellChange {
     int row;
     InputColumn column;
     std::string before, after;
-};
-
-struct PlanCounts {
-    int joints = 0, fit = 0, doNotFit = 0, failed = 0;
-    bool operator==(const PlanCounts&) const = default;
 };
 
 class PlanModel : public QAbstractTableModel {
@@ -59,8 +55,11 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     // A new plan's contents (the undo stack is left to the caller): the rows
-    // are recalculated with `settings` unless `calculated` says they are.
-    void Reset(std::vector<PlanRow> rows, UsedColumns used, TFormatSettings settings, bool calculated = false);
+    // are recalculated with `settings` and counted, unless `calculated` gives
+    // the counts of rows that are. The rows replaced are freed on a pool
+    // thread: a million of them would hold up the window.
+    void Reset(std::vector<PlanRow> rows, UsedColumns used, TFormatSettings settings,
+               std::optional<PlanCounts> calculated = std::nullopt);
 
     const std::vector<PlanRow>& Rows() const { return rows_; }
     const UsedColumns& Used() const { return used_; }
@@ -91,7 +90,6 @@ signals:
     void countsChanged();
 
 private:
-    void Count(const PlanRow& row, int sign);
     void Recount();
     void RowChanged(int row);
 

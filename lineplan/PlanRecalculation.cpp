@@ -4,5 +4,5 @@ PlanRecalculation::PlanRecalculation(TFormatSettings settings) : settings_(setti
 
 void PlanRecalculation::Recalculate(PlanRow& row, const UsedColumns& used) {
     row.failed = !schedule_->Fill(InputOf(row, used), cells_);
-    row.results = PackedResults(cells_);
+    row.results = Pack(cells_);
 }

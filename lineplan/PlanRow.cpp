@@ -1,40 +1,31 @@
 #include "lineplan/PlanRow.h"
 
-PackedResults::PackedResults(const ScheduleCells& cells) {
-    for (std::size_t c = 0; c < kOutputColumnCount; ++c) {
-        if (const auto text = cells.Get(OutputColumnAt(c))) {
-            texts_ += *text;
-            ends_[c] = static_cast<std::uint32_t>(texts_.size());
-        } else {
-            ends_[c] = kAbsent;
-        }
-    }
-    texts_.shrink_to_fit();
+PackedResults Pack(const ScheduleCells& cells) {
+    PackedResults::Texts texts;
+    for (std::size_t c = 0; c < kOutputColumnCount; ++c) texts[c] = cells.Get(OutputColumnAt(c));
+    return PackedResults(texts);
 }
 
-std::optional<std::string_view> PackedResults::Get(OutputColumn column) const {
-    const auto c = static_cast<std::size_t>(column);
-    if (ends_[c] == kAbsent) return std::nullopt;
-    std::uint32_t begin = 0;
-    for (std::size_t before = c; before-- > 0;) {
-        if (ends_[before] != kAbsent) {
-            begin = ends_[before];
-            break;
-        }
-    }
-    return std::string_view(texts_).substr(begin, ends_[c] - begin);
-}
-
-void PackedResults::CopyTo(ScheduleCells& cells) const {
+void CopyTo(const PackedResults& results, ScheduleCells& cells) {
     cells.Clear();
     for (std::size_t c = 0; c < kOutputColumnCount; ++c) {
-        if (const auto text = Get(OutputColumnAt(c))) cells.Set(OutputColumnAt(c), *text);
+        if (const auto text = results.Get(OutputColumnAt(c))) cells.Set(OutputColumnAt(c), *text);
     }
 }
 
 UsedColumns::UsedColumns() {
     for (InputColumn column : {InputColumn::Diameter, InputColumn::Length, InputColumn::Left, InputColumn::Right})
         Add(column);
+}
+
+void PlanCounts::Count(const PlanRow& row, int sign) {
+    joints += sign;
+    switch (StandingOf(row)) {
+    case RowStanding::Fits: fit += sign; break;
+    case RowStanding::DoesNotFit: doNotFit += sign; break;
+    case RowStanding::Failed: failed += sign; break;
+    case RowStanding::Unknown: break;
+    }
 }
 
 RowStanding StandingOf(const PlanRow& row) {

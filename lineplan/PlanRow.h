@@ -1,43 +1,34 @@
 #pragma once
 // One joint of the plan: the texts of its input cells as typed, and the
-// results of its last recalculation, packed in one string to keep a plan of a
-// million joints in memory.
+// results of its last recalculation, each set packed in one string to keep a
+// plan of a million joints in memory.
 
+#include "lineplan/PackedTexts.h"
 #include "schedule/ScheduleCells.h"
 #include "schedule/ScheduleInput.h"
 
 #include <array>
-#include <cstdint>
-#include <optional>
-#include <string>
 #include <string_view>
 
 inline constexpr std::size_t kInputColumnCount = AllInputColumns.size();
 
 // The results of one recalculation: each output column's text, or absent.
-class PackedResults {
-public:
-    PackedResults() = default;
-    explicit PackedResults(const ScheduleCells& cells);
+using PackedResults = PackedTexts<OutputColumn, kOutputColumnCount>;
+PackedResults Pack(const ScheduleCells& cells);
+// The cells again, for the schedule's own writer.
+void CopyTo(const PackedResults& results, ScheduleCells& cells);
 
-    std::optional<std::string_view> Get(OutputColumn column) const;
-    // The cells again, for the schedule's own writer.
-    void CopyTo(ScheduleCells& cells) const;
-
-private:
-    std::string texts_;
-    // Where each column's text ends in texts_; kAbsent for a cell not reached.
-    static constexpr std::uint32_t kAbsent = 0xffffffffu;
-    std::array<std::uint32_t, kOutputColumnCount> ends_{};
-};
+// The texts of the input cells as typed.
+using PackedInputs = PackedTexts<InputColumn, kInputColumnCount>;
 
 struct PlanRow {
-    std::array<std::string, kInputColumnCount> inputs;
+    // An input not given reads as empty, as an empty cell does.
+    PackedInputs inputs;
     PackedResults results;
     bool failed = false;
 
-    const std::string& Input(InputColumn column) const { return inputs[static_cast<std::size_t>(column)]; }
-    std::string& Input(InputColumn column) { return inputs[static_cast<std::size_t>(column)]; }
+    std::string_view Input(InputColumn column) const { return inputs.Get(column).value_or(std::string_view()); }
+    void SetInput(InputColumn column, std::string_view text) { inputs.Set(column, text); }
 };
 
 // Which of the schedule's input columns the plan holds: the needed four
@@ -61,3 +52,11 @@ ScheduleInput InputOf(const PlanRow& row, const UsedColumns& used);
 // else the plain joint's answer ("tak", "nie", or neither for "—" or no angle).
 enum class RowStanding { Fits, DoesNotFit, Failed, Unknown };
 RowStanding StandingOf(const PlanRow& row);
+
+// How many joints a plan has, and how many of each standing but Unknown.
+struct PlanCounts {
+    int joints = 0, fit = 0, doNotFit = 0, failed = 0;
+    bool operator==(const PlanCounts&) const = default;
+    // Counts `row` in (sign +1) or out (-1).
+    void Count(const PlanRow& row, int sign);
+};

@@ -125,7 +125,11 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent)
 
     connect(&undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
     connect(&model_, &PlanModel::countsChanged, this, &PlanWindow::UpdateStatus);
-    connect(&model_, &QAbstractItemModel::dataChanged, this, &PlanWindow::UpdateDetails);
+    connect(&model_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& first, const QModelIndex& last) {
+        // Only the current joint is shown: a change elsewhere leaves the details as they are.
+        const int row = CurrentSourceRow();
+        if (row >= first.row() && row <= last.row()) UpdateDetails();
+    });
     connect(&model_, &QAbstractItemModel::modelReset, this, &PlanWindow::UpdateDetails);
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this, &PlanWindow::UpdateDetails);
     recoveryTimer_.setInterval(recoveryInterval);
@@ -317,7 +321,7 @@ bool PlanWindow::Load(const QString& path, bool remember) {
         QMessageBox::warning(this, tr("Plan gięcia linii"), NotOpenedMessage(QFileInfo(path).fileName(), error.what()));
         return false;
     }
-    model_.Reset(std::move(plan.rows), plan.used, settings, true);
+    model_.Reset(std::move(plan.rows), plan.used, settings, plan.counts);
     undoStack_.clear();
     recoveryWrittenAt_ = -1;
     SetPath(QFileInfo(path).absoluteFilePath());
