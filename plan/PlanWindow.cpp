@@ -84,9 +84,12 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent)
     table_->setAccessibleName(tr("Tabela sztang"));
     details_->setReadOnly(true);
     details_->setAccessibleName(tr("Szczegóły sztangi"));
-    status_->setAccessibleName(tr("Podsumowanie planu"));
+    // The counts are a label's text, which the bus gives only as the label's name.
+    statusBar()->setAccessibleName(tr("Podsumowanie planu"));
+    menuBar()->setAccessibleName(tr("Pasek menu"));
 
     auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->setAccessibleName(tr("Tabela i szczegóły sztangi"));
     splitter->addWidget(table_);
     splitter->addWidget(details_);
     splitter->setStretchFactor(0, 4);
