@@ -276,22 +276,28 @@ def drive(window, cells, edited_cells, status, edited_status, title):
     wait_for("Down to move back", lambda: window.is_current(EDITED_ROW, column))
     print("ok   arrows move the current cell; the details follow it")
 
-    # Each list editor, named after its column, and Escape leaves it.
-    for header, role in (("Giętarka", Atspi.Role.COMBO_BOX), ("Średnica DN [mm]", Atspi.Role.COMBO_BOX)):
+    # Each list editor, named after its column, and so is the editable one's
+    # line; Escape leaves it.
+    for header, editable in (("Giętarka", False), ("Średnica DN [mm]", True)):
         target = window.column(header)
         for _ in range(column - target):
             key(LEFT)
         wait_for(f"the cell of {header!r} to be current", lambda: window.is_current(EDITED_ROW, target))
         key(F2)
         editor = wait_editor(window, header)
-        if editor.get_role() != role:
-            raise Failure(f"the editor {header!r} is a {editor.get_role_name()!r}")
+        combo = editor if editor.get_role() == Atspi.Role.COMBO_BOX else editor.get_parent()
+        if combo.get_role() != Atspi.Role.COMBO_BOX or combo.get_name() != header:
+            raise Failure(f"the editor {header!r} is a {combo.get_role_name()!r} named {combo.get_name()!r}")
+        lines = [combo.get_child_at_index(i).get_name() for i in range(combo.get_child_count())
+                 if combo.get_child_at_index(i).get_role() in (Atspi.Role.TEXT, Atspi.Role.ENTRY)]
+        if lines != ([header] if editable else []):
+            raise Failure(f"the editor {header!r} has the lines {lines!r}")
         key(ESCAPE)
         wait_table_focused(window, f"Escape to leave the editor {header!r}")
         for _ in range(column - target):
             key(RIGHT)
         wait_for("the edited column to be current again", lambda: window.is_current(EDITED_ROW, column))
-        print(f"ok   F2 opens the {editor.get_role_name()} {header!r}; Escape leaves it")
+        print(f"ok   F2 opens the combo box {header!r}; Escape leaves it")
 
     # F2, a new text, Enter: the cell and the results it feeds change.
     key(F2)
