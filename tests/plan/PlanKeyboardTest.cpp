@@ -264,6 +264,7 @@ void PlanKeyboardTest::editorsAreNamedAfterTheirColumns() {
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), role);
     QCOMPARE(accessible->text(QAccessible::Name), table.model()->headerData(column, Qt::Horizontal).toString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
 }
 
 void PlanKeyboardTest::menuShortcuts_data() {
