@@ -310,6 +310,7 @@ def drive(window, cells, edited_cells, status, edited_status, title):
     wait_for(f"the editor to hold {NEW_TEXT!r}", lambda: quietly(lambda: text_of(editor)) == NEW_TEXT)
     key(RETURN)
     wait_row(window, EDITED_ROW, edited_cells[EDITED_ROW], f"Enter to commit {NEW_TEXT!r}")
+    wait_table_focused(window, "Enter to give the table the focus back")
     changed = [h for h in edited_cells[EDITED_ROW] if edited_cells[EDITED_ROW][h] != cells[EDITED_ROW][h]]
     if changed == [EDITED_COLUMN]:
         raise Failure(f"the new text {NEW_TEXT!r} changes no result; the test shows nothing")

@@ -6,6 +6,7 @@
 
 #include "calc/Utf8.h"
 #include "headless/HeadlessWindow.h"
+#include "tests/plan/ExamplePlan.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -23,13 +24,6 @@
 #include <algorithm>
 
 namespace {
-
-const QByteArray kExample =
-    "joint;diameter;length;left;right;machine;angle\n"
-    "A-1;273;16;1,4;2,4;VIETZ EV 16-30;45\n"
-    "A-2;273;16;1,4;2,4;1;66\n"
-    "A-3;1626;100;1,4;2,4;1;89\n"
-    "A-4;168;x;1,4;2,4;;\n";
 
 struct Cell {
     int row = 0;
