@@ -79,6 +79,7 @@ CONTROLS = [
     (Atspi.Role.STATUS_BAR, STATUS_BAR),
     (Atspi.Role.MENU_BAR, "Pasek menu"),
     (Atspi.Role.SPLIT_PANE, "Tabela i szczegóły sztangi"),
+    (Atspi.Role.SPLIT_PANE, "Szczegóły i rysunek sztangi"),
 ]
 # Parts a screen reader names by their role alone, as Qt leaves them unnamed:
 # scroll bars, the splitter's handles, menus' separators and pop-ups, and the
