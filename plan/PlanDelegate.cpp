@@ -4,8 +4,8 @@
 #include "headless/HeadlessWindow.h"
 #include "lineplan/PlanColumns.h"
 #include "lineplan/PlanModel.h"
+#include "plan/CellComboBox.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 
 namespace {
@@ -22,16 +22,11 @@ QWidget* PlanDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
                                     const QModelIndex& index) const {
     const auto column = InputAt(index);
     if (column == InputColumn::Diameter || column == InputColumn::Machine) {
-        auto* combo = new QComboBox(parent);
-        if (column == InputColumn::Machine) {
-            combo->addItem(QString());
-        } else {
-            combo->setEditable(true);
-            combo->setInsertPolicy(QComboBox::NoInsert);
-        }
+        auto* combo = new CellComboBox(ColumnHeader(*column), column == InputColumn::Diameter, parent);
+        if (column == InputColumn::Machine) combo->addItem(QString());
+        else combo->setInsertPolicy(QComboBox::NoInsert);
         for (std::string_view entry : column == InputColumn::Diameter ? DiameterEntries() : MachineEntries())
             combo->addItem(FromUtf8(entry));
-        combo->setAccessibleName(ColumnHeader(*column));
         return combo;
     }
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);

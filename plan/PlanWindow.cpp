@@ -97,13 +97,17 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent)
     details_->setReadOnly(true);
     details_->setAccessibleName(tr("Szczegóły sztangi"));
     drawing_->setAccessibleName(tr("Rysunek sztangi"));
-    status_->setAccessibleName(tr("Podsumowanie planu"));
+    // The counts are a label's text, which the bus gives only as the label's name.
+    statusBar()->setAccessibleName(tr("Podsumowanie planu"));
+    menuBar()->setAccessibleName(tr("Pasek menu"));
 
     auto* joint = new QSplitter(Qt::Horizontal);
+    joint->setAccessibleName(tr("Szczegóły i rysunek sztangi"));
     joint->addWidget(details_);
     joint->addWidget(drawing_);
     joint->setSizes({480, 720});
     auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->setAccessibleName(tr("Tabela i szczegóły sztangi"));
     splitter->addWidget(table_);
     splitter->addWidget(joint);
     splitter->setStretchFactor(0, 3);

@@ -17,12 +17,8 @@ import sys
 import time
 import warnings
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
-
-TIMEOUT = 20.0  # seconds for the window to appear and for each step to settle
+from atspi_client import (CONTROL, SHIFT, TIMEOUT, Atspi, Failure, GLib, click, descendants, find_application,
+                          key, pump, typed, wait_for, window_environment, with_modifier)
 
 HOME, END, LEFT, BACKSPACE = 0xFF50, 0xFF57, 0xFF51, 0xFF08
 LETTER_C, LETTER_V = 0x63, 0x76
@@ -42,47 +38,6 @@ BOXES = [
 # The combo box is named by its text, at start-up that of the diameter box.
 COMBO_BOX = BOXES[3][0]
 COMBO_BOX_AT_START = BOXES[3][1]
-
-
-class Failure(Exception):
-    pass
-
-
-def pump(seconds):
-    """Runs the event loop that delivers AT-SPI events for `seconds`."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        while context.pending():
-            context.iteration(False)
-        time.sleep(0.01)
-
-
-def wait_for(what, condition):
-    deadline = time.monotonic() + TIMEOUT
-    while time.monotonic() < deadline:
-        result = condition()
-        if result:
-            return result
-        pump(0.1)
-    raise Failure(f"timed out waiting for {what}")
-
-
-def descendants(accessible):
-    yield accessible
-    for index in range(accessible.get_child_count()):
-        child = accessible.get_child_at_index(index)
-        if child is not None:
-            yield from descendants(child)
-
-
-def find_application(name):
-    desktop = Atspi.get_desktop(0)
-    for index in range(desktop.get_child_count()):
-        application = desktop.get_child_at_index(index)
-        if application is not None and application.get_name() == name:
-            return application
-    return None
 
 
 def find_boxes(application):
@@ -187,24 +142,6 @@ class Recorder:
         return taken
 
 
-def key(keysym):
-    Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
-
-
-def with_modifier(mask, keysym):
-    Atspi.generate_keyboard_event(mask, None, Atspi.KeySynthType.LOCKMODIFIERS)
-    key(keysym)
-    Atspi.generate_keyboard_event(mask, None, Atspi.KeySynthType.UNLOCKMODIFIERS)
-
-
-SHIFT = 1 << Atspi.ModifierType.SHIFT
-CONTROL = 1 << Atspi.ModifierType.CONTROL
-
-
-def typed(text):
-    Atspi.generate_keyboard_event(0, text, Atspi.KeySynthType.STRING)
-
-
 def read(box):
     """Text, caret and selection as AT-SPI answers for `box`."""
     try:
@@ -274,8 +211,7 @@ def drive(name, box, start_text, first, second, exact, recorder):
 
     # With no window manager the window becomes active when clicked; the
     # click puts the caret somewhere, End then where the keys begin.
-    extents = Atspi.Component.get_extents(box, Atspi.CoordType.SCREEN)
-    Atspi.generate_mouse_event(extents.x + extents.width // 2, extents.y + extents.height // 2, "b1c")
+    click(box)
     wait_for(f"{name} to have the focus", lambda: box.get_state_set().contains(Atspi.StateType.FOCUSED))
     key(END)
     line.cursor = line.anchor = len(line.text)
@@ -341,9 +277,7 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     program = os.path.realpath(sys.argv[1])
-    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                       LC_NUMERIC="pl_PL.UTF-8")
-    environment.pop("LC_ALL", None)
+    environment = window_environment()
     window = None
     try:
         Atspi.init()

@@ -4,6 +4,7 @@
 
 #include "plan/PlanWindow.h"
 #include "sheets/JointDrawing.h"
+#include "tests/plan/ExamplePlan.h"
 #include "widgets/PaintedView.h"
 #include "tests/plan/MessageBoxAnswer.h"
 
@@ -26,13 +27,6 @@
 #include <QUrl>
 
 namespace {
-
-const QByteArray kExample =
-    "joint;diameter;length;left;right;machine;angle\n"
-    "A-1;273;16;1,4;2,4;VIETZ EV 16-30;45\n"
-    "A-2;273;16;1,4;2,4;1;66\n"
-    "A-3;1626;100;1,4;2,4;1;89\n"
-    "A-4;168;x;1,4;2,4;;\n";
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
