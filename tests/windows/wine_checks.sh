@@ -1,6 +1,7 @@
 # What the tests of the Windows packages share, sourced by them: running a program in
 # their own Wine prefix (WINEPREFIX) with nothing of the build on its PATH, the README's
-# calculator example, the main window found by its title, and the tally of checks.
+# calculator example, the main window and the plan window found by their titles, and
+# the tally of checks.
 # Needs: wine_run (scripts/wine-run.sh), scratch (a folder of the test's own).
 
 run() { env -u WINEPATH "$wine_run" "$WINEPREFIX" "" "$@"; }
@@ -17,12 +18,14 @@ readme_example() {
   diff <(printf '%s\n' "$expected" | sed 's/$/\r/') "$scratch/example.txt"
 }
 
-# FOLDER's QUORVANEL.exe opens its window, found by its title among the X server's
-# windows; its picture saved in SCREENSHOT when given. The program is left running.
-window_opens() {
-  local folder=$1 screenshot=${2:-} title='Dobór kątów łuków' window="" previous="" current
+# PROGRAM, started with ARGUMENTS, opens a window titled TITLE, found among the X
+# server's windows; its picture saved in SCREENSHOT when that is not empty. The
+# program is left running.
+window_titled() {
+  local title=$1 screenshot=$2 window="" previous="" current
+  shift 2
   set_separator ,
-  run "$folder/QUORVANEL.exe" &
+  run "$@" &
   for _ in $(seq 120); do
     window=$(xwininfo -root -tree | awk -v name="\"$title\":" 'index($0, name) {print $1}')
     [ -n "$window" ] && break
@@ -39,6 +42,17 @@ window_opens() {
   done
   import -window "$window" "$screenshot"
   echo "wrote $screenshot"
+}
+
+# FOLDER's QUORVANEL.exe opens its window; its picture saved in SCREENSHOT when given.
+window_opens() { window_titled 'Dobór kątów łuków' "${2:-}" "$1/QUORVANEL.exe"; }
+
+# FOLDER's quorvanel-plan.exe opens the plan PLAN (a Unix path) in its window, titled
+# with the plan's file name; its picture saved in SCREENSHOT when given.
+plan_window_opens() {
+  local folder=$1 plan=$2 screenshot=${3:-}
+  window_titled "Plan gięcia linii — $(basename "$plan")" "$screenshot" \
+    "$folder/quorvanel-plan.exe" "$(run winepath -w "$plan" | tr -d '\r')"
 }
 
 passed=0 failed=0
