@@ -67,7 +67,13 @@ QByteArray CalcSchedule(const QString& path, const QString& separator) {
     QProcess calc;
     calc.start(QUORVANEL_CALC, {"--separator", separator, "--schedule", path});
     if (!calc.waitForFinished(60000)) qFatal("quorvanel-calc did not finish");
-    return calc.readAllStandardOutput();
+    QByteArray output = calc.readAllStandardOutput();
+#if defined(Q_OS_WIN)
+    // Redirected, the calculator writes Windows line ends; the plan's results have LF.
+    if (output.count("\r\n") != output.count('\n')) qFatal("quorvanel-calc wrote a line end other than CR LF");
+    output.replace("\r\n", "\n");
+#endif
+    return output;
 }
 
 }  // namespace

@@ -1,37 +1,12 @@
 #include "Poppler.h"
 
-#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 namespace {
-
-#ifdef _WIN32
-// Under Wine the tools are the host's, which read Unix file names; Wine's kernel32
-// gives the Unix name of a Windows path. On Windows itself the path stays as it is.
-QString ToolPath(const QString& path) {
-    using UnixName = char* (*)(const wchar_t*);
-    const auto unixName = reinterpret_cast<UnixName>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
-    if (unixName == nullptr) return path;
-    const std::wstring windows = QDir::toNativeSeparators(path).toStdWString();
-    char* name = unixName(windows.c_str());
-    EXPECT_NE(name, nullptr) << "no Unix name for " << path.toStdString();
-    if (name == nullptr) return path;
-    const QString result = QString::fromUtf8(name);
-    HeapFree(GetProcessHeap(), 0, name);
-    return result;
-}
-#else
-QString ToolPath(const QString& path) { return path; }
-#endif
 
 QByteArray Run(const QString& program, const QStringList& arguments) {
     QProcess process;
@@ -48,7 +23,7 @@ QStringList PdfPageLines(const QString& pdf, int page) {
     const QString text = QString::fromUtf8(
         Run(QStringLiteral(QUORVANEL_PDFTOTEXT),
             {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-f"),
-             QString::number(page), QStringLiteral("-l"), QString::number(page), ToolPath(pdf), QStringLiteral("-")}));
+             QString::number(page), QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")}));
     QStringList lines;
     static const QRegularExpression spaces(QStringLiteral(" +"));
     for (QString line : text.split(QLatin1Char('\n'))) {
@@ -60,7 +35,7 @@ QStringList PdfPageLines(const QString& pdf, int page) {
 }
 
 QString PdfInfo(const QString& pdf, const QString& field) {
-    const QString report = QString::fromUtf8(Run(QStringLiteral(QUORVANEL_PDFINFO), {ToolPath(pdf)}));
+    const QString report = QString::fromUtf8(Run(QStringLiteral(QUORVANEL_PDFINFO), {pdf}));
     for (const QString& line : report.split(QLatin1Char('\n'))) {
         if (line.startsWith(field + QLatin1Char(':'))) return line.mid(field.size() + 1).trimmed();
     }
@@ -68,7 +43,7 @@ QString PdfInfo(const QString& pdf, const QString& field) {
 }
 
 QStringList PdfFontRows(const QString& pdf) {
-    QStringList rows = QString::fromUtf8(Run(QStringLiteral(QUORVANEL_PDFFONTS), {ToolPath(pdf)})).split(QLatin1Char('\n'));
+    QStringList rows = QString::fromUtf8(Run(QStringLiteral(QUORVANEL_PDFFONTS), {pdf})).split(QLatin1Char('\n'));
     rows.removeAll(QString());
     return rows.mid(2);  // after the header and its rule
 }
@@ -78,6 +53,6 @@ QImage PdfPageImage(const QString& pdf, int page, int dpi) {
     const QString prefix = folder.filePath(QStringLiteral("page"));
     Run(QStringLiteral(QUORVANEL_PDFTOPPM),
         {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), QString::number(page),
-         QStringLiteral("-l"), QString::number(page), QStringLiteral("-singlefile"), ToolPath(pdf), ToolPath(prefix)});
+         QStringLiteral("-l"), QString::number(page), QStringLiteral("-singlefile"), pdf, prefix});
     return QImage(prefix + QStringLiteral(".png"));
 }
