@@ -3,10 +3,6 @@
 PlanRecalculation::PlanRecalculation(TFormatSettings settings) : settings_(settings), schedule_(std::make_unique<ScheduleRow>(settings)) {}
 
 void PlanRecalculation::Recalculate(PlanRow& row, const UsedColumns& used) {
-    ScheduleInput input;
-    for (InputColumn column : AllInputColumns) {
-        if (used.Has(column)) input.texts[static_cast<std::size_t>(column)] = row.Input(column);
-    }
-    row.failed = !schedule_->Fill(input, cells_);
+    row.failed = !schedule_->Fill(InputOf(row, used), cells_);
     row.results = PackedResults(cells_);
 }

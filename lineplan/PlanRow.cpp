@@ -44,3 +44,11 @@ RowStanding StandingOf(const PlanRow& row) {
     if (fits == "nie") return RowStanding::DoesNotFit;
     return RowStanding::Unknown;
 }
+
+ScheduleInput InputOf(const PlanRow& row, const UsedColumns& used) {
+    ScheduleInput input;
+    for (InputColumn column : AllInputColumns) {
+        if (used.Has(column)) input.texts[static_cast<std::size_t>(column)] = row.Input(column);
+    }
+    return input;
+}

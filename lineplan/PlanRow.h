@@ -53,6 +53,10 @@ private:
     std::array<bool, kInputColumnCount> used_{};
 };
 
+// The row's texts as the schedule reads them: the columns the plan does not
+// use are absent, as in a file without them.
+ScheduleInput InputOf(const PlanRow& row, const UsedColumns& used);
+
 // How a row stands for the status bar and the view choice: its error first,
 // else the plain joint's answer ("tak", "nie", or neither for "—" or no angle).
 enum class RowStanding { Fits, DoesNotFit, Failed, Unknown };

@@ -1,62 +1,69 @@
 #include "plan/JointDetails.h"
 
-#include "lineplan/PlanModel.h"
-
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
 
-QString Input(const PlanRow& row, InputColumn column) { return FromUtf8(row.Input(column)); }
-
-QString Result(const PlanRow& row, OutputColumn column) {
-    return FromUtf8(row.results.Get(column).value_or(""));
-}
+QString Tr(const char* text) { return QCoreApplication::translate("PlanModel", text); }
 
 QString Or(const QString& text, const QString& otherwise) { return text.isEmpty() ? otherwise : text; }
 
+// A figure that is a number, not "—" or missing.
+bool Known(const QString& text) { return !text.isEmpty() && text != QStringLiteral("—"); }
+
+QString Answer(const JointPlan& plan) {
+    if (plan.fits == QLatin1String("tak")) return Tr("mieści się");
+    if (plan.fits == QLatin1String("nie")) return Tr("nie mieści się: %1").arg(plan.reason);
+    return Tr("nie da się tego ocenić");
+}
+
+void AddPlacement(QStringList& lines, const QString& kind, const JointPlan& plan) {
+    if (Known(plan.bendStart) && Known(plan.bendEnd))
+        lines << Tr("%1: łuk od %2 m do %3 m od lewego końca.").arg(kind, plan.bendStart, plan.bendEnd);
+    if (plan.marks.empty()) return;
+    lines << Tr("%1: znaczniki ciągnięć (ciągnięcie: położenie od lewego końca, kąt po ciągnięciu):").arg(kind);
+    for (const SheetMark& mark : plan.marks)
+        lines << Tr("  %1: %2 m, %3°").arg(mark.pull).arg(mark.positionText, mark.angleText);
+}
+
 }  // namespace
 
-QString JointDetails(const PlanModel& model, int row) {
-    if (row < 0 || row >= model.rowCount()) return {};
-    const PlanRow& joint = model.Row(row);
-    const auto tr = [](const char* text) { return PlanModel::tr(text); };
+QString JointDetails(const BendSheet& sheet, int row) {
     QStringList lines;
-    lines << tr("Sztanga %1 (wiersz %2): średnica %3 mm, długość %4 m, prostka lewa %5 m, prostka prawa %6 m.")
-                 .arg(Or(Input(joint, InputColumn::Joint), tr("bez nazwy")))
+    lines << Tr("Sztanga %1 (wiersz %2): średnica %3 mm, długość %4 m, prostka lewa %5 m, prostka prawa %6 m.")
+                 .arg(Or(sheet.joint, Tr("bez nazwy")))
                  .arg(row + 1)
-                 .arg(Input(joint, InputColumn::Diameter), Input(joint, InputColumn::Length),
-                      Input(joint, InputColumn::Left), Input(joint, InputColumn::Right));
-    const QString machine = Input(joint, InputColumn::Machine);
-    lines << (machine.isEmpty() ? tr("Giętarka nie jest wybrana.") : tr("Giętarka: %1.").arg(machine));
-    if (joint.failed) {
-        lines << tr("Przeliczenie się nie udało: %1").arg(Result(joint, OutputColumn::Error));
+                 .arg(sheet.diameter, sheet.length, sheet.left, sheet.right);
+    lines << (sheet.machine.isEmpty() ? Tr("Giętarka nie jest wybrana.") : Tr("Giętarka: %1.").arg(sheet.machine));
+    if (sheet.Failed()) {
+        lines << Tr("Przeliczenie się nie udało: %1").arg(sheet.error);
         return lines.join(QLatin1Char('\n'));
     }
-    lines << tr("Zakładany promień gięcia %1 D; długość łuku %2 m; maksymalny kąt gięcia %3°.")
-                 .arg(Result(joint, OutputColumn::RadiusFactor), Result(joint, OutputColumn::ArcLength),
-                      Result(joint, OutputColumn::MaxAngle));
-    if (!machine.isEmpty()) {
-        lines << tr("Giętarka zostawia prostki %1 m i %2 m, posuw %3 cm, kąt skoku %4°; sztanga ma %5 skoków.")
-                     .arg(Result(joint, OutputColumn::MachineLeft), Result(joint, OutputColumn::MachineRight),
-                          Result(joint, OutputColumn::FeedStep), Result(joint, OutputColumn::StepAngle),
-                          Result(joint, OutputColumn::StepCount));
-        lines << tr("Całkowity kąt gięcia sztangi %1°, sztangi spiralnej %2°.")
-                     .arg(Result(joint, OutputColumn::TotalAngle), Result(joint, OutputColumn::SpiralTotalAngle));
+    lines << Tr("Zakładany promień gięcia %1 D; długość łuku %2 m; maksymalny kąt gięcia %3°.")
+                 .arg(sheet.radiusFactor, sheet.arcLength, sheet.maxAngle);
+    if (!sheet.machine.isEmpty()) {
+        lines << Tr("Giętarka zostawia prostki %1 m i %2 m, posuw %3 cm, kąt skoku %4°; sztanga ma %5 skoków.")
+                     .arg(sheet.machineLeft, sheet.machineRight, sheet.feedStep, sheet.stepAngle, sheet.stepCount);
+        lines << Tr("Całkowity kąt gięcia sztangi %1°, sztangi spiralnej %2°.")
+                     .arg(sheet.totalAngle, sheet.spiralTotalAngle);
     }
-    const QString angle = Input(joint, InputColumn::Angle);
-    if (angle.isEmpty()) {
-        lines << tr("Kąt wymagany nie jest podany.");
+    QString asked;
+    if (!sheet.angle.isEmpty()) {
+        asked = Tr("Kąt wymagany %1°").arg(sheet.angle);
+    } else if (sheet.HasSurvey()) {
+        lines << Tr("Pomiar trasy: nachylenie przed %1°, nachylenie za %2°, zmiana kierunku %3°; z niego kąt łuku %4° "
+                    "i obrót płaszczyzny gięcia %5°.")
+                     .arg(sheet.slopeIn, sheet.slopeOut, sheet.deflection, sheet.bendAngle, sheet.roll);
+        asked = Tr("Kąt łuku %1°").arg(sheet.bendAngle);
     } else {
-        const auto answer = [&](OutputColumn fits) {
-            const QString text = Result(joint, fits);
-            if (text == QLatin1String("tak")) return tr("mieści się");
-            if (text == QLatin1String("nie")) return tr("nie mieści się");
-            return tr("nie da się tego ocenić");
-        };
-        lines << tr("Kąt wymagany %1° to %2 skoków po %3° (%4), a w sztandze spiralnej %5 skoków po %6° (%7).")
-                     .arg(angle, Result(joint, OutputColumn::Steps), Result(joint, OutputColumn::AnglePerStep),
-                          answer(OutputColumn::Fits), Result(joint, OutputColumn::SpiralSteps),
-                          Result(joint, OutputColumn::SpiralAnglePerStep), answer(OutputColumn::SpiralFits));
+        lines << Tr("Kąt wymagany nie jest podany.");
+        return lines.join(QLatin1Char('\n'));
     }
+    lines << Tr("%1 to %2 skoków po %3° (%4), a w sztandze spiralnej %5 skoków po %6° (%7).")
+                 .arg(asked, sheet.plain.steps, sheet.plain.anglePerStep, Answer(sheet.plain), sheet.spiral.steps,
+                      sheet.spiral.anglePerStep, Answer(sheet.spiral));
+    AddPlacement(lines, Tr("Sztanga"), sheet.plain);
+    AddPlacement(lines, Tr("Sztanga spiralna"), sheet.spiral);
     return lines.join(QLatin1Char('\n'));
 }

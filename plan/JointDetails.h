@@ -1,9 +1,10 @@
 #pragma once
-// The selected joint's inputs and results in full sentences, for the pane below the table.
+// The selected joint's inputs and results in full sentences, with its pull
+// marks, for the pane below the table.
+
+#include "sheets/BendSheet.h"
 
 #include <QString>
 
-class PlanModel;
-
-// Plain text, one sentence a line; empty for no row (-1).
-QString JointDetails(const PlanModel& model, int row);
+// Plain text, one sentence a line, of joint `sheet` on row `row` (0-based) of the plan.
+QString JointDetails(const BendSheet& sheet, int row);

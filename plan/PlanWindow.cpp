@@ -1,6 +1,5 @@
 #include "plan/PlanWindow.h"
 
-#include "calc/Utf8.h"
 #include "headless/HeadlessWindow.h"
 #include "lineplan/PlanClipboard.h"
 #include "lineplan/PlanFile.h"
@@ -8,7 +7,12 @@
 #include "plan/BackgroundWork.h"
 #include "plan/JointDetails.h"
 #include "plan/PlanDelegate.h"
+#include "plan/PlanMessages.h"
+#include "plan/PlanSheets.h"
 #include "regional/SystemFormatSettings.h"
+#include "sheets/JointDrawing.h"
+#include "sheets/SheetPdf.h"
+#include "widgets/PaintedView.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -25,6 +29,10 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QSplitter>
@@ -38,11 +46,7 @@ namespace {
 
 constexpr int kRecentFiles = 8;
 const QString kCsvFilter = QStringLiteral("Pliki CSV (*.csv);;Wszystkie pliki (*)");
-
-QString SeparatorText(char32_t separator) {
-    const Utf8Char character(separator);
-    return FromUtf8(character.View());
-}
+const QString kPdfFilter = QStringLiteral("Pliki PDF (*.pdf);;Wszystkie pliki (*)");
 
 std::optional<QString> DroppedCsv(const QMimeData* data) {
     if (!data || !data->hasUrls() || data->urls().size() != 1) return std::nullopt;
@@ -67,7 +71,7 @@ bool Ask(QWidget* parent, const QString& text, const QString& yes, const QString
 
 PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent)
     : QMainWindow(parent), model_(undoStack_, SystemFormatSettings()), table_(new QTableView),
-      details_(new QPlainTextEdit), status_(new QLabel) {
+      details_(new QPlainTextEdit), drawing_(new PaintedView), status_(new QLabel) {
     filter_.setSourceModel(&model_);
     table_->setModel(&filter_);
     table_->setItemDelegate(new PlanDelegate(table_));
@@ -84,13 +88,18 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent)
     table_->setAccessibleName(tr("Tabela sztang"));
     details_->setReadOnly(true);
     details_->setAccessibleName(tr("Szczegóły sztangi"));
+    drawing_->setAccessibleName(tr("Rysunek sztangi"));
     status_->setAccessibleName(tr("Podsumowanie planu"));
 
+    auto* joint = new QSplitter(Qt::Horizontal);
+    joint->addWidget(details_);
+    joint->addWidget(drawing_);
+    joint->setSizes({480, 720});
     auto* splitter = new QSplitter(Qt::Vertical);
     splitter->addWidget(table_);
-    splitter->addWidget(details_);
-    splitter->setStretchFactor(0, 4);
-    splitter->setStretchFactor(1, 1);
+    splitter->addWidget(joint);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
     setCentralWidget(splitter);
     statusBar()->addWidget(status_, 1);
     setAcceptDrops(true);
@@ -129,6 +138,11 @@ void PlanWindow::BuildMenus() {
     file->addAction(tr("&Zapisz"), QKeySequence(tr("Ctrl+S")), this, &PlanWindow::Save);
     file->addAction(tr("Zapisz &jako…"), QKeySequence(tr("Ctrl+Shift+S")), this, &PlanWindow::SaveAs);
     file->addAction(tr("&Eksportuj wyniki (CSV)…"), QKeySequence(tr("Ctrl+E")), this, &PlanWindow::Export);
+    file->addSeparator();
+    file->addAction(tr("Eksportuj karty gięcia (&PDF)…"), QKeySequence(tr("Ctrl+Shift+E")), this,
+                    &PlanWindow::ExportSheets);
+    file->addAction(tr("Podgląd &wydruku…"), QKeySequence(tr("Ctrl+Shift+P")), this, &PlanWindow::PreviewSheets);
+    file->addAction(tr("&Drukuj karty gięcia…"), QKeySequence(tr("Ctrl+P")), this, &PlanWindow::PrintSheetsDialog);
     file->addSeparator();
     file->addAction(tr("Za&kończ"), QKeySequence(tr("Ctrl+Q")), this, &QWidget::close);
 
@@ -195,7 +209,21 @@ void PlanWindow::UpdateStatus() { status_->setText(StatusText()); }
 
 QString PlanWindow::DetailsText() const { return details_->toPlainText(); }
 
-void PlanWindow::UpdateDetails() { details_->setPlainText(JointDetails(model_, CurrentSourceRow())); }
+void PlanWindow::UpdateDetails() {
+    const int row = CurrentSourceRow();
+    if (row < 0) {
+        details_->clear();
+        drawing_->SetPaint({});
+        return;
+    }
+    const PlanSheets joint(model_.Rows(), model_.Used(), model_.Settings(), {row});
+    BendSheet sheet = joint.Sheet(0);
+    details_->setPlainText(JointDetails(sheet, row));
+    drawing_->setAccessibleDescription(tr("Sztanga %1 w skali: prostki, łuk i znaczniki ciągnięć.").arg(sheet.joint));
+    drawing_->SetPaint([sheet = std::move(sheet)](QPainter& painter, const QRectF& area) {
+        PaintJointDrawing(painter, area, sheet);
+    });
+}
 
 int PlanWindow::CurrentSourceRow() const {
     const QModelIndex current = filter_.mapToSource(table_->currentIndex());
@@ -233,19 +261,19 @@ void PlanWindow::NewPlan() {
     SetPath({});
 }
 
-QString PlanWindow::AskFile(bool save, const QString& caption, const QString& suggested) {
+QString PlanWindow::AskFile(bool save, const QString& caption, const QString& suggested, const QString& filter) {
     QSettings settings;
     const QString folder = settings.value(QStringLiteral("lastFolder")).toString();
     const QString start = suggested.isEmpty() ? folder : QDir(folder).filePath(suggested);
-    const QString path = save ? QFileDialog::getSaveFileName(this, caption, start, kCsvFilter)
-                              : QFileDialog::getOpenFileName(this, caption, folder, kCsvFilter);
+    const QString path = save ? QFileDialog::getSaveFileName(this, caption, start, filter)
+                              : QFileDialog::getOpenFileName(this, caption, folder, filter);
     if (!path.isEmpty()) settings.setValue(QStringLiteral("lastFolder"), QFileInfo(path).absolutePath());
     return path;
 }
 
 void PlanWindow::Open() {
     if (!MaybeSave()) return;
-    const QString path = AskFile(false, tr("Otwórz plan"), {});
+    const QString path = AskFile(false, tr("Otwórz plan"), {}, kCsvFilter);
     if (!path.isEmpty()) OpenFile(path);
 }
 
@@ -279,14 +307,10 @@ bool PlanWindow::Load(const QString& path, bool remember) {
                 return false;
         }
     } catch (const std::bad_alloc&) {
-        QMessageBox::warning(this, tr("Plan gięcia linii"),
-                             tr("Plan „%1” nie mieści się w pamięci. Program przyjmuje plany do %2 sztang.")
-                                 .arg(QFileInfo(path).fileName(), QLocale(QLocale::Polish).toString(kMaxPlanJoints)));
+        QMessageBox::warning(this, tr("Plan gięcia linii"), TooLargeMessage(QFileInfo(path).fileName()));
         return false;
     } catch (const std::exception& error) {
-        QMessageBox::warning(this, tr("Plan gięcia linii"),
-                             tr("Nie otwarto planu „%1”.\n%2").arg(QFileInfo(path).fileName(),
-                                                                   QString::fromUtf8(error.what())));
+        QMessageBox::warning(this, tr("Plan gięcia linii"), NotOpenedMessage(QFileInfo(path).fileName(), error.what()));
         return false;
     }
     model_.Reset(std::move(plan.rows), plan.used, settings, true);
@@ -301,7 +325,7 @@ bool PlanWindow::Load(const QString& path, bool remember) {
 bool PlanWindow::Save() { return path_.isEmpty() ? SaveAs() : SaveTo(path_); }
 
 bool PlanWindow::SaveAs() {
-    const QString path = AskFile(true, tr("Zapisz plan jako"), path_.isEmpty() ? tr("plan.csv") : QFileInfo(path_).fileName());
+    const QString path = AskFile(true, tr("Zapisz plan jako"), path_.isEmpty() ? tr("plan.csv") : QFileInfo(path_).fileName(), kCsvFilter);
     return !path.isEmpty() && SaveTo(path);
 }
 
@@ -322,7 +346,7 @@ bool PlanWindow::SaveTo(const QString& path) {
 
 void PlanWindow::Export() {
     const QString suggested = QFileInfo(path_.isEmpty() ? tr("plan") : path_).completeBaseName() + tr("-wyniki.csv");
-    const QString path = AskFile(true, tr("Eksportuj wyniki"), suggested);
+    const QString path = AskFile(true, tr("Eksportuj wyniki"), suggested, kCsvFilter);
     if (!path.isEmpty()) ExportTo(path);
 }
 
@@ -334,6 +358,105 @@ bool PlanWindow::ExportTo(const QString& path) {
         return false;
     }
     return true;
+}
+
+std::vector<int> PlanWindow::SelectedRows() const {
+    std::set<int> rows;
+    for (const auto& [row, column] : SelectedCells()) rows.insert(row);
+    return {rows.begin(), rows.end()};
+}
+
+std::optional<std::vector<int>> PlanWindow::ChooseSheetJoints() {
+    if (model_.rowCount() == 0) {
+        QMessageBox::information(this, tr("Plan gięcia linii"), tr("Plan nie ma sztang, z których można zrobić karty gięcia."));
+        return std::nullopt;
+    }
+    std::vector<int> selected = SelectedRows();
+    if (selected.empty() || static_cast<int>(selected.size()) == model_.rowCount()) return AllJoints(model_.Rows().size());
+    QMessageBox question(QMessageBox::Question, tr("Plan gięcia linii"),
+                         tr("Karty gięcia wszystkich sztang planu (%1) czy tylko zaznaczonych (%2)?")
+                             .arg(model_.rowCount())
+                             .arg(selected.size()),
+                         QMessageBox::NoButton, this);
+    QPushButton* all = question.addButton(tr("Wszystkich"), QMessageBox::AcceptRole);
+    QPushButton* chosen = question.addButton(tr("Zaznaczonych"), QMessageBox::AcceptRole);
+    QPushButton* cancel = question.addButton(tr("Anuluj"), QMessageBox::RejectRole);
+    question.setDefaultButton(all);
+    question.setEscapeButton(cancel);
+    question.exec();
+    if (question.clickedButton() == all) return AllJoints(model_.Rows().size());
+    if (question.clickedButton() == chosen) return selected;
+    return std::nullopt;
+}
+
+bool PlanWindow::PaintWithProgress(const QString& label,
+                                   const std::function<PaintOutcome(const SheetProgress&)>& paint) {
+    QProgressDialog progress(label, tr("Anuluj"), 0, 0, this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    // A modal dialog's setValue lets the window repaint between pages.
+    const SheetProgress shown = [&progress](int done, int total) {
+        progress.setMaximum(total);
+        progress.setValue(done);
+        return !progress.wasCanceled();
+    };
+    try {
+        if (paint(shown) == PaintOutcome::Cancelled) {
+            statusBar()->showMessage(tr("Przerwano: %1").arg(label), 10000);
+            return false;
+        }
+    } catch (const SheetPaintError& error) {
+        QMessageBox::warning(this, tr("Plan gięcia linii"), QString::fromUtf8(error.what()));
+        return false;
+    }
+    return true;
+}
+
+bool PlanWindow::ExportSheetsTo(const QString& path, std::vector<int> joints) {
+    const PlanSheets sheets(model_.Rows(), model_.Used(), model_.Settings(), std::move(joints));
+    return PaintWithProgress(tr("Zapisywanie kart gięcia…"), [&](const SheetProgress& progress) {
+        return WriteSheetsPdf(path, sheets, SheetHeading(PlanName()), progress);
+    });
+}
+
+bool PlanWindow::PrintSheets(QPrinter& printer, std::vector<int> joints) {
+    const PlanSheets sheets(model_.Rows(), model_.Used(), model_.Settings(), std::move(joints));
+    return PaintWithProgress(tr("Drukowanie kart gięcia…"), [&](const SheetProgress& progress) {
+        return PaintSheets(printer, sheets, SheetHeading(PlanName()), progress);
+    });
+}
+
+void PlanWindow::ExportSheets() {
+    std::optional<std::vector<int>> joints = ChooseSheetJoints();
+    if (!joints) return;
+    const QString suggested = QFileInfo(path_.isEmpty() ? tr("plan") : path_).completeBaseName() + tr("-karty.pdf");
+    const QString path = AskFile(true, tr("Eksportuj karty gięcia"), suggested, kPdfFilter);
+    if (!path.isEmpty()) ExportSheetsTo(path, std::move(*joints));
+}
+
+void PlanWindow::PreviewSheets() {
+    std::optional<std::vector<int>> joints = ChooseSheetJoints();
+    if (!joints) return;
+    QPrinter printer(QPrinter::HighResolution);
+    UseSheetPage(printer);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setWindowTitle(tr("Podgląd wydruku — %1").arg(PlanName()));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this, &joints](QPrinter* shown) { PrintSheets(*shown, *joints); });
+    preview.exec();
+}
+
+void PlanWindow::PrintSheetsDialog() {
+    std::optional<std::vector<int>> joints = ChooseSheetJoints();
+    if (!joints) return;
+    QPrinter printer(QPrinter::HighResolution);
+    UseSheetPage(printer);
+    printer.setDocName(PlanName());
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(tr("Drukuj karty gięcia"));
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    dialog.setMinMax(1, DocumentPageCount(static_cast<long long>(joints->size())));
+    if (dialog.exec() == QDialog::Accepted) PrintSheets(printer, std::move(*joints));
 }
 
 void PlanWindow::WriteRecovery() {
@@ -388,7 +511,7 @@ void PlanWindow::FillRecentMenu() {
 void PlanWindow::RestoreSettings() {
     QSettings settings;
     // Room for the joint's inputs and its first results on a first start.
-    if (!restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray())) resize(1200, 520);
+    if (!restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray())) resize(1200, 680);
     table_->horizontalHeader()->restoreState(settings.value(QStringLiteral("window/columns")).toByteArray());
     // A saved order of columns would fight the file order; the header keeps widths and hidden columns.
     table_->sortByColumn(-1, Qt::AscendingOrder);
@@ -476,8 +599,7 @@ void PlanWindow::AddJoint() {
 }
 
 void PlanWindow::RemoveJoints() {
-    std::vector<int> rows;
-    for (const auto& [row, column] : SelectedCells()) rows.push_back(row);
+    std::vector<int> rows = SelectedRows();
     if (rows.empty() && CurrentSourceRow() >= 0) rows.push_back(CurrentSourceRow());
     model_.RemoveRows(std::move(rows));
 }

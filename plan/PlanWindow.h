@@ -8,14 +8,20 @@
 #include "lineplan/PlanFilterModel.h"
 #include "lineplan/PlanModel.h"
 #include "lineplan/RecoveryStore.h"
+#include "sheets/SheetDocument.h"
 
 #include <QMainWindow>
 #include <QTimer>
 #include <QUndoStack>
 
+#include <optional>
+#include <vector>
+
 class QLabel;
 class QMenu;
+class PaintedView;
 class QPlainTextEdit;
+class QPrinter;
 class QTableView;
 
 class PlanWindow : public QMainWindow {
@@ -31,6 +37,14 @@ public:
     // Writes the plan to `path` and makes it the plan's file; false after a message saying why not.
     bool SaveTo(const QString& path);
     bool ExportTo(const QString& path);
+    // The bend sheets of the plan's rows `joints`, as PDF to `path` or on
+    // `printer`, behind a progress dialog that can cancel them; false after a
+    // message saying why not, or when cancelled.
+    bool ExportSheetsTo(const QString& path, std::vector<int> joints);
+    bool PrintSheets(QPrinter& printer, std::vector<int> joints);
+    // The joints to make sheets of: all, or the selected rows when the user
+    // chooses them; none when the plan is empty or the user cancelled.
+    std::optional<std::vector<int>> ChooseSheetJoints();
     // At start: offers the recovery copy of a plan left unsaved, if there is one.
     void OfferRecovery();
     // The unsaved-changes question when there are unsaved changes: true to go on.
@@ -43,6 +57,7 @@ public:
     QString FilePath() const { return path_; }
     QString StatusText() const;
     QString DetailsText() const;
+    PaintedView& Drawing() { return *drawing_; }
 
     void Copy();
     void Cut();
@@ -65,6 +80,11 @@ private:
     bool Save();
     bool SaveAs();
     void Export();
+    void ExportSheets();
+    void PreviewSheets();
+    void PrintSheetsDialog();
+    // What is painted, with its progress shown, and said when it fails.
+    bool PaintWithProgress(const QString& label, const std::function<PaintOutcome(const SheetProgress&)>& paint);
     void SetPath(const QString& path);
     void UpdateTitle();
     void UpdateStatus();
@@ -72,12 +92,14 @@ private:
     void AddRecent(const QString& path);
     void FillRecentMenu();
     QString PlanName() const;
-    QString AskFile(bool save, const QString& caption, const QString& suggested);
+    QString AskFile(bool save, const QString& caption, const QString& suggested, const QString& filter);
     void RestoreSettings();
     void SaveSettings() const;
     // The selected cells, in table order, as source (row, column) pairs.
     std::vector<std::pair<int, int>> SelectedCells() const;
     int CurrentSourceRow() const;
+    // The source rows with a selected cell, in file order.
+    std::vector<int> SelectedRows() const;
 
     QUndoStack undoStack_;
     PlanModel model_;
@@ -88,6 +110,7 @@ private:
     QString path_;
     QTableView* table_;
     QPlainTextEdit* details_;
+    PaintedView* drawing_;
     QLabel* status_;
     QMenu* recentMenu_ = nullptr;
 };

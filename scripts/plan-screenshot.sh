@@ -33,6 +33,6 @@ grab() {
     echo "the window did not settle on screen" >&2
     return 1
 }
-xvfb-run --auto-servernum --server-args="-screen 0 1280x600x24" \
+xvfb-run --auto-servernum --server-args="-screen 0 1280x720x24" \
     bash -c "$(declare -f grab); grab \"\$0\" \"\$1\" \"\$2\" \"\$3\"" "$binary" "$plan" "$output" "$settings"
 echo "wrote $output"

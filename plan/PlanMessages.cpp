@@ -1,0 +1,28 @@
+#include "plan/PlanMessages.h"
+
+#include "calc/Utf8.h"
+#include "lineplan/PlanFile.h"
+#include "lineplan/PlanModel.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("PlanWindow", text); }
+
+}  // namespace
+
+QString SeparatorText(char32_t separator) {
+    const Utf8Char character(separator);
+    return FromUtf8(character.View());
+}
+
+QString NotOpenedMessage(const QString& name, const char* why) {
+    return Tr("Nie otwarto planu „%1”.\n%2").arg(name, QString::fromUtf8(why));
+}
+
+QString TooLargeMessage(const QString& name) {
+    return Tr("Plan „%1” nie mieści się w pamięci. Program przyjmuje plany do %2 sztang.")
+        .arg(name, QLocale(QLocale::Polish).toString(kMaxPlanJoints));
+}
