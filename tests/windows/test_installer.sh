@@ -2,11 +2,11 @@
 # The Windows installer as an IT department deploys it, in a new Wine prefix whose PATH
 # holds nothing of the build: made by cpack with its version information; installed
 # silently for all users over an older version, which it replaces; the programs start
-# from the installed folder (the plan window on the README's example plan); the
-# Start-menu entries and the Apps & features entry are there; the silent uninstall
-# leaves nothing of its own, and the user's files and settings as they were. Then the
-# same per user, into a folder given with /D=, with the desktop shortcuts, uninstalled
-# by the entry's own command.
+# from the installed folder (the plan window on the README's example plan, whose
+# sheets it also writes as PDF); the Start-menu entries and the Apps & features entry
+# are there; the silent uninstall leaves nothing of its own, and the user's files and
+# settings as they were. Then the same per user, into a folder given with /D=, with the
+# desktop shortcuts, uninstalled by the entry's own command.
 # Usage: test_installer.sh BUILD_DIR README VERSION   (on an X display: xvfb-run)
 #   CPACK names the cpack to run (default: the one on PATH).
 set -euo pipefail
@@ -23,7 +23,7 @@ source "$here/wine_checks.sh"
 # The programs with their Start-menu labels, and the files beside them.
 programs=(QUORVANEL.exe "Dobór kątów łuków" quorvanel-plan.exe "Plan gięcia linii")
 files=(QUORVANEL.exe quorvanel-calc.exe quorvanel-plan.exe Uninstall.exe README.txt
-       Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll
+       Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll
        translations/qtbase_pl.qm libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
 key='Software\Microsoft\Windows\CurrentVersion\Uninstall\QUORVANEL'
 # The README's example plan, which the plan window opens.
@@ -224,6 +224,7 @@ check user_things_kept
 check readme_example "$machine_folder" "$readme"
 check window_opens "$machine_folder"
 check plan_window_opens "$machine_folder" "$example_plan"
+check plan_sheets_written "$machine_folder" "$example_plan"
 restart_wine
 check registry_file_holds_the_entry
 

@@ -1,7 +1,7 @@
 # What the tests of the Windows packages share, sourced by them: running a program in
 # their own Wine prefix (WINEPREFIX) with nothing of the build on its PATH, the README's
-# calculator example, the main window and the plan window found by their titles, and
-# the tally of checks.
+# calculator example, the main window and the plan window found by their titles, the
+# plan's sheets written as PDF, and the tally of checks.
 # Needs: wine_run (scripts/wine-run.sh), scratch (a folder of the test's own).
 
 run() { env -u WINEPATH "$wine_run" "$WINEPREFIX" "" "$@"; }
@@ -53,6 +53,23 @@ plan_window_opens() {
   local folder=$1 plan=$2 screenshot=${3:-}
   window_titled "Plan gięcia linii — $(basename "$plan")" "$screenshot" \
     "$folder/quorvanel-plan.exe" "$(run winepath -w "$plan" | tr -d '\r')"
+}
+
+# FOLDER's quorvanel-plan.exe --pdf writes the sheets of the plan PLAN (a Unix path),
+# whose last row fails, as the README's does: exit code 1, the failed joints counted on
+# standard error, and as poppler reads the file a summary page and a page per joint.
+plan_sheets_written() {
+  local folder=$1 plan=$2 pdf=$scratch/sheets.pdf status=0 joints pages
+  rm -f "$pdf"
+  set_separator ,
+  run "$folder/quorvanel-plan.exe" --pdf "$(run winepath -w "$pdf" | tr -d '\r')" \
+    "$(run winepath -w "$plan" | tr -d '\r')" 2> "$scratch/sheets.err" || status=$?
+  [ "$status" -eq 1 ] || { echo "--pdf exited with $status, expected 1:"; cat "$scratch/sheets.err"; return 1; }
+  joints=$(( $(grep -c . "$plan") - 1 ))
+  grep -qF "Sztang z błędem: 1 z $joints; ich karty mówią, dlaczego." "$scratch/sheets.err" \
+    || { echo "stderr of --pdf:"; cat "$scratch/sheets.err"; return 1; }
+  pages=$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')
+  [ "$pages" = $((joints + 1)) ] || { echo "$pdf has '$pages' pages, expected $((joints + 1))"; return 1; }
 }
 
 passed=0 failed=0
