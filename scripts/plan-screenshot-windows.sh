@@ -29,6 +29,5 @@ inside() {
   plan_window_opens "$WINEPREFIX/drive_c/Program Files/QUORVANEL" "$plan" "$output"
 }
 export here wine_run plan output
-export -f inside
 xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24" \
-  bash -c 'inside "$1"' inside "${setups[0]}"
+  bash -c "$(declare -f inside); inside \"\$0\"" "${setups[0]}"
