@@ -22,7 +22,7 @@ void AddPlacement(QStringList& lines, const QString& kind, const JointPlan& plan
     if (Known(plan.bendStart) && Known(plan.bendEnd))
         lines << Tr("%1: łuk od %2 m do %3 m od lewego końca.").arg(kind, plan.bendStart, plan.bendEnd);
     if (plan.marks.empty()) return;
-    lines << Tr("%1: znaczniki ciągnięć (ciągnięcie: położenie od lewego końca, kąt po ciągnięciu):").arg(kind);
+    lines << Tr("%1: znaczniki skoków (skok: położenie od lewego końca, kąt po skoku):").arg(kind);
     for (const SheetMark& mark : plan.marks)
         lines << Tr("  %1: %2 m, %3°").arg(mark.pull).arg(mark.positionText, mark.angleText);
 }

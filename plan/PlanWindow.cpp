@@ -56,15 +56,23 @@ std::optional<QString> DroppedCsv(const QMimeData* data) {
     return url.toLocalFile();
 }
 
+// A question with answers of its own, the first the default and the last
+// the one Escape gives; the index of the answer given.
+std::size_t Answer(QWidget* parent, const QString& text,
+                   std::initializer_list<std::pair<QString, QMessageBox::ButtonRole>> answers) {
+    QMessageBox question(QMessageBox::Question, PlanWindow::tr("Plan gięcia linii"), text, QMessageBox::NoButton, parent);
+    std::vector<QPushButton*> buttons;
+    for (const auto& [answer, role] : answers) buttons.push_back(question.addButton(answer, role));
+    question.setDefaultButton(buttons.front());
+    question.setEscapeButton(buttons.back());
+    question.exec();
+    const auto given = std::find(buttons.begin(), buttons.end(), question.clickedButton());
+    return static_cast<std::size_t>(std::min(given, buttons.end() - 1) - buttons.begin());
+}
+
 // A question with two answers of its own; true for the first.
 bool Ask(QWidget* parent, const QString& text, const QString& yes, const QString& no) {
-    QMessageBox question(QMessageBox::Question, PlanWindow::tr("Plan gięcia linii"), text, QMessageBox::NoButton, parent);
-    QPushButton* first = question.addButton(yes, QMessageBox::AcceptRole);
-    QPushButton* second = question.addButton(no, QMessageBox::RejectRole);
-    question.setDefaultButton(first);
-    question.setEscapeButton(second);
-    question.exec();
-    return question.clickedButton() == first;
+    return Answer(parent, text, {{yes, QMessageBox::AcceptRole}, {no, QMessageBox::RejectRole}}) == 0;
 }
 
 }  // namespace
@@ -237,16 +245,12 @@ void PlanWindow::SetPath(const QString& path) {
 
 bool PlanWindow::MaybeSave() {
     if (undoStack_.isClean()) return true;
-    QMessageBox question(QMessageBox::Question, tr("Plan gięcia linii"),
-                         tr("Zapisać zmiany w planie „%1”?").arg(PlanName()), QMessageBox::NoButton, this);
-    QPushButton* save = question.addButton(tr("Zapisz"), QMessageBox::AcceptRole);
-    QPushButton* discard = question.addButton(tr("Nie zapisuj"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = question.addButton(tr("Anuluj"), QMessageBox::RejectRole);
-    question.setDefaultButton(save);
-    question.setEscapeButton(cancel);
-    question.exec();
-    if (question.clickedButton() == save) return Save();
-    if (question.clickedButton() == discard) {
+    const std::size_t answer = Answer(this, tr("Zapisać zmiany w planie „%1”?").arg(PlanName()),
+                                      {{tr("Zapisz"), QMessageBox::AcceptRole},
+                                       {tr("Nie zapisuj"), QMessageBox::DestructiveRole},
+                                       {tr("Anuluj"), QMessageBox::RejectRole}});
+    if (answer == 0) return Save();
+    if (answer == 1) {
         recovery_.Remove();
         return true;
     }
@@ -373,43 +377,39 @@ std::optional<std::vector<int>> PlanWindow::ChooseSheetJoints() {
     }
     std::vector<int> selected = SelectedRows();
     if (selected.empty() || static_cast<int>(selected.size()) == model_.rowCount()) return AllJoints(model_.Rows().size());
-    QMessageBox question(QMessageBox::Question, tr("Plan gięcia linii"),
-                         tr("Karty gięcia wszystkich sztang planu (%1) czy tylko zaznaczonych (%2)?")
-                             .arg(model_.rowCount())
-                             .arg(selected.size()),
-                         QMessageBox::NoButton, this);
-    QPushButton* all = question.addButton(tr("Wszystkich"), QMessageBox::AcceptRole);
-    QPushButton* chosen = question.addButton(tr("Zaznaczonych"), QMessageBox::AcceptRole);
-    QPushButton* cancel = question.addButton(tr("Anuluj"), QMessageBox::RejectRole);
-    question.setDefaultButton(all);
-    question.setEscapeButton(cancel);
-    question.exec();
-    if (question.clickedButton() == all) return AllJoints(model_.Rows().size());
-    if (question.clickedButton() == chosen) return selected;
+    const std::size_t answer =
+        Answer(this,
+               tr("Karty gięcia wszystkich sztang planu (%1) czy tylko zaznaczonych (%2)?")
+                   .arg(model_.rowCount())
+                   .arg(selected.size()),
+               {{tr("Wszystkich"), QMessageBox::AcceptRole},
+                {tr("Zaznaczonych"), QMessageBox::AcceptRole},
+                {tr("Anuluj"), QMessageBox::RejectRole}});
+    if (answer == 0) return AllJoints(model_.Rows().size());
+    if (answer == 1) return selected;
     return std::nullopt;
 }
 
 bool PlanWindow::PaintWithProgress(const QString& label,
                                    const std::function<PaintOutcome(const SheetProgress&)>& paint) {
-    QProgressDialog progress(label, tr("Anuluj"), 0, 0, this);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
-    // A modal dialog's setValue lets the window repaint between pages.
-    const SheetProgress shown = [&progress](int done, int total) {
-        progress.setMaximum(total);
-        progress.setValue(done);
-        return !progress.wasCanceled();
-    };
+    PaintOutcome outcome = PaintOutcome::Done;
     try {
-        if (paint(shown) == PaintOutcome::Cancelled) {
-            statusBar()->showMessage(tr("Przerwano: %1").arg(label), 10000);
-            return false;
-        }
+        // Gone before any message: it would show itself over the message box after its delay.
+        QProgressDialog progress(label, tr("Anuluj"), 0, 0, this);
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(500);
+        // A modal dialog's setValue lets the window repaint between pages.
+        outcome = paint([&progress](int done, int total) {
+            progress.setMaximum(total);
+            progress.setValue(done);
+            return !progress.wasCanceled();
+        });
     } catch (const SheetPaintError& error) {
         QMessageBox::warning(this, tr("Plan gięcia linii"), QString::fromUtf8(error.what()));
         return false;
     }
-    return true;
+    if (outcome == PaintOutcome::Cancelled) statusBar()->showMessage(tr("Przerwano: %1").arg(label), 10000);
+    return outcome == PaintOutcome::Done;
 }
 
 bool PlanWindow::ExportSheetsTo(const QString& path, std::vector<int> joints) {

@@ -13,6 +13,10 @@
 #include <cstdio>
 #include <cstring>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace {
 
 const char kOption[] = "--pdf";
@@ -27,6 +31,13 @@ void Say(const QString& message) {
 bool SheetsCommandAsked(int argc, char** argv) { return argc > 1 && std::strcmp(argv[1], kOption) == 0; }
 
 SheetsExit RunSheetsCommand(const QStringList& arguments) {
+#ifdef _WIN32
+    // A window program has no console of its own: its messages go to the
+    // console it was started from, unless standard error is redirected.
+    const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+    if ((error == nullptr || error == INVALID_HANDLE_VALUE) && AttachConsole(ATTACH_PARENT_PROCESS))
+        std::freopen("CONOUT$", "w", stderr);
+#endif
     if (arguments.size() != 4 || arguments.at(1) != QLatin1String(kOption)) {
         Say(QStringLiteral("Użycie: quorvanel-plan --pdf KARTY.pdf PLAN.csv"));
         return SheetsExit::Misuse;

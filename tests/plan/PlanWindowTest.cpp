@@ -3,6 +3,8 @@
 // dropped file, a file that does not open, the other separator, settings.
 
 #include "plan/PlanWindow.h"
+#include "sheets/JointDrawing.h"
+#include "widgets/PaintedView.h"
 #include "tests/plan/MessageBoxAnswer.h"
 
 #include <QAbstractItemModelTester>
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
 #include <QMimeData>
 #include <QSettings>
 #include <QStandardPaths>
@@ -60,6 +63,7 @@ private slots:
     void initTestCase();
     void init();
     void titleStatusAndDetails();
+    void detailsShowTheMarksAndTheDrawing();
     void unsavedChangesQuestion_data();
     void unsavedChangesQuestion();
     void keyboardEditAndUndo();
@@ -107,6 +111,55 @@ void PlanWindowTest::titleStatusAndDetails() {
     QVERIFY(window.isWindowModified());
     QCOMPARE(window.StatusText(), QString("Sztang: 4 · mieści się: 2 · nie mieści się: 1 · z błędem: 0"));
     QVERIFY(window.DetailsText().contains("długość łuku 12,20 m"));
+}
+
+// The centres of the runs of the plain joint's tick colour across row `y` of `image`.
+std::vector<double> PlainTicks(const QImage& image, int y) {
+    std::vector<double> centres;
+    int first = -1;
+    for (int x = 0; x <= image.width(); ++x) {
+        const QRgb p = x < image.width() ? image.pixel(x, y) : qRgb(255, 255, 255);
+        const bool plain = qBlue(p) > qRed(p) + 40;
+        if (plain && first < 0) first = x;
+        if (!plain && first >= 0) {
+            centres.push_back((first + x) / 2.0);
+            first = -1;
+        }
+    }
+    return centres;
+}
+
+// A-1's plan and marks, as quorvanel-calc --schedule --marks writes them for
+// the example: 28 pulls from 3,30 m (1,61°) to 11,40 m (45,00°), the bend
+// from 3,30 m to 11,70 m; drawn to the pane's width; a failed joint has no marks.
+void PlanWindowTest::detailsShowTheMarksAndTheDrawing() {
+    PlanWindow window;
+    QVERIFY(window.OpenFile(example_));
+    window.resize(1400, 900);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QStringList lines = window.DetailsText().split('\n');
+    QVERIFY(lines.contains("Sztanga: łuk od 3,30 m do 11,70 m od lewego końca."));
+    const qsizetype marks = lines.indexOf("Sztanga: znaczniki skoków (skok: położenie od lewego końca, kąt po skoku):");
+    QVERIFY(marks > 0);
+    QCOMPARE(lines.value(marks + 1), QString("  1: 3,30 m, 1,61°"));
+    QCOMPARE(lines.value(marks + 28), QString("  28: 11,40 m, 45,00°"));
+    QVERIFY(lines.value(marks + 29).startsWith("Sztanga spiralna: łuk od 1,95 m do 13,05 m"));
+
+    PaintedView& drawing = window.Drawing();
+    for (const QSize size : {QSize(1000, 300), QSize(700, 240)}) {
+        drawing.setFixedSize(size);
+        const DrawingLayout layout = LayOutDrawing(QRectF(drawing.rect()), 16.0);
+        const std::vector<double> ticks = PlainTicks(drawing.grab().toImage(),
+                                                     static_cast<int>(layout.pipe.top() - layout.tickLength / 2));
+        QCOMPARE(ticks.size(), std::size_t{28});
+        QVERIFY2(std::abs(ticks.front() - layout.X(3.30)) <= 1.5, qPrintable(QString::number(ticks.front())));
+        QVERIFY2(std::abs(ticks.back() - layout.X(11.40)) <= 1.5, qPrintable(QString::number(ticks.back())));
+    }
+    window.Table().setCurrentIndex(window.Table().model()->index(3, 0));
+    QVERIFY(!window.DetailsText().contains("znaczniki"));
+    const DrawingLayout layout = LayOutDrawing(QRectF(drawing.rect()), 16.0);
+    QVERIFY(PlainTicks(drawing.grab().toImage(), static_cast<int>(layout.pipe.top() - layout.tickLength / 2)).empty());
 }
 
 void PlanWindowTest::unsavedChangesQuestion_data() {

@@ -1,0 +1,239 @@
+// The plan's bend sheets as a user gets them: `quorvanel-plan --pdf` with its
+// exit codes, the sheets of the README's example plan against the
+// calculator's rows, and the window's export and print of all or the chosen
+// joints, read back with poppler's tools.
+
+#include "plan/PlanWindow.h"
+#include "tests/plan/MessageBoxAnswer.h"
+#include "tests/sheets/Poppler.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+const QString kExample = QStringLiteral(QUORVANEL_EXAMPLE_PLAN);
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot read)");
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+struct Finished {
+    int exitCode;
+    QString standardError;
+};
+
+// quorvanel-plan or quorvanel-calc with `arguments`, under a decimal comma unless `locale` says otherwise.
+Finished Start(const QString& program, const QStringList& arguments, const QString& locale = QStringLiteral("pl_PL.UTF-8"),
+          QByteArray* output = nullptr) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString() << " did not finish";
+    if (output) *output = process.readAllStandardOutput();
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+}
+
+int Pages(const QString& pdf) { return PdfInfo(pdf, QStringLiteral("Pages")).toInt(); }
+
+class PlanSheets : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        QStandardPaths::setTestModeEnabled(true);
+    }
+    QString Path(const char* name) const { return folder_.filePath(QString::fromUtf8(name)); }
+
+    QTemporaryDir folder_;
+};
+
+struct CommandCase {
+    const char* name;
+    QStringList arguments;  // "{out}", "{plan}", "{whole}" and "{broken}" stand for the files below
+    const char* locale;
+    int exitCode;
+    const char* saying;  // a part of what is said on standard error
+    int pages;           // of the sheets written; -1 when none are, and a file at {out} stays as it was
+};
+
+class PlanSheetsCommand : public PlanSheets, public testing::WithParamInterface<CommandCase> {};
+
+TEST_P(PlanSheetsCommand, ExitsWithItsCodeAndSaysWhy) {
+    const CommandCase& c = GetParam();
+    const QByteArray old = "the sheets made before";
+    WriteAll(Path("out.pdf"), old);
+    // The example's first three joints compute; the fourth fails.
+    WriteAll(Path("whole.csv"), ReadAll(kExample).split('\n').mid(0, 3).join('\n') + '\n');
+    WriteAll(Path("broken.csv"), "joint;diameter;length;left;right\n\"A-1;273;16;1,4;2,4\n");
+    QStringList arguments;
+    for (QString argument : c.arguments) {
+        argument.replace(QStringLiteral("{out}"), Path("out.pdf"))
+            .replace(QStringLiteral("{plan}"), kExample)
+            .replace(QStringLiteral("{whole}"), Path("whole.csv"))
+            .replace(QStringLiteral("{broken}"), Path("broken.csv"))
+            .replace(QStringLiteral("{gone}"), Path("gone/out.pdf"));
+        arguments << argument;
+    }
+    const Finished run = Start(QStringLiteral(QUORVANEL_PLAN), arguments, QString::fromUtf8(c.locale));
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.standardError.toStdString();
+    EXPECT_TRUE(run.standardError.contains(QString::fromUtf8(c.saying))) << run.standardError.toStdString();
+    if (c.pages < 0) {
+        EXPECT_EQ(ReadAll(Path("out.pdf")), old);
+    } else {
+        EXPECT_EQ(Pages(Path("out.pdf")), c.pages);
+    }
+}
+
+// A few joints' summary takes one page.
+INSTANTIATE_TEST_SUITE_P(
+    Command, PlanSheetsCommand,
+    testing::Values(
+        CommandCase{"every_joint_computes", {"--pdf", "{out}", "{whole}"}, "pl_PL.UTF-8", 0, "", 3},
+        CommandCase{"a_joint_fails", {"--pdf", "{out}", "{plan}"}, "pl_PL.UTF-8", 1,
+                    "Sztang z błędem: 1 z 4; ich karty mówią, dlaczego.", 5},
+        CommandCase{"a_comma_plan_under_a_period", {"--pdf", "{out}", "{whole}"}, "C.UTF-8", 0,
+                    "Liczby w planie „whole.csv” są zapisane z separatorem dziesiętnym „,”", 3},
+        CommandCase{"no_files", {"--pdf"}, "pl_PL.UTF-8", 2, "Użycie: quorvanel-plan --pdf KARTY.pdf PLAN.csv", -1},
+        CommandCase{"a_file_too_many", {"--pdf", "{out}", "{plan}", "{plan}"}, "pl_PL.UTF-8", 2,
+                    "Użycie: quorvanel-plan --pdf KARTY.pdf PLAN.csv", -1},
+        CommandCase{"a_plan_that_is_not_there", {"--pdf", "{out}", "{gone}"}, "pl_PL.UTF-8", 3,
+                    "Nie można otworzyć pliku", -1},
+        CommandCase{"a_plan_that_is_not_whole", {"--pdf", "{out}", "{broken}"}, "pl_PL.UTF-8", 3,
+                    "Nie otwarto planu „broken.csv”.", -1},
+        CommandCase{"sheets_into_a_vanished_folder", {"--pdf", "{gone}", "{plan}"}, "pl_PL.UTF-8", 3,
+                    "Nie można zapisać kart gięcia do", -1}),
+    [](const testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
+
+// Each joint's sheet has the plan the calculator writes for its row: steps,
+// angle per step, the bend's start and end, the answer and its reason, plain
+// and spiral; a failed joint's sheet its error.
+TEST_F(PlanSheets, EachSheetHasTheCalculatorsRow) {
+    QByteArray csv;
+    Start(QStringLiteral(QUORVANEL_CALC), {QStringLiteral("--schedule"), kExample}, QStringLiteral("pl_PL.UTF-8"), &csv);
+    QList<QByteArray> lines = csv.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 5);
+    const QStringList header = QString::fromUtf8(lines.takeFirst()).split(QLatin1Char(';'));
+    ASSERT_EQ(Start(QStringLiteral(QUORVANEL_PLAN), {QStringLiteral("--pdf"), Path("out.pdf"), kExample}).exitCode, 1);
+    const int pages = Pages(Path("out.pdf"));
+    ASSERT_EQ(pages, 1 + 4);
+    for (int joint = 0; joint < lines.size(); ++joint) {
+        const QStringList fields = QString::fromUtf8(lines[joint]).split(QLatin1Char(';'));
+        const auto cell = [&](const char* column) { return fields.value(header.indexOf(QString::fromUtf8(column))); };
+        const int page = 2 + joint;
+        const QString text = PdfPageLines(Path("out.pdf"), page).join(QLatin1Char('\n'));
+        SCOPED_TRACE(cell("joint").toStdString());
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Karta gięcia — sztanga %1 Strona %2 z %3").arg(cell("joint")).arg(page).arg(pages)));
+        if (!cell("error").isEmpty()) {
+            EXPECT_TRUE(text.contains(cell("error"))) << text.toStdString();
+            continue;
+        }
+        for (const auto& [kind, prefix] : {std::pair{"zwykła", ""}, std::pair{"spiralna", "spiral_"}}) {
+            const auto of = [&](const char* column) { return cell((std::string(prefix) + column).c_str()); };
+            QStringList expected{QString::fromUtf8(kind), of("steps"), of("angle_per_step"), of("bend_start"),
+                                 of("bend_end"), of("fits")};
+            if (!of("reason").isEmpty()) expected << of("reason");
+            EXPECT_TRUE(text.contains(expected.join(QLatin1Char(' ')))) << expected.join(QLatin1Char(' ')).toStdString()
+                                                                       << "\n" << text.toStdString();
+        }
+    }
+}
+
+struct ChoiceCase {
+    const char* name;
+    std::vector<int> selected;  // rows with a selected cell; {-1}: the whole table
+    const char* answer;         // the button; "" when no question is expected
+    std::optional<std::vector<int>> joints;
+};
+
+class PlanSheetsChoice : public PlanSheets, public testing::WithParamInterface<ChoiceCase> {};
+
+// The sheets are of every joint unless the user picks the selected ones;
+// exported, they are the summary and one page for each chosen joint.
+TEST_P(PlanSheetsChoice, AllOrTheSelectedJoints) {
+    const ChoiceCase& c = GetParam();
+    PlanWindow window;
+    ASSERT_TRUE(window.OpenFile(kExample));
+    QTableView& table = window.Table();
+    table.clearSelection();
+    if (c.selected == std::vector<int>{-1}) {
+        table.selectAll();
+    } else {
+        for (int row : c.selected)
+            table.selectionModel()->select(table.model()->index(row, 1), QItemSelectionModel::Select);
+    }
+    MessageBoxAnswer answer(QString::fromUtf8(c.answer));
+    const std::optional<std::vector<int>> joints = window.ChooseSheetJoints();
+    EXPECT_EQ(joints, c.joints);
+    EXPECT_EQ(answer.Text().isEmpty(), *c.answer == '\0') << answer.Text().toStdString();
+    if (!joints) return;
+    ASSERT_TRUE(window.ExportSheetsTo(Path("chosen.pdf"), *joints));
+    ASSERT_EQ(Pages(Path("chosen.pdf")), 1 + static_cast<int>(joints->size()));
+    const QString last = PdfPageLines(Path("chosen.pdf"), 1 + static_cast<int>(joints->size())).value(0);
+    EXPECT_TRUE(last.startsWith(QStringLiteral("Karta gięcia — sztanga A-%1").arg(joints->back() + 1))) << last.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choice, PlanSheetsChoice,
+    testing::Values(ChoiceCase{"nothing_selected", {}, "", std::vector<int>{0, 1, 2, 3}},
+                    ChoiceCase{"whole_table_selected", {-1}, "", std::vector<int>{0, 1, 2, 3}},
+                    ChoiceCase{"the_selected_rows", {2, 1}, "Zaznaczonych", std::vector<int>{1, 2}},
+                    ChoiceCase{"all_though_some_selected", {3}, "Wszystkich", std::vector<int>{0, 1, 2, 3}},
+                    ChoiceCase{"cancelled", {0, 3}, "Anuluj", std::nullopt}),
+    [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+
+// Printed to a PDF printer, the window's sheets are the pages it exports.
+TEST_F(PlanSheets, PrintedPagesAreTheExportedOnes) {
+    PlanWindow window;
+    ASSERT_TRUE(window.OpenFile(kExample));
+    ASSERT_TRUE(window.ExportSheetsTo(Path("exported.pdf"), {0, 2, 3}));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Path("printed.pdf"));
+    UseSheetPage(printer);
+    ASSERT_TRUE(window.PrintSheets(printer, {0, 2, 3}));
+    ASSERT_EQ(Pages(Path("printed.pdf")), 4);
+    ASSERT_EQ(Pages(Path("exported.pdf")), 4);
+    for (int page = 1; page <= 4; ++page)
+        EXPECT_EQ(PdfPageLines(Path("printed.pdf"), page), PdfPageLines(Path("exported.pdf"), page)) << "page " << page;
+}
+
+// An export that cannot be written says why and reports failure.
+TEST_F(PlanSheets, AFailedExportSaysWhy) {
+    PlanWindow window;
+    ASSERT_TRUE(window.OpenFile(kExample));
+    MessageBoxAnswer answer(QString{});
+    EXPECT_FALSE(window.ExportSheetsTo(Path("gone/sheets.pdf"), {0}));
+    EXPECT_TRUE(answer.Text().startsWith(QStringLiteral("Nie można zapisać kart gięcia do „%1”: ").arg(Path("gone/sheets.pdf"))))
+        << answer.Text().toStdString();
+}
+
+}  // namespace
+
+// Listing the tests starts the application too, before the test's environment
+// is set. The window reads numbers under a decimal comma, as on a Polish desktop.
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_ALL", "pl_PL.UTF-8");
+    QApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
