@@ -6,6 +6,7 @@
 # The programs that get a Start-menu entry, each with its label.
 set(shortcuts
   QUORVANEL "Dobór kątów łuków"
+  quorvanel-plan "Plan gięcia linii"
 )
 
 # For the template: !insertmacro MACRO PROGRAM.exe LABEL, once for each of them.

@@ -26,7 +26,7 @@ test=(
 windows=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build cmake make libgtest-dev
   qt6-base-dev qt6-base-dev-tools
-  wine wine64 xvfb xauth x11-utils imagemagick unzip nsis qt6-translations-l10n icoutils python3
+  wine wine64 xvfb xauth x11-utils imagemagick unzip nsis qt6-translations-l10n icoutils python3 poppler-utils
   libxrender1 libxrandr2 libxi6 libxcursor1 libxcomposite1 libxinerama1 libxfixes3
   at-spi2-core python3-gi gir1.2-atspi-2.0 dbus-x11
 )

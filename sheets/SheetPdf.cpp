@@ -1,5 +1,6 @@
 #include "sheets/SheetPdf.h"
 
+#include <QDir>
 #include <QPdfWriter>
 #include <QSaveFile>
 
@@ -7,7 +8,7 @@ namespace {
 
 [[noreturn]] void WriteFailed(const QString& path, const QString& reason) {
     throw SheetPaintError(
-        QStringLiteral("Nie można zapisać kart gięcia do „%1”: %2").arg(path, reason).toStdString());
+        QStringLiteral("Nie można zapisać kart gięcia do „%1”: %2").arg(QDir::toNativeSeparators(path), reason).toStdString());
 }
 
 }  // namespace

@@ -53,11 +53,27 @@ std::string GeneratedPlan() {
     return plan;
 }
 
+// The message of the PlanWriteError that writing TEXT to PATH throws, empty when it writes.
+QString WriteErrorOf(const QString& path, const std::string& text) {
+    try {
+        WriteFileAtomically(path, text);
+    } catch (const PlanWriteError& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return {};
+}
+
 QByteArray CalcSchedule(const QString& path, const QString& separator) {
     QProcess calc;
     calc.start(QUORVANEL_CALC, {"--separator", separator, "--schedule", path});
     if (!calc.waitForFinished(60000)) qFatal("quorvanel-calc did not finish");
-    return calc.readAllStandardOutput();
+    QByteArray output = calc.readAllStandardOutput();
+#if defined(Q_OS_WIN)
+    // Redirected, the calculator writes Windows line ends; the plan's results have LF.
+    if (output.count("\r\n") != output.count('\n')) qFatal("quorvanel-calc wrote a line end other than CR LF");
+    output.replace("\r\n", "\n");
+#endif
+    return output;
 }
 
 }  // namespace
@@ -72,7 +88,7 @@ private slots:
     void everyRowAsTheCalculatorWritesIt();
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
-    void saveToAFullFileSystemKeepsTheOldFile();
+    void refusedWriteKeepsTheOldFile();
     void clipboardText_data();
     void clipboardText();
     void otherSeparator_data();
@@ -192,45 +208,40 @@ void PlanFileTest::failedSaveKeepsTheOldFile() {
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir("folder"));
     const QString path = folder.filePath(target);
-    QString said;
-    try {
-        WriteFileAtomically(path, kExamplePlan);
-    } catch (const PlanWriteError& error) {
-        said = QString::fromUtf8(error.what());
-    }
+    const QString said = WriteErrorOf(path, kExamplePlan);
     QVERIFY2(said.contains(reason), qPrintable(said));
     QVERIFY(said.contains(QDir::toNativeSeparators(path)));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
 }
 
-void PlanFileTest::saveToAFullFileSystemKeepsTheOldFile() {
-#if defined(Q_OS_UNIX)
-    // A file size limit fails the write as a full disk would, even for root.
+void PlanFileTest::refusedWriteKeepsTheOldFile() {
     QTemporaryDir folder;
     const QString path = folder.filePath("plan.csv");
     WriteAll(path, Bytes(kExamplePlan));
     std::string big = kExamplePlan;
     while (big.size() < 256 * 1024) big += "A-5;273;16;1,4;2,4;1;45\n";
+    QString said;
+#if defined(Q_OS_UNIX)
+    // A file size limit fails the write as a full disk would, even for root.
     rlimit old{};
     getrlimit(RLIMIT_FSIZE, &old);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit small = old;
     small.rlim_cur = 64 * 1024;
     setrlimit(RLIMIT_FSIZE, &small);
-    QString said;
-    try {
-        WriteFileAtomically(path, big);
-    } catch (const PlanWriteError& error) {
-        said = QString::fromUtf8(error.what());
-    }
+    said = WriteErrorOf(path, big);
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
-    QVERIFY2(said.startsWith("Nie można zapisać pliku „" + path + "”: "), qPrintable(said));
+#else
+    // Windows has no file size limit; a read-only file refuses the write, for any user.
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ReadUser;
+    QVERIFY(QFile::setPermissions(path, readOnly));
+    said = WriteErrorOf(path, big);
+    QVERIFY(QFile::setPermissions(path, readOnly | QFileDevice::WriteOwner | QFileDevice::WriteUser));
+#endif
+    QVERIFY2(said.startsWith("Nie można zapisać pliku „" + QDir::toNativeSeparators(path) + "”: "), qPrintable(said));
     QCOMPARE(ReadAll(path), Bytes(kExamplePlan));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"plan.csv"});
-#else
-    QSKIP("no file size limit on this platform");
-#endif
 }
 
 void PlanFileTest::clipboardText_data() {

@@ -97,3 +97,5 @@ BendSheet FailedSheet() {
     sheet.error = QStringLiteral("'x' is not a valid floating point value.");
     return sheet;
 }
+
+std::vector<BendSheet> FourSheets() { return {FittingSheet(), RolledSheet(), SpiralShortSheet(), FailedSheet()}; }

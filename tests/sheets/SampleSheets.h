@@ -15,6 +15,8 @@ BendSheet RolledSheet();
 BendSheet SpiralShortSheet();
 // its length does not read.
 BendSheet FailedSheet();
+// The four above, in that order.
+std::vector<BendSheet> FourSheets();
 
 // Pull marks of a bend of `steps` pulls of 0,30 m from `start`, reaching
 // `angle` after the last, with texts in the calculator's two decimals.

@@ -1,5 +1,5 @@
-// QUORVANEL.exe's resources as Windows itself reads them: the version information,
-// the icon group MAINICON and the manifest, through the Windows API.
+// A window program's resources (QUORVANEL_EXE) as Windows itself reads them: the
+// version information, the icon group MAINICON and the manifest, through the Windows API.
 
 #include <gtest/gtest.h>
 
@@ -134,7 +134,7 @@ TEST_P(ExecutableVersionString, ReadsAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, ExecutableVersionString,
-    testing::Values(VersionString{"FileDescription", L"FileDescription", L"QUORVANEL"},
+    testing::Values(VersionString{"FileDescription", L"FileDescription", QUORVANEL_DESCRIPTION},
                     VersionString{"ProductName", L"ProductName", L"QUORVANEL"},
                     VersionString{"FileVersion", L"FileVersion", QUORVANEL_VERSION},
                     VersionString{"ProductVersion", L"ProductVersion", QUORVANEL_VERSION},

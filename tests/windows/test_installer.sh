@@ -2,8 +2,9 @@
 # The Windows installer as an IT department deploys it, in a new Wine prefix whose PATH
 # holds nothing of the build: made by cpack with its version information; installed
 # silently for all users over an older version, which it replaces; the programs start
-# from the installed folder; the Start-menu entries and the Apps & features entry are
-# there; the silent uninstall leaves nothing of its own, and the user's files and
+# from the installed folder (the plan window on the README's example plan, whose
+# sheets it also writes as PDF); the Start-menu entries and the Apps & features entry
+# are there; the silent uninstall leaves nothing of its own, and the user's files and
 # settings as they were. Then the same per user, into a folder given with /D=, with the
 # desktop shortcuts, uninstalled by the entry's own command.
 # Usage: test_installer.sh BUILD_DIR README VERSION   (on an X display: xvfb-run)
@@ -20,11 +21,13 @@ trap 'wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
 source "$here/wine_checks.sh"
 
 # The programs with their Start-menu labels, and the files beside them.
-programs=(QUORVANEL.exe "Dobór kątów łuków")
-files=(QUORVANEL.exe quorvanel-calc.exe Uninstall.exe README.txt
-       Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll
+programs=(QUORVANEL.exe "Dobór kątów łuków" quorvanel-plan.exe "Plan gięcia linii")
+files=(QUORVANEL.exe quorvanel-calc.exe quorvanel-plan.exe Uninstall.exe README.txt
+       Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll
        translations/qtbase_pl.qm libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
 key='Software\Microsoft\Windows\CurrentVersion\Uninstall\QUORVANEL'
+# The README's example plan, which the plan window opens.
+example_plan=$(dirname "$readme")/docs/examples/joints.csv
 
 cpack_nsis() { "${CPACK:-cpack}" --config "$build/CPackConfig.cmake" -G NSIS "$@" > /dev/null; }
 cpack_nsis -B "$scratch/new"
@@ -220,13 +223,16 @@ check no_uninstall_entry HKCU
 check user_things_kept
 check readme_example "$machine_folder" "$readme"
 check window_opens "$machine_folder"
+check plan_window_opens "$machine_folder" "$example_plan"
+check plan_sheets_written "$machine_folder" "$example_plan"
 restart_wine
 check registry_file_holds_the_entry
 
 check exits_0 "$machine_folder/Uninstall.exe" /S
 check uninstalled HKLM "$machine_folder"
 check no_uninstall_entry HKLM
-check absent "$machine_menu" "$machine_folder/QUORVANEL.exe" "$machine_folder/Uninstall.exe"
+check absent "$machine_menu" "$machine_folder/QUORVANEL.exe" "$machine_folder/quorvanel-plan.exe" \
+  "$machine_folder/Uninstall.exe"
 check user_things_kept
 user_files=$(printf '%s\n' "./${user_file#"$drive"/}" "./$(dirname "${user_file#"$drive"/}")" \
   "HOME/Documents/$(basename "$user_plan")")

@@ -2,7 +2,8 @@
 # The Windows zip as a user meets it: made by cpack, unpacked into an empty folder
 # and started in a new Wine prefix whose PATH holds nothing of the build.
 # quorvanel-calc.exe prints the README's example and follows the decimal separator
-# of the regional settings; QUORVANEL.exe opens its window, "Dobór kątów łuków".
+# of the regional settings; QUORVANEL.exe opens its window, "Dobór kątów łuków", and
+# quorvanel-plan.exe the README's example plan in the plan window.
 # Usage: test_zip.sh BUILD_DIR README [SCREENSHOT.png]   (on an X display: xvfb-run)
 #   CPACK names the cpack to run (default: the one on PATH).
 set -euo pipefail
@@ -33,4 +34,5 @@ check readme_example "$folder" "$readme"
 check regional_separator , 0 'Długość łuku = 12,20 [m]'
 check regional_separator . 1 "'2,4' is not a valid floating point value."
 check window_opens "$folder" "$screenshot"
+check plan_window_opens "$folder" "$(dirname "$readme")/docs/examples/joints.csv"
 report

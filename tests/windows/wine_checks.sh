@@ -1,6 +1,7 @@
 # What the tests of the Windows packages share, sourced by them: running a program in
 # their own Wine prefix (WINEPREFIX) with nothing of the build on its PATH, the README's
-# calculator example, the main window found by its title, and the tally of checks.
+# calculator example, the main window and the plan window found by their titles, the
+# plan's sheets written as PDF, and the tally of checks.
 # Needs: wine_run (scripts/wine-run.sh), scratch (a folder of the test's own).
 
 run() { env -u WINEPATH "$wine_run" "$WINEPREFIX" "" "$@"; }
@@ -17,12 +18,14 @@ readme_example() {
   diff <(printf '%s\n' "$expected" | sed 's/$/\r/') "$scratch/example.txt"
 }
 
-# FOLDER's QUORVANEL.exe opens its window, found by its title among the X server's
-# windows; its picture saved in SCREENSHOT when given. The program is left running.
-window_opens() {
-  local folder=$1 screenshot=${2:-} title='Dobór kątów łuków' window="" previous="" current
+# PROGRAM, started with ARGUMENTS, opens a window titled TITLE, found among the X
+# server's windows; its picture saved in SCREENSHOT when that is not empty. The
+# program is left running.
+window_titled() {
+  local title=$1 screenshot=$2 window="" previous="" current
+  shift 2
   set_separator ,
-  run "$folder/QUORVANEL.exe" &
+  run "$@" &
   for _ in $(seq 120); do
     window=$(xwininfo -root -tree | awk -v name="\"$title\":" 'index($0, name) {print $1}')
     [ -n "$window" ] && break
@@ -39,6 +42,34 @@ window_opens() {
   done
   import -window "$window" "$screenshot"
   echo "wrote $screenshot"
+}
+
+# FOLDER's QUORVANEL.exe opens its window; its picture saved in SCREENSHOT when given.
+window_opens() { window_titled 'Dobór kątów łuków' "${2:-}" "$1/QUORVANEL.exe"; }
+
+# FOLDER's quorvanel-plan.exe opens the plan PLAN (a Unix path) in its window, titled
+# with the plan's file name; its picture saved in SCREENSHOT when given.
+plan_window_opens() {
+  local folder=$1 plan=$2 screenshot=${3:-}
+  window_titled "Plan gięcia linii — $(basename "$plan")" "$screenshot" \
+    "$folder/quorvanel-plan.exe" "$(run winepath -w "$plan" | tr -d '\r')"
+}
+
+# FOLDER's quorvanel-plan.exe --pdf writes the sheets of the plan PLAN (a Unix path),
+# whose last row fails, as the README's does: exit code 1, the failed joints counted on
+# standard error, and as poppler reads the file a summary page and a page per joint.
+plan_sheets_written() {
+  local folder=$1 plan=$2 pdf=$scratch/sheets.pdf status=0 joints pages
+  rm -f "$pdf"
+  set_separator ,
+  run "$folder/quorvanel-plan.exe" --pdf "$(run winepath -w "$pdf" | tr -d '\r')" \
+    "$(run winepath -w "$plan" | tr -d '\r')" 2> "$scratch/sheets.err" || status=$?
+  [ "$status" -eq 1 ] || { echo "--pdf exited with $status, expected 1:"; cat "$scratch/sheets.err"; return 1; }
+  joints=$(( $(grep -c . "$plan") - 1 ))
+  grep -qF "Sztang z błędem: 1 z $joints; ich karty mówią, dlaczego." "$scratch/sheets.err" \
+    || { echo "stderr of --pdf:"; cat "$scratch/sheets.err"; return 1; }
+  pages=$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')
+  [ "$pages" = $((joints + 1)) ] || { echo "$pdf has '$pages' pages, expected $((joints + 1))"; return 1; }
 }
 
 passed=0 failed=0
