@@ -79,7 +79,8 @@ bool Ask(QWidget* parent, const QString& text, const QString& yes, const QString
 
 PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent)
     : QMainWindow(parent), model_(undoStack_, SystemFormatSettings()), table_(new QTableView),
-      details_(new QPlainTextEdit), drawing_(new PaintedView), status_(new QLabel) {
+      sheetMaker_(std::in_place, model_.Settings()), details_(new QPlainTextEdit), drawing_(new PaintedView),
+      status_(new QLabel) {
     filter_.setSourceModel(&model_);
     table_->setModel(&filter_);
     table_->setItemDelegate(new PlanDelegate(table_));
@@ -134,7 +135,11 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent)
         const int row = CurrentSourceRow();
         if (row >= first.row() && row <= last.row()) UpdateDetails();
     });
-    connect(&model_, &QAbstractItemModel::modelReset, this, &PlanWindow::UpdateDetails);
+    connect(&model_, &QAbstractItemModel::modelReset, this, [this] {
+        // A plan opened may read numbers with another separator.
+        sheetMaker_.emplace(model_.Settings());
+        UpdateDetails();
+    });
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this, &PlanWindow::UpdateDetails);
     recoveryTimer_.setInterval(recoveryInterval);
     connect(&recoveryTimer_, &QTimer::timeout, this, &PlanWindow::WriteRecovery);
@@ -232,10 +237,9 @@ void PlanWindow::UpdateDetails() {
         drawing_->SetPaint({});
         return;
     }
-    const PlanSheets joint(model_.Rows(), model_.Used(), model_.Settings(), {row});
-    BendSheet sheet = joint.Sheet(0);
+    BendSheet sheet = sheetMaker_->Make(InputOf(model_.Row(row), model_.Used()));
     details_->setPlainText(JointDetails(sheet, row));
-    drawing_->setAccessibleDescription(tr("Sztanga %1 w skali: prostki, łuk i znaczniki ciągnięć.").arg(sheet.joint));
+    drawing_->setAccessibleDescription(tr("Sztanga %1 w skali: prostki, łuk i znaczniki skoków.").arg(sheet.joint));
     drawing_->SetPaint([sheet = std::move(sheet)](QPainter& painter, const QRectF& area) {
         PaintJointDrawing(painter, area, sheet);
     });

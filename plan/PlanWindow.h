@@ -8,6 +8,7 @@
 #include "lineplan/PlanFilterModel.h"
 #include "lineplan/PlanModel.h"
 #include "lineplan/RecoveryStore.h"
+#include "sheets/ScheduleSheet.h"
 #include "sheets/SheetDocument.h"
 
 #include <QMainWindow>
@@ -109,6 +110,7 @@ private:
     int recoveryWrittenAt_ = -1;  // the undo index the recovery copy holds
     QString path_;
     QTableView* table_;
+    std::optional<ScheduleSheetMaker> sheetMaker_;  // the current joint's sheet, for the details pane
     QPlainTextEdit* details_;
     PaintedView* drawing_;
     QLabel* status_;

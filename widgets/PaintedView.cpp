@@ -17,6 +17,8 @@ void PaintedView::paintEvent(QPaintEvent*) {
     // White like the page the routine was made for, whatever the style's colours.
     painter.fillRect(rect(), Qt::white);
     if (!paint_) return;
-    painter.setRenderHint(QPainter::Antialiasing);
+    // Lines stay on whole pixels, as a drawing on screen is read best; only
+    // the text is smoothed. Smoothing every line would double the repaint.
+    painter.setRenderHint(QPainter::TextAntialiasing);
     paint_(painter, QRectF(rect()));
 }
