@@ -1,5 +1,7 @@
 #include "plan/BackgroundWork.h"
 
+#include "lineplan/WorkerThread.h"
+
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QThread>
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <new>
 
 bool RunInBackground(QWidget* parent, const QString& label, long long rowsExpected,
                      const std::function<void(const KeepGoing&)>& work) {
@@ -45,8 +48,13 @@ bool RunInBackground(QWidget* parent, const QString& label, long long rowsExpect
 
     QEventLoop loop;
     QObject::connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
+    try {
+        StartOrThrow(*thread);
+    } catch (const std::bad_alloc&) {
+        delete thread;
+        throw;
+    }
     tick.start();
-    thread->start();
     loop.exec();
     thread->wait();
     delete thread;

@@ -3,6 +3,7 @@
 #include "calc/Utf8.h"
 #include "lineplan/PlanFile.h"
 #include "lineplan/PlanModel.h"
+#include "widgets/ErrorBox.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -25,4 +26,14 @@ QString NotOpenedMessage(const QString& name, const char* why) {
 QString TooLargeMessage(const QString& name) {
     return Tr("Plan „%1” nie mieści się w pamięci. Program przyjmuje plany do %2 sztang.")
         .arg(name, QLocale(QLocale::Polish).toString(kMaxPlanJoints));
+}
+
+QString OutOfMemoryMessage(const QString& action) {
+    return Tr("%1: za mało pamięci. Plan na ekranie pozostaje bez zmian. Program przyjmuje plany do %2 sztang.")
+        .arg(action, QLocale(QLocale::Polish).toString(kMaxPlanJoints));
+}
+
+void ShowWarning(QWidget* parent, const QString& message) {
+    ErrorBox box(message, Tr("Plan gięcia linii"), parent, QMessageBox::Warning);
+    box.exec();
 }

@@ -13,6 +13,7 @@
 #include "sheets/JointDrawing.h"
 #include "sheets/SheetPdf.h"
 #include "widgets/PaintedView.h"
+#include "widgets/ShortenedTextEdit.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -79,7 +80,7 @@ bool Ask(QWidget* parent, const QString& text, const QString& yes, const QString
 
 PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent)
     : QMainWindow(parent), model_(undoStack_, SystemFormatSettings()), table_(new QTableView),
-      sheetMaker_(std::in_place, model_.Settings()), details_(new QPlainTextEdit), drawing_(new PaintedView),
+      sheetMaker_(std::in_place, model_.Settings()), details_(new ShortenedTextEdit), drawing_(new PaintedView),
       status_(new QLabel) {
     filter_.setSourceModel(&model_);
     table_->setModel(&filter_);
@@ -95,7 +96,6 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent)
     table_->horizontalHeader()->setSectionsMovable(false);
     table_->horizontalHeader()->setContextMenuPolicy(Qt::ActionsContextMenu);
     table_->setAccessibleName(tr("Tabela sztang"));
-    details_->setReadOnly(true);
     details_->setAccessibleName(tr("Szczegóły sztangi"));
     drawing_->setAccessibleName(tr("Rysunek sztangi"));
     // The counts are a label's text, which the bus gives only as the label's name.
@@ -130,6 +130,8 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent)
 
     connect(&undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
     connect(&model_, &PlanModel::countsChanged, this, &PlanWindow::UpdateStatus);
+    connect(&filter_, &PlanFilterModel::outOfMemory, this,
+            [this] { ShowWarning(this, OutOfMemoryMessage(tr("Sortowanie i wybór widoku"))); });
     connect(&model_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& first, const QModelIndex& last) {
         // Only the current joint is shown: a change elsewhere leaves the details as they are.
         const int row = CurrentSourceRow();
@@ -233,12 +235,12 @@ QString PlanWindow::DetailsText() const { return details_->toPlainText(); }
 void PlanWindow::UpdateDetails() {
     const int row = CurrentSourceRow();
     if (row < 0) {
-        details_->clear();
+        details_->SetWholeText({});
         drawing_->SetPaint({});
         return;
     }
     BendSheet sheet = sheetMaker_->Make(InputOf(model_.Row(row), model_.Used()));
-    details_->setPlainText(JointDetails(sheet, row));
+    details_->SetWholeText(JointDetails(sheet, row));
     drawing_->setAccessibleDescription(tr("Sztanga %1 w skali: prostki, łuk i znaczniki skoków.").arg(sheet.joint));
     drawing_->SetPaint([sheet = std::move(sheet)](QPainter& painter, const QRectF& area) {
         PaintJointDrawing(painter, area, sheet);
@@ -323,10 +325,10 @@ bool PlanWindow::Load(const QString& path, bool remember) {
                 return false;
         }
     } catch (const std::bad_alloc&) {
-        QMessageBox::warning(this, tr("Plan gięcia linii"), TooLargeMessage(QFileInfo(path).fileName()));
+        ShowWarning(this, TooLargeMessage(QFileInfo(path).fileName()));
         return false;
     } catch (const std::exception& error) {
-        QMessageBox::warning(this, tr("Plan gięcia linii"), NotOpenedMessage(QFileInfo(path).fileName(), error.what()));
+        ShowWarning(this, NotOpenedMessage(QFileInfo(path).fileName(), error.what()));
         return false;
     }
     model_.Reset(std::move(plan.rows), plan.used, settings, plan.counts);
@@ -349,7 +351,7 @@ bool PlanWindow::SaveTo(const QString& path) {
     try {
         WriteFileAtomically(path, PlanText(model_.Rows(), model_.Used()));
     } catch (const PlanWriteError& error) {
-        QMessageBox::warning(this, tr("Plan gięcia linii"), QString::fromUtf8(error.what()));
+        ShowWarning(this, QString::fromUtf8(error.what()));
         return false;
     }
     undoStack_.setClean();
@@ -370,7 +372,7 @@ bool PlanWindow::ExportTo(const QString& path) {
     try {
         WriteFileAtomically(path, ResultsText(model_.Rows()));
     } catch (const PlanWriteError& error) {
-        QMessageBox::warning(this, tr("Plan gięcia linii"), QString::fromUtf8(error.what()));
+        ShowWarning(this, QString::fromUtf8(error.what()));
         return false;
     }
     return true;
@@ -417,7 +419,10 @@ bool PlanWindow::PaintWithProgress(const QString& label,
             return !progress.wasCanceled();
         });
     } catch (const SheetPaintError& error) {
-        QMessageBox::warning(this, tr("Plan gięcia linii"), QString::fromUtf8(error.what()));
+        ShowWarning(this, QString::fromUtf8(error.what()));
+        return false;
+    } catch (const std::bad_alloc&) {
+        ShowWarning(this, OutOfMemoryMessage(label));
         return false;
     }
     if (outcome == PaintOutcome::Cancelled) statusBar()->showMessage(tr("Przerwano: %1").arg(label), 10000);
@@ -599,7 +604,9 @@ void PlanWindow::Paste() {
     try {
         model_.Paste(row, column, ParseTabSeparated(QApplication::clipboard()->text()));
     } catch (const PasteError& error) {
-        QMessageBox::warning(this, tr("Plan gięcia linii"), QString::fromUtf8(error.what()));
+        ShowWarning(this, QString::fromUtf8(error.what()));
+    } catch (const std::bad_alloc&) {
+        ShowWarning(this, OutOfMemoryMessage(tr("Wklejenie")));
     }
 }
 

@@ -21,9 +21,9 @@
 class QLabel;
 class QMenu;
 class PaintedView;
-class QPlainTextEdit;
 class QPrinter;
 class QTableView;
+class ShortenedTextEdit;
 
 class PlanWindow : public QMainWindow {
     Q_OBJECT
@@ -111,7 +111,7 @@ private:
     QString path_;
     QTableView* table_;
     std::optional<ScheduleSheetMaker> sheetMaker_;  // the current joint's sheet, for the details pane
-    QPlainTextEdit* details_;
+    ShortenedTextEdit* details_;
     PaintedView* drawing_;
     QLabel* status_;
     QMenu* recentMenu_ = nullptr;

@@ -6,9 +6,9 @@
 #include <QScreen>
 #include <QTextEdit>
 
-ErrorBox::ErrorBox(const QString& message, const QString& title, QWidget* parent)
+ErrorBox::ErrorBox(const QString& message, const QString& title, QWidget* parent, Icon icon)
     : QMessageBox(parent) {
-    setIcon(QMessageBox::Critical);
+    setIcon(icon);
     setWindowTitle(title);
     setTextFormat(Qt::PlainText);
     setStandardButtons(QMessageBox::Ok);
