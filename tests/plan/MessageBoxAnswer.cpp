@@ -4,12 +4,12 @@
 #include <QApplication>
 #include <QMessageBox>
 
-MessageBoxAnswer::MessageBoxAnswer(QString button) : text_(std::make_shared<QString>()), timer_(new QTimer) {
+MessageBoxAnswer::MessageBoxAnswer(QString button) : text_(std::make_shared<std::pair<QString, QString>>()), timer_(new QTimer) {
     QTimer* timer = timer_;
     QObject::connect(timer, &QTimer::timeout, timer, [timer, text = text_, button] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
-        *text = box->text();
+        *text = {box->text(), box->detailedText()};
         for (QAbstractButton* candidate : box->buttons()) {
             if (button.isEmpty() || candidate->text() == button) {
                 timer->stop();

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 class MessageBoxAnswer {
 public:
@@ -15,9 +16,11 @@ public:
     explicit MessageBoxAnswer(QString button);
     ~MessageBoxAnswer();
     // The box's text; empty while no box has been answered.
-    QString Text() const { return *text_; }
+    QString Text() const { return text_->first; }
+    // The text behind its "Pokaż szczegóły" button; empty when it has none.
+    QString DetailedText() const { return text_->second; }
 
 private:
-    std::shared_ptr<QString> text_;
+    std::shared_ptr<std::pair<QString, QString>> text_;
     QPointer<QTimer> timer_;
 };

@@ -6,12 +6,14 @@
 #include "sheets/JointDrawing.h"
 #include "tests/plan/ExamplePlan.h"
 #include "widgets/PaintedView.h"
+#include "widgets/ShortenedTextEdit.h"
 #include "tests/plan/MessageBoxAnswer.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -65,6 +67,7 @@ private slots:
     void insertAndDeleteKeys();
     void droppedCsvOpens();
     void fileThatDoesNotOpenLeavesThePlan();
+    void longTextsShownShortened();
     void planOfTheOtherSeparatorIsOffered();
     void exportIsTheCalculatorsResults();
     void settingsPersist();
@@ -308,6 +311,38 @@ void PlanWindowTest::fileThatDoesNotOpenLeavesThePlan() {
                                  "planu nie otwarto.\nwiersz 3: The row has 2 fields; the header has 5."));
     QCOMPARE(window.Model().rowCount(), 4);
     QCOMPARE(window.FilePath(), QFileInfo(example_).absoluteFilePath());
+}
+
+void PlanWindowTest::longTextsShownShortened() {
+    PlanWindow window;
+    QVERIFY(window.OpenFile(example_));
+    // A header of one column name of a million characters: the box's text shortened, its ends in the details.
+    const QString name = "a" + QString(1'000'000, 'x') + "z";
+    const QString header = folder_.filePath("header.csv");
+    WriteAll(header, ("joint;diameter;length;left;right;" + name + "\nA;1;2;3;4;5\n").toUtf8());
+    MessageBoxAnswer box("");
+    QVERIFY(!window.OpenFile(header));
+    QVERIFY(box.Text().startsWith("Nie otwarto planu „header.csv”."));
+    QVERIFY(box.Text().contains("…"));
+    QVERIFY(box.Text().size() < 6'000);
+    QVERIFY(box.DetailedText().contains("axxx"));
+    QVERIFY(box.DetailedText().contains("xxxz"));
+    QCOMPARE(window.Model().rowCount(), 4);
+
+    // A joint whose length has a million digits: the pane shows its ends, the button the whole.
+    auto& details = *window.findChild<ShortenedTextEdit*>();
+    QVERIFY(details.ShowWholeButton().isHidden());
+    const QString longJoint = folder_.filePath("long.csv");
+    WriteAll(longJoint, ("joint;diameter;length;left;right\nL;273;1" + QString(1'000'000, '0') + ";1,4;2,4\n").toUtf8());
+    QVERIFY(window.OpenFile(longJoint));
+    QVERIFY(window.DetailsText().size() <= 4'001);
+    QVERIFY(window.DetailsText().contains("…"));
+    QVERIFY(details.WholeText().size() > 1'000'000);
+    QVERIFY(!details.ShowWholeButton().isHidden());
+    MessageBoxAnswer whole("");
+    details.ShowWholeButton().click();
+    QVERIFY(whole.DetailedText().contains("10000"));
+    QVERIFY(whole.Text().contains("…"));
 }
 
 void PlanWindowTest::planOfTheOtherSeparatorIsOffered() {
