@@ -15,6 +15,8 @@
 #include <QEvent>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTimer>
+#include <QUndoStack>
 
 #include <benchmark/benchmark.h>
 
@@ -103,7 +105,74 @@ void Plan_ScrollScreenful(benchmark::State& state) {
 }
 BENCHMARK(Plan_ScrollScreenful)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// The longest time between two turns of the event loop while `act` runs and
+// then until `done`, its shown result repainted [ms]; -1s when it failed.
+ActionStall Stall(PlanWindow& window, const char* name, const std::function<bool()>& act,
+                  const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    qint64 last = 0, longest = 0;
+    QTimer turn;
+    turn.setInterval(5);
+    QObject::connect(&turn, &QTimer::timeout, [&] {
+        longest = std::max(longest, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    QCoreApplication::processEvents();
+    clock.start();
+    turn.start();
+    bool succeeded = act();
+    QElapsedTimer waited;
+    waited.start();
+    while (succeeded && !done()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        succeeded = waited.elapsed() < 120'000;
+    }
+    window.Table().viewport()->repaint();
+    const qint64 total = clock.elapsed();
+    QCoreApplication::processEvents();  // the turn after the action ends its last stop
+    longest = std::max(longest, clock.elapsed() - last);
+    if (!succeeded) return {name};
+    return {name, longest, total};
+}
+
 }  // namespace
+
+std::vector<ActionStall> MillionJointStalls(PlanWindow& window, const QString& path, int rows, const QString& savePath) {
+    PlanFilterModel& filter = window.Filter();
+    PlanModel& model = window.Model();
+    const auto shown = [&] { return !filter.Rebuilding(); };
+    const auto always = [] { return true; };
+    // A column the corpus leaves out, taken into use by its first value.
+    const QModelIndex unused = model.index(rows / 2, PlanColumnOf(InputColumn::Position));
+    std::vector<ActionStall> stalls;
+    stalls.push_back(Stall(window, "open", [&] { return window.OpenFile(path) && model.rowCount() == rows; }, always));
+    stalls.push_back(Stall(window, "only those that do not fit (Ctrl+2)", [&] {
+        filter.SetView(PlanView::DoNotFit);
+        return true;
+    }, shown));
+    stalls.push_back(Stall(window, "all joints again (Ctrl+1)", [&] {
+        filter.SetView(PlanView::All);
+        return true;
+    }, shown));
+    stalls.push_back(Stall(window, "sort by length, downwards", [&] {
+        window.Table().sortByColumn(PlanColumnOf(InputColumn::Length), Qt::DescendingOrder);
+        return true;
+    }, shown));
+    stalls.push_back(Stall(window, "first value of an unused column", [&] {
+        return model.setData(unused, QStringLiteral("5")) && model.Used().Has(InputColumn::Position);
+    }, shown));
+    stalls.push_back(Stall(window, "its undo", [&] {
+        window.UndoStack().undo();
+        return !model.Used().Has(InputColumn::Position);
+    }, shown));
+    stalls.push_back(Stall(window, "insert a joint", [&] {
+        window.AddJoint();
+        return model.rowCount() == rows + 1;
+    }, shown));
+    stalls.push_back(Stall(window, "save", [&] { return window.SaveTo(savePath); }, always));
+    window.Table().sortByColumn(-1, Qt::AscendingOrder);
+    return stalls;
+}
 
 void SetPlanBenchFile(const QString& path, int rows) {
     planFile = path;

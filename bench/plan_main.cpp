@@ -3,7 +3,9 @@
 // edit under 2 ms, one screenful scrolled under 16 ms; the peak memory of
 // opening 100,000 joints in a process of its own under 150 MB; and the longest
 // time the window's event loop stands still while it opens 1,000,000 joints
-// in place of the 100,000, under 100 ms. Exits with 1 when a target is missed.
+// in place of the 100,000, under 100 ms, and the same for each action on
+// them: the view choice, a sort, a column's first value and its undo, an
+// insert and a save. Exits with 1 when a target is missed.
 //   quorvanel_plan_bench --open FILE ROWS   opens FILE in the window and exits (the child).
 
 #include "bench/PeakMemory.h"
@@ -15,15 +17,13 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -41,25 +41,6 @@ bool OpenOnce(const QString& path, int rows) {
     if (!window.OpenFile(path) || window.Model().rowCount() != rows) return false;
     window.Table().viewport()->repaint();
     return true;
-}
-
-// The longest time between two turns of the event loop while `window` opens
-// `path` and repaints its first screen [ms]; -1 when it did not open whole.
-qint64 LongestStall(PlanWindow& window, const QString& path, int rows) {
-    QElapsedTimer clock;
-    qint64 last = 0, longest = 0;
-    QTimer turn;
-    turn.setInterval(5);
-    QObject::connect(&turn, &QTimer::timeout, [&] {
-        longest = std::max(longest, clock.elapsed() - last);
-        last = clock.elapsed();
-    });
-    clock.start();
-    turn.start();
-    const bool opened = window.OpenFile(path) && window.Model().rowCount() == rows;
-    window.Table().viewport()->repaint();
-    QCoreApplication::processEvents();  // the turn after the open ends the last stall
-    return opened ? longest : -1;
 }
 
 }  // namespace
@@ -103,10 +84,18 @@ int main(int argc, char** argv) {
     window.resize(1280, 800);
     window.show();
     const bool first = window.OpenFile(path);
-    const qint64 stall = first ? LongestStall(window, most, kMostRows) : -1;
-    const bool stallMet = stall >= 0 && stall < kStallTargetMs;
-    std::printf("longest stop of the event loop opening %d joints in place of %d: %lld ms  < %lld %s\n", kMostRows,
-                kRows, static_cast<long long>(stall), static_cast<long long>(kStallTargetMs),
-                stallMet ? "met" : "MISSED");
-    return reporter.AllTargetsMet() && memoryMet && stallMet ? 0 : 1;
+    bool stallsMet = first;
+    std::printf("\nlongest stop of the event loop, %d joints (the open in place of %d), and the action's whole time:\n",
+                kMostRows, kRows);
+    if (first) {
+        for (const ActionStall& stall : MillionJointStalls(window, most, kMostRows, folder.filePath("saved.csv"))) {
+            const bool met = stall.longestMs >= 0 && stall.longestMs < kStallTargetMs;
+            stallsMet = stallsMet && met;
+            std::printf("  %-40s %6lld ms  < %lld %-6s (whole %lld ms)\n", stall.action, stall.longestMs,
+                        static_cast<long long>(kStallTargetMs), met ? "met" : "MISSED", stall.totalMs);
+        }
+    }
+    double load[3] = {};
+    if (getloadavg(load, 3) == 3) std::printf("load average after the run: %.2f %.2f %.2f\n", load[0], load[1], load[2]);
+    return reporter.AllTargetsMet() && memoryMet && stallsMet ? 0 : 1;
 }

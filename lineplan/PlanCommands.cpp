@@ -2,6 +2,8 @@
 
 #include "lineplan/PlanModel.h"
 
+#include <new>
+
 SetCellsCommand::SetCellsCommand(PlanModel& model, std::vector<CellChange> changes, int appended,
                                  UsedColumns usedAfter, const QString& text)
     : QUndoCommand(text), model_(model), changes_(std::move(changes)), appended_(appended),
@@ -11,7 +13,13 @@ SetCellsCommand::~SetCellsCommand() = default;
 
 void SetCellsCommand::redo() {
     model_.ApplyAppend(appended_);
-    model_.ApplyChanges(changes_, true, usedAfter_);
+    try {
+        model_.ApplyChanges(changes_, true, usedAfter_);
+    } catch (const std::bad_alloc&) {
+        // Short of memory the step changes nothing.
+        model_.ApplyRemoveLast(appended_);
+        throw;
+    }
 }
 
 void SetCellsCommand::undo() {

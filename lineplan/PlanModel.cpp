@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
+#include <tuple>
 
 namespace {
 
@@ -136,8 +138,14 @@ bool PlanModel::setData(const QModelIndex& index, const QVariant& value, int rol
     if (after == before) return false;
     UsedColumns used = used_;
     if (!after.empty()) used.Add(*column);
-    undoStack_.push(new SetCellsCommand(*this, {{index.row(), *column, std::string(before), std::move(after)}}, 0, used,
-                                        tr("Zmiana komórki")));
+    try {
+        undoStack_.push(new SetCellsCommand(*this, {{index.row(), *column, std::string(before), std::move(after)}}, 0,
+                                            used, tr("Zmiana komórki")));
+    } catch (const std::bad_alloc&) {
+        // Called by the view's editor, where nothing could catch it.
+        emit outOfMemory();
+        return false;
+    }
     return true;
 }
 
@@ -217,32 +225,65 @@ void PlanModel::RemoveRows(std::vector<int> rows) {
 }
 
 void PlanModel::ApplyChanges(const std::vector<CellChange>& changes, bool after, const UsedColumns& used) {
-    const bool usedChanged = !(used == used_);
-    used_ = used;
+    // The changed rows made apart, then swapped in.
     std::vector<int> touched;
-    for (const CellChange& change : changes) {
-        rows_[static_cast<std::size_t>(change.row)].SetInput(change.column, after ? change.after : change.before);
-        touched.push_back(change.row);
-    }
-    if (usedChanged) {
-        // A column taken into the plan changes what every row's recalculation reads.
-        for (PlanRow& row : rows_) recalculation_.Recalculate(row, used_);
-        if (!rows_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
-        Recount();
-        return;
-    }
+    touched.reserve(changes.size());
+    for (const CellChange& change : changes) touched.push_back(change.row);
     std::sort(touched.begin(), touched.end());
     touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
-    for (int row : touched) RowChanged(row);
+    std::vector<PlanRow> staged;
+    staged.reserve(touched.size());
+    for (int row : touched) staged.push_back(Row(row));
+    for (const CellChange& change : changes) {
+        const auto at = std::lower_bound(touched.begin(), touched.end(), change.row) - touched.begin();
+        staged[static_cast<std::size_t>(at)].SetInput(change.column, after ? change.after : change.before);
+    }
+    const auto swapInputs = [&] {
+        for (std::size_t i = 0; i < touched.size(); ++i)
+            std::swap(rows_[static_cast<std::size_t>(touched[i])].inputs, staged[i].inputs);
+    };
+    if (!(used == used_)) {
+        // A column taken into the plan, or out of it, changes what every row's recalculation reads.
+        swapInputs();
+        try {
+            RecalculateAll(used);
+        } catch (...) {
+            swapInputs();
+            throw;
+        }
+        return;
+    }
+    for (PlanRow& row : staged) recalculation_.Recalculate(row, used_);
+    for (std::size_t i = 0; i < touched.size(); ++i) {
+        PlanRow& shown = rows_[static_cast<std::size_t>(touched[i])];
+        counts_.Count(shown, -1);
+        std::swap(shown, staged[i]);
+        counts_.Count(shown, +1);
+        emit dataChanged(index(touched[i], 0), index(touched[i], columnCount() - 1));
+    }
     emit countsChanged();
+}
+
+void PlanModel::RecalculateAll(const UsedColumns& used) {
+    std::vector<std::pair<PackedResults, bool>> results(rows_.size());
+    longWork_(static_cast<long long>(rows_.size()), [&] {
+        // A recalculation of its own: the model's may be at work on the GUI thread meanwhile.
+        PlanRecalculation recalculation(Settings());
+        for (std::size_t i = 0; i < rows_.size(); ++i) results[i] = recalculation.ResultsOf(rows_[i], used);
+    });
+    used_ = used;
+    for (std::size_t i = 0; i < rows_.size(); ++i) std::tie(rows_[i].results, rows_[i].failed) = std::move(results[i]);
+    if (!rows_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    Recount();
 }
 
 void PlanModel::ApplyAppend(int count) {
     if (count <= 0) return;
+    std::vector<PlanRow> added(static_cast<std::size_t>(count));
+    for (PlanRow& row : added) recalculation_.Recalculate(row, used_);
+    rows_.reserve(rows_.size() + added.size());
     beginInsertRows({}, rowCount(), rowCount() + count - 1);
-    for (int i = 0; i < count; ++i) {
-        PlanRow row;
-        recalculation_.Recalculate(row, used_);
+    for (PlanRow& row : added) {
         counts_.Count(row, +1);
         rows_.push_back(std::move(row));
     }
@@ -262,13 +303,19 @@ void PlanModel::ApplyRemoveLast(int count) {
 }
 
 void PlanModel::ApplyInsert(const std::vector<std::pair<int, PlanRow>>& rows) {
-    // Ascending positions, each the row's place once all before it are in.
+    std::vector<PlanRow> added;
+    added.reserve(rows.size());
     for (const auto& [at, row] : rows) {
+        added.push_back(row);
+        recalculation_.Recalculate(added.back(), used_);
+    }
+    rows_.reserve(rows_.size() + added.size());
+    // Ascending positions, each the row's place once all before it are in.
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int at = rows[i].first;
         beginInsertRows({}, at, at);
-        PlanRow copy = row;
-        recalculation_.Recalculate(copy, used_);
-        counts_.Count(copy, +1);
-        rows_.insert(rows_.begin() + at, std::move(copy));
+        counts_.Count(added[i], +1);
+        rows_.insert(rows_.begin() + at, std::move(added[i]));
         endInsertRows();
     }
     emit countsChanged();
@@ -300,12 +347,4 @@ void PlanModel::Recount() {
     counts_ = {};
     for (const PlanRow& row : rows_) counts_.Count(row, +1);
     emit countsChanged();
-}
-
-void PlanModel::RowChanged(int row) {
-    PlanRow& planRow = rows_[static_cast<std::size_t>(row)];
-    counts_.Count(planRow, -1);
-    recalculation_.Recalculate(planRow, used_);
-    counts_.Count(planRow, +1);
-    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }

@@ -13,6 +13,7 @@
 #include <QAbstractTableModel>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -46,12 +47,20 @@ public:
 
     PlanModel(QUndoStack& undoStack, TFormatSettings settings, QObject* parent = nullptr);
 
+    // How the model runs work over every row of a large plan (a column taken
+    // into use recalculates them all): `work` off the GUI thread while the
+    // window keeps repainting, any exception of it thrown again. By default
+    // it runs here and now.
+    using LongWork = std::function<void(long long rows, const std::function<void()>& work)>;
+    void SetLongWork(LongWork run) { longWork_ = std::move(run); }
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // An edit of an input cell: one undo step; false for a result cell or an unchanged text.
+    // An edit of an input cell: one undo step; false for a result cell, an
+    // unchanged text, or when memory ran short (outOfMemory, nothing changed).
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     // A new plan's contents (the undo stack is left to the caller): the rows
@@ -79,7 +88,8 @@ public:
     // The rows at the given positions.
     void RemoveRows(std::vector<int> rows);
 
-    // What the undo steps do.
+    // What the undo steps do. Each changes the plan wholly or, when memory
+    // runs short (std::bad_alloc), not at all.
     void ApplyChanges(const std::vector<CellChange>& changes, bool after, const UsedColumns& used);
     void ApplyAppend(int count);
     void ApplyRemoveLast(int count);
@@ -88,16 +98,20 @@ public:
 
 signals:
     void countsChanged();
+    // An edit that did not fit in memory.
+    void outOfMemory();
 
 private:
     void Recount();
-    void RowChanged(int row);
+    // Every row's results under `used`, made before any is changed.
+    void RecalculateAll(const UsedColumns& used);
 
     QUndoStack& undoStack_;
     PlanRecalculation recalculation_;
     std::vector<PlanRow> rows_;
     UsedColumns used_;
     PlanCounts counts_;
+    LongWork longWork_ = [](long long, const std::function<void()>& work) { work(); };
 };
 
 // A cell text of the model as UTF-8, and back.

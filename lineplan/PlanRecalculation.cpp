@@ -1,8 +1,14 @@
 #include "lineplan/PlanRecalculation.h"
 
+#include <tuple>
+
 PlanRecalculation::PlanRecalculation(TFormatSettings settings) : settings_(settings), schedule_(std::make_unique<ScheduleRow>(settings)) {}
 
 void PlanRecalculation::Recalculate(PlanRow& row, const UsedColumns& used) {
-    row.failed = !schedule_->Fill(InputOf(row, used), cells_);
-    row.results = Pack(cells_);
+    std::tie(row.results, row.failed) = ResultsOf(row, used);
+}
+
+std::pair<PackedResults, bool> PlanRecalculation::ResultsOf(const PlanRow& row, const UsedColumns& used) {
+    const bool failed = !schedule_->Fill(InputOf(row, used), cells_);
+    return {Pack(cells_), failed};
 }

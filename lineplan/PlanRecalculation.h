@@ -7,6 +7,7 @@
 #include "lineplan/PlanRow.h"
 
 #include <memory>
+#include <utility>
 
 class PlanRecalculation {
 public:
@@ -14,6 +15,8 @@ public:
 
     // Fills `row`'s results and failed mark from its inputs.
     void Recalculate(PlanRow& row, const UsedColumns& used);
+    // What Recalculate would fill in, `row` left as it is.
+    std::pair<PackedResults, bool> ResultsOf(const PlanRow& row, const UsedColumns& used);
     TFormatSettings Settings() const { return settings_; }
 
 private:

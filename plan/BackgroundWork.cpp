@@ -12,8 +12,10 @@
 #include <exception>
 #include <new>
 
-bool RunInBackground(QWidget* parent, const QString& label, long long rowsExpected,
-                     const std::function<void(const KeepGoing&)>& work) {
+namespace {
+
+bool Run(QWidget* parent, const QString& label, long long rowsExpected, bool cancellable,
+         const std::function<void(const KeepGoing&)>& work) {
     std::atomic<bool> cancelled = false;
     std::atomic<long long> done = 0;
     std::exception_ptr failure;
@@ -35,6 +37,7 @@ bool RunInBackground(QWidget* parent, const QString& label, long long rowsExpect
     QProgressDialog progress(label, QObject::tr("Anuluj"), 0, static_cast<int>(std::min<long long>(rowsExpected, 1 << 30)),
                              parent);
     progress.setWindowModality(Qt::WindowModal);
+    if (!cancellable) progress.setCancelButton(nullptr);
     progress.setMinimumDuration(500);
     progress.setAutoReset(false);
     progress.setAutoClose(false);
@@ -43,7 +46,7 @@ bool RunInBackground(QWidget* parent, const QString& label, long long rowsExpect
     tick.setInterval(50);
     QObject::connect(&tick, &QTimer::timeout, [&] {
         if (rowsExpected > 0) progress.setValue(static_cast<int>(std::min(done.load(), rowsExpected)));
-        progress.setLabelText(label + QLatin1Char('\n') + QObject::tr("Sztang: %1").arg(done.load()));
+        if (cancellable) progress.setLabelText(label + QLatin1Char('\n') + QObject::tr("Sztang: %1").arg(done.load()));
     });
 
     QEventLoop loop;
@@ -60,4 +63,15 @@ bool RunInBackground(QWidget* parent, const QString& label, long long rowsExpect
     delete thread;
     if (failure) std::rethrow_exception(failure);
     return !wasCancelled;
+}
+
+}  // namespace
+
+bool RunInBackground(QWidget* parent, const QString& label, long long rowsExpected,
+                     const std::function<void(const KeepGoing&)>& work) {
+    return Run(parent, label, rowsExpected, true, work);
+}
+
+void RunToEnd(QWidget* parent, const QString& label, const std::function<void()>& work) {
+    Run(parent, label, 0, false, [&](const KeepGoing&) { work(); });
 }

@@ -17,3 +17,5 @@ class QWidget;
 // when no thread could be started for it.
 bool RunInBackground(QWidget* parent, const QString& label, long long rowsExpected,
                      const std::function<void(const KeepGoing&)>& work);
+// The same for work that cannot be cancelled: the dialog has no button and a busy bar.
+void RunToEnd(QWidget* parent, const QString& label, const std::function<void()>& work);

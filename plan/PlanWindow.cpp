@@ -130,6 +130,16 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent)
 
     connect(&undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
     connect(&model_, &PlanModel::countsChanged, this, &PlanWindow::UpdateStatus);
+    model_.SetLongWork([this](long long rows, const std::function<void()>& work) {
+        // A plan of a few thousand rows is recalculated sooner than a dialog shows.
+        if (rows <= PlanFilterModel::kInlineRows) {
+            work();
+        } else {
+            RunToEnd(this, tr("Przeliczanie planu…"), work);
+        }
+    });
+    connect(&model_, &PlanModel::outOfMemory, this,
+            [this] { ShowWarning(this, OutOfMemoryMessage(tr("Zmiana komórki"))); });
     connect(&filter_, &PlanFilterModel::outOfMemory, this,
             [this] { ShowWarning(this, OutOfMemoryMessage(tr("Sortowanie i wybór widoku"))); });
     connect(&model_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& first, const QModelIndex& last) {
