@@ -143,7 +143,7 @@ std::vector<ActionStall> MillionJointStalls(PlanWindow& window, const QString& p
     const auto shown = [&] { return !filter.Rebuilding(); };
     const auto always = [] { return true; };
     // A column the corpus leaves out, taken into use by its first value.
-    const QModelIndex unused = model.index(rows / 2, PlanColumnOf(InputColumn::Position));
+    const int position = PlanColumnOf(InputColumn::Position);
     std::vector<ActionStall> stalls;
     stalls.push_back(Stall(window, "open", [&] { return window.OpenFile(path) && model.rowCount() == rows; }, always));
     stalls.push_back(Stall(window, "only those that do not fit (Ctrl+2)", [&] {
@@ -159,7 +159,7 @@ std::vector<ActionStall> MillionJointStalls(PlanWindow& window, const QString& p
         return true;
     }, shown));
     stalls.push_back(Stall(window, "first value of an unused column", [&] {
-        return model.setData(unused, QStringLiteral("5")) && model.Used().Has(InputColumn::Position);
+        return model.setData(model.index(rows / 2, position), QStringLiteral("5")) && model.Used().Has(InputColumn::Position);
     }, shown));
     stalls.push_back(Stall(window, "its undo", [&] {
         window.UndoStack().undo();

@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace {
@@ -80,7 +81,8 @@ int main(int argc, char** argv) {
 
     const QString most = folder.filePath("1000000.csv");
     WriteScheduleCorpus(most.toStdString(), kMostRows);
-    PlanWindow window;
+    // No recovery copy meanwhile: written on the GUI thread, it costs what "save" costs, at a moment of its own.
+    PlanWindow window(std::numeric_limits<int>::max());
     window.resize(1280, 800);
     window.show();
     const bool first = window.OpenFile(path);

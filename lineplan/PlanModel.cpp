@@ -152,20 +152,25 @@ bool PlanModel::setData(const QModelIndex& index, const QVariant& value, int rol
 void PlanModel::Reset(std::vector<PlanRow> rows, UsedColumns used, TFormatSettings settings,
                       std::optional<PlanCounts> calculated) {
     beginResetModel();
-    auto replaced = std::make_shared<std::vector<PlanRow>>(std::exchange(rows_, std::move(rows)));
+    std::vector<PlanRow> replaced = std::exchange(rows_, std::move(rows));
     used_ = used;
     recalculation_ = PlanRecalculation(settings);
     if (!calculated) {
         for (PlanRow& row : rows_) recalculation_.Recalculate(row, used_);
     }
     endResetModel();
-    QThreadPool::globalInstance()->start([replaced = std::move(replaced)]() mutable { replaced.reset(); });
+    FreeElsewhere(std::move(replaced));
     if (calculated) {
         counts_ = *calculated;
         emit countsChanged();
     } else {
         Recount();
     }
+}
+
+void PlanModel::FreeElsewhere(std::vector<PlanRow> rows) {
+    auto freed = std::make_shared<std::vector<PlanRow>>(std::move(rows));
+    QThreadPool::globalInstance()->start([freed = std::move(freed)]() mutable { freed.reset(); });
 }
 
 void PlanModel::Paste(int row, int column, const std::vector<std::vector<QString>>& block) {
@@ -265,23 +270,46 @@ void PlanModel::ApplyChanges(const std::vector<CellChange>& changes, bool after,
 }
 
 void PlanModel::RecalculateAll(const UsedColumns& used) {
-    std::vector<std::pair<PackedResults, bool>> results(rows_.size());
+    // The plan made anew beside the old one, then swapped in whole: a million
+    // rows changed one by one on the GUI thread would hold up the window.
+    std::vector<PlanRow> recalculated;
+    PlanCounts counts;
     longWork_(static_cast<long long>(rows_.size()), [&] {
         // A recalculation of its own: the model's may be at work on the GUI thread meanwhile.
         PlanRecalculation recalculation(Settings());
-        for (std::size_t i = 0; i < rows_.size(); ++i) results[i] = recalculation.ResultsOf(rows_[i], used);
+        recalculated.reserve(rows_.size());
+        for (const PlanRow& row : rows_) {
+            PlanRow& copy = recalculated.emplace_back();
+            copy.inputs = row.inputs;
+            std::tie(copy.results, copy.failed) = recalculation.ResultsOf(row, used);
+            counts.Count(copy, +1);
+        }
     });
     used_ = used;
-    for (std::size_t i = 0; i < rows_.size(); ++i) std::tie(rows_[i].results, rows_[i].failed) = std::move(results[i]);
+    FreeElsewhere(std::exchange(rows_, std::move(recalculated)));
+    counts_ = counts;
     if (!rows_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
-    Recount();
+    emit countsChanged();
+}
+
+void PlanModel::MakeRoom(std::size_t count) {
+    const std::size_t needed = rows_.size() + count;
+    if (needed <= rows_.capacity()) return;
+    // Doubling, as the vector itself grows; the rows copied as long work, for
+    // a million of them take a second to move, and the window reads them meanwhile.
+    std::vector<PlanRow> grown;
+    longWork_(static_cast<long long>(rows_.size()), [&] {
+        grown.reserve(std::max(needed, 2 * rows_.capacity()));
+        grown.insert(grown.end(), rows_.begin(), rows_.end());
+    });
+    FreeElsewhere(std::exchange(rows_, std::move(grown)));
 }
 
 void PlanModel::ApplyAppend(int count) {
     if (count <= 0) return;
     std::vector<PlanRow> added(static_cast<std::size_t>(count));
     for (PlanRow& row : added) recalculation_.Recalculate(row, used_);
-    rows_.reserve(rows_.size() + added.size());
+    MakeRoom(added.size());
     beginInsertRows({}, rowCount(), rowCount() + count - 1);
     for (PlanRow& row : added) {
         counts_.Count(row, +1);
@@ -309,7 +337,7 @@ void PlanModel::ApplyInsert(const std::vector<std::pair<int, PlanRow>>& rows) {
         added.push_back(row);
         recalculation_.Recalculate(added.back(), used_);
     }
-    rows_.reserve(rows_.size() + added.size());
+    MakeRoom(added.size());
     // Ascending positions, each the row's place once all before it are in.
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int at = rows[i].first;

@@ -48,9 +48,9 @@ public:
     PlanModel(QUndoStack& undoStack, TFormatSettings settings, QObject* parent = nullptr);
 
     // How the model runs work over every row of a large plan (a column taken
-    // into use recalculates them all): `work` off the GUI thread while the
-    // window keeps repainting, any exception of it thrown again. By default
-    // it runs here and now.
+    // into use recalculates them all, a row added may need room for all):
+    // `work` off the GUI thread while the window keeps repainting, any
+    // exception of it thrown again. By default it runs here and now.
     using LongWork = std::function<void(long long rows, const std::function<void()>& work)>;
     void SetLongWork(LongWork run) { longWork_ = std::move(run); }
 
@@ -65,8 +65,7 @@ public:
 
     // A new plan's contents (the undo stack is left to the caller): the rows
     // are recalculated with `settings` and counted, unless `calculated` gives
-    // the counts of rows that are. The rows replaced are freed on a pool
-    // thread: a million of them would hold up the window.
+    // the counts of rows that are. The rows replaced are freed elsewhere.
     void Reset(std::vector<PlanRow> rows, UsedColumns used, TFormatSettings settings,
                std::optional<PlanCounts> calculated = std::nullopt);
 
@@ -103,6 +102,10 @@ signals:
 
 private:
     void Recount();
+    // Frees `rows` on a pool thread: freeing a million rows takes half a second.
+    static void FreeElsewhere(std::vector<PlanRow> rows);
+    // Room for `count` more rows, so that putting them in cannot run short of memory.
+    void MakeRoom(std::size_t count);
     // Every row's results under `used`, made before any is changed.
     void RecalculateAll(const UsedColumns& used);
 
