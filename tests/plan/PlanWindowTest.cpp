@@ -2,6 +2,7 @@
 // keyboard editing with undo, the clipboard, adding and removing joints, a
 // dropped file, a file that does not open, the other separator, settings.
 
+#include "lineplan/PlanFile.h"
 #include "plan/PlanWindow.h"
 #include "sheets/JointDrawing.h"
 #include "tests/plan/ExamplePlan.h"
@@ -65,6 +66,7 @@ private slots:
     void keyboardEditAndUndo();
     void copyAndPasteThroughTheClipboard();
     void insertAndDeleteKeys();
+    void largePlanRecalculatedOffTheWindow();
     void droppedCsvOpens();
     void fileThatDoesNotOpenLeavesThePlan();
     void longTextsShownShortened();
@@ -255,6 +257,34 @@ void PlanWindowTest::copyAndPasteThroughTheClipboard() {
     window.UndoStack().undo();
     QCOMPARE(window.Model().rowCount(), 4);
     QVERIFY(window.UndoStack().isClean());
+}
+
+void PlanWindowTest::largePlanRecalculatedOffTheWindow() {
+    // More rows than are recalculated at once: a column's first value and its
+    // undo, and a row added when the plan has no room left, go through the
+    // work off the window's thread.
+    QByteArray text = kExample.left(kExample.indexOf('\n') + 1);
+    const QByteArray rows = kExample.mid(text.size());
+    while (text.count('\n') <= PlanFilterModel::kInlineRows) text += rows;
+    const QString large = folder_.filePath("large.csv");
+    WriteAll(large, text);
+    PlanWindow window;
+    QVERIFY(window.OpenFile(large));
+    const PlanCounts counts = window.Model().Counts();
+    const int last = window.Model().rowCount() - 1;
+    QVERIFY(window.Model().setData(window.Model().index(last, PlanColumnOf(InputColumn::Position)), "5"));
+    QVERIFY(window.Model().Used().Has(InputColumn::Position));
+    QCOMPARE(Cell(window, last, InputColumn::Position), QString("5"));
+    QCOMPARE(window.Model().Counts().joints, counts.joints);
+    window.UndoStack().undo();
+    QVERIFY(!window.Model().Used().Has(InputColumn::Position));
+    QCOMPARE(window.Model().Counts(), counts);
+    QCOMPARE(PlanText(window.Model().Rows(), window.Model().Used()), text.toStdString());
+    window.Table().setCurrentIndex(window.Filter().index(0, 0));
+    window.AddJoint();
+    QCOMPARE(window.Model().rowCount(), last + 2);
+    QCOMPARE(Cell(window, 1, InputColumn::Diameter), QString("273"));
+    QCOMPARE(Cell(window, 2, InputColumn::Joint), QString("A-2"));
 }
 
 void PlanWindowTest::insertAndDeleteKeys() {
