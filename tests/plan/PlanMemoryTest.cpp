@@ -117,7 +117,8 @@ void PlanMemoryTest::messageNotCrash_data() {
     // Short while the block is read, and while its rows go in.
     QTest::newRow("paste with 100 MB to spare") << QByteArray("paste") << 100 << paste;
     QTest::newRow("paste with 200 MB to spare") << QByteArray("paste") << 200 << paste;
-    QTest::newRow("sort with 10 MB to spare") << QByteArray("sort") << 10
+    // Room for the threads that paint the message once the keys gathered are let go.
+    QTest::newRow("sort with 30 MB to spare") << QByteArray("sort") << 30
                                               << OutOfMemoryMessage(PlanWindow::tr("Sortowanie i wybór widoku"));
 }
 
