@@ -3,6 +3,7 @@
 #include "calc/Utf8.h"
 #include "lineplan/PlanFile.h"
 #include "lineplan/PlanModel.h"
+#include "plan/MemoryReserve.h"
 #include "widgets/ErrorBox.h"
 
 #include <QCoreApplication>
@@ -36,4 +37,10 @@ QString OutOfMemoryMessage(const QString& action) {
 void ShowWarning(QWidget* parent, const QString& message) {
     ErrorBox box(message, Tr("Plan gięcia linii"), parent, QMessageBox::Warning);
     box.exec();
+}
+
+void ShowOutOfMemory(QWidget* parent, const QString& message) {
+    MemoryReserve::Release();
+    ShowWarning(parent, message);
+    MemoryReserve::Take();
 }

@@ -16,3 +16,5 @@ QString TooLargeMessage(const QString& name);
 QString OutOfMemoryMessage(const QString& action);
 // A warning over `parent`, a long one shortened with its whole in the box's details.
 void ShowWarning(QWidget* parent, const QString& message);
+// The same for a message about short memory, with the memory reserve let go meanwhile.
+void ShowOutOfMemory(QWidget* parent, const QString& message);

@@ -6,6 +6,7 @@
 #include "lineplan/SeparatorGuess.h"
 #include "plan/BackgroundWork.h"
 #include "plan/JointDetails.h"
+#include "plan/MemoryReserve.h"
 #include "plan/PlanDelegate.h"
 #include "plan/PlanMessages.h"
 #include "plan/PlanSheets.h"
@@ -87,6 +88,7 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent)
     : QMainWindow(parent), model_(undoStack_, SystemFormatSettings()), table_(new FrozenColumnsTable),
       sheetMaker_(std::in_place, model_.Settings()), details_(new ShortenedTextEdit), drawing_(new PaintedView),
       status_(new QLabel) {
+    MemoryReserve::Take();
     filter_.setSourceModel(&model_);
     table_->setModel(&filter_);
     table_->setItemDelegate(new PlanDelegate(table_));
@@ -153,9 +155,9 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent)
         }
     });
     connect(&model_, &PlanModel::outOfMemory, this,
-            [this] { ShowWarning(this, OutOfMemoryMessage(tr("Zmiana komórki"))); });
+            [this] { ShowOutOfMemory(this, OutOfMemoryMessage(tr("Zmiana komórki"))); });
     connect(&filter_, &PlanFilterModel::outOfMemory, this,
-            [this] { ShowWarning(this, OutOfMemoryMessage(tr("Sortowanie i wybór widoku"))); });
+            [this] { ShowOutOfMemory(this, OutOfMemoryMessage(tr("Sortowanie i wybór widoku"))); });
     connect(&model_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& first, const QModelIndex& last) {
         // Only the current joint is shown: a change elsewhere leaves the details as they are.
         const int row = CurrentSourceRow();
@@ -372,7 +374,7 @@ bool PlanWindow::Load(const QString& path, bool remember) {
                 return false;
         }
     } catch (const std::bad_alloc&) {
-        ShowWarning(this, TooLargeMessage(QFileInfo(path).fileName()));
+        ShowOutOfMemory(this, TooLargeMessage(QFileInfo(path).fileName()));
         return false;
     } catch (const std::exception& error) {
         ShowWarning(this, NotOpenedMessage(QFileInfo(path).fileName(), error.what()));
@@ -482,7 +484,7 @@ bool PlanWindow::PaintWithProgress(const QString& label,
         ShowWarning(this, QString::fromUtf8(error.what()));
         return false;
     } catch (const std::bad_alloc&) {
-        ShowWarning(this, OutOfMemoryMessage(label));
+        ShowOutOfMemory(this, OutOfMemoryMessage(label));
         return false;
     }
     if (outcome == PaintOutcome::Cancelled) statusBar()->showMessage(tr("Przerwano: %1").arg(label), 10000);
@@ -684,7 +686,7 @@ void PlanWindow::Paste() {
     } catch (const PasteError& error) {
         ShowWarning(this, QString::fromUtf8(error.what()));
     } catch (const std::bad_alloc&) {
-        ShowWarning(this, OutOfMemoryMessage(tr("Wklejenie")));
+        ShowOutOfMemory(this, OutOfMemoryMessage(tr("Wklejenie")));
     }
 }
 

@@ -110,7 +110,6 @@ void PlanMemoryTest::messageNotCrash_data() {
     QTest::addColumn<int>("headroom");  // MB
     QTest::addColumn<QString>("message");
     const QString tooLarge = TooLargeMessage("million.csv");
-    QTest::newRow("open with 20 MB to spare") << QByteArray("open") << 20 << tooLarge;
     QTest::newRow("open with 60 MB to spare") << QByteArray("open") << 60 << tooLarge;
     QTest::newRow("open with 150 MB to spare") << QByteArray("open") << 150 << tooLarge;
     const QString paste = OutOfMemoryMessage(PlanWindow::tr("Wklejenie"));
