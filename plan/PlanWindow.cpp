@@ -1,6 +1,6 @@
 #include "plan/PlanWindow.h"
 
-#include "headless/HeadlessWindow.h"
+#include "calc/BendTables.h"
 #include "lineplan/PlanClipboard.h"
 #include "lineplan/PlanFile.h"
 #include "lineplan/SeparatorGuess.h"
