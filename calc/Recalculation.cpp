@@ -24,21 +24,31 @@ LineFigure Figure(std::optional<double> value, const TFormatSettings& settings) 
     return ShownNumber(*value, settings);
 }
 
+// A table's figure: from `tables` when given, else written on the spot.
+template <typename FromTables>
+LineFigure TableFigure(bool hasRow, double value, const TFormatSettings& settings, const TableFigures* tables,
+                       FromTables fromTables) {
+    if (!hasRow) return std::nullopt;
+    if (tables != nullptr) return fromTables(*tables);
+    return ShownNumber(value, settings);
+}
+
 // The machine's part of a run, filling `result` as far as it gets.
-void MachineLines(Recalculation& result, float L, int machine, int diameterEntry, const TFormatSettings& settings) {
+void MachineLines(Recalculation& result, float L, int machine, int diameterEntry, const TFormatSettings& settings,
+                  const TableFigures* tables) {
     const std::optional<MachineRow> machineRow = MachineAt(machine);
     const std::optional<DiameterRow> diameterRow = DiameterAt(diameterEntry);
-    std::optional<double> LWLm, LWPm, Km;
-    if (machineRow) {
-        LWLm = machineRow->LWLm;
-        LWPm = machineRow->LWPm;
-    }
-    if (diameterRow) Km = diameterRow->Km;
+    const MachineRow row = machineRow.value_or(MachineRow{});
 
-    LineOf(result, ResultLabel::Label11) = Figure(LWLm, settings);
-    LineOf(result, ResultLabel::Label12) = Figure(LWPm, settings);
-    LineOf(result, ResultLabel::Label13) = Figure(S, settings);
-    LineOf(result, ResultLabel::Label14) = Figure(Km, settings);
+    LineOf(result, ResultLabel::Label11) = TableFigure(machineRow.has_value(), row.LWLm, settings, tables,
+                                                       [machine](const TableFigures& t) { return t.MachineLeft(machine); });
+    LineOf(result, ResultLabel::Label12) = TableFigure(machineRow.has_value(), row.LWPm, settings, tables,
+                                                       [machine](const TableFigures& t) { return t.MachineRight(machine); });
+    LineOf(result, ResultLabel::Label13) =
+        TableFigure(true, S, settings, tables, [](const TableFigures& t) { return t.FeedStep(); });
+    LineOf(result, ResultLabel::Label14) =
+        TableFigure(diameterRow.has_value(), diameterRow ? diameterRow->Km : 0.0f, settings, tables,
+                    [diameterEntry](const TableFigures& t) { return t.StepAngle(diameterEntry); });
 
     std::optional<double> total, spiral;
     if (machineRow && diameterRow) {
@@ -51,7 +61,7 @@ void MachineLines(Recalculation& result, float L, int machine, int diameterEntry
 }
 
 void Run(Recalculation& result, const RecalculationInput& input, const TFormatSettings& settings,
-         const FpEnvironmentGuard& guard) {
+         const TableFigures* tables, const FpEnvironmentGuard& guard) {
     result.DN = ReadQuantity(input.diameter.text, settings, guard);
     result.L = ReadQuantity(input.length, settings, guard);
     result.LWP = ReadQuantity(input.right, settings, guard);
@@ -69,34 +79,49 @@ void Run(Recalculation& result, const RecalculationInput& input, const TFormatSe
 
     LineOf(result, ResultLabel::Label5) = ShownNumber(*result.DL, settings);
     LineOf(result, ResultLabel::Label6) = ShownNumber(*result.K, settings);
-    MachineLines(result, *result.L, input.machine, input.diameter.itemIndex, settings);
+    MachineLines(result, *result.L, input.machine, input.diameter.itemIndex, settings, tables);
+}
+
+// A result of `steps`, which stop at the program's first failure and keep it.
+template <typename Steps>
+Recalculation Caught(Steps steps) {
+    Recalculation result;
+    try {
+        steps(result);
+    } catch (const Exception&) {
+        result.error = std::current_exception();
+    }
+    return result;
+}
+
+template <typename Table, typename Field>
+std::vector<ShownNumber> Written(const Table& table, Field field, const TFormatSettings& settings) {
+    std::vector<ShownNumber> figures;
+    for (const auto& row : table) figures.emplace_back(row.*field, settings);
+    return figures;
 }
 
 }  // namespace
 
-Recalculation Recalculate(const RecalculationInput& input, const TFormatSettings& settings,
+TableFigures::TableFigures(const TFormatSettings& settings)
+    : settings_(settings),
+      machineLeft_(Written(MachineTable, &MachineRow::LWLm, settings)),
+      machineRight_(Written(MachineTable, &MachineRow::LWPm, settings)),
+      feedStep_(S, settings),
+      stepAngle_(Written(DiameterTable, &DiameterRow::Km, settings)) {}
+
+Recalculation Recalculate(const RecalculationInput& input, const TableFigures& tables,
                           const FpEnvironmentGuard& runsGuard) {
-    Recalculation result;
-    try {
-        Run(result, input, settings, runsGuard);
-    } catch (const Exception&) {
-        result.error = std::current_exception();
-    }
-    return result;
+    return Caught([&](Recalculation& result) { Run(result, input, tables.Settings(), &tables, runsGuard); });
 }
 
 Recalculation Recalculate(const RecalculationInput& input, const TFormatSettings& settings) {
     const FpEnvironmentGuard environment;
-    return Recalculate(input, settings, environment);
+    return Caught([&](Recalculation& result) { Run(result, input, settings, nullptr, environment); });
 }
 
 Recalculation RecalculateMachine(float L, int machine, int diameterEntry, const TFormatSettings& settings) {
     const FpEnvironmentGuard environment;
-    Recalculation result;
-    try {
-        MachineLines(result, L, machine, diameterEntry, settings);
-    } catch (const Exception&) {
-        result.error = std::current_exception();
-    }
-    return result;
+    return Caught(
+        [&](Recalculation& result) { MachineLines(result, L, machine, diameterEntry, settings, nullptr); });
 }

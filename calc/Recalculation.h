@@ -14,8 +14,30 @@
 #include <exception>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 class FpEnvironmentGuard;
+
+// The machine and step-angle tables' figures as the lines write them under one
+// separator, written once: a schedule shows the same few dozen numbers on
+// every row, and writing a number costs more than the rest of its line.
+class TableFigures {
+public:
+    explicit TableFigures(const TFormatSettings& settings);
+
+    const TFormatSettings& Settings() const { return settings_; }
+    // By the entry of the machine or diameter box, which must have a table row.
+    const ShownNumber& MachineLeft(int machine) const { return machineLeft_[static_cast<std::size_t>(machine)]; }
+    const ShownNumber& MachineRight(int machine) const { return machineRight_[static_cast<std::size_t>(machine)]; }
+    const ShownNumber& FeedStep() const { return feedStep_; }
+    const ShownNumber& StepAngle(int diameter) const { return stepAngle_[static_cast<std::size_t>(diameter)]; }
+
+private:
+    TFormatSettings settings_;
+    std::vector<ShownNumber> machineLeft_, machineRight_;
+    ShownNumber feedStep_;
+    std::vector<ShownNumber> stepAngle_;
+};
 
 // A combo box as a run finds it: its text and its selected entry, -1 for none.
 struct ComboBoxState {
@@ -73,7 +95,9 @@ struct Recalculation {
 // a floating-point fault ends the run: `error` holds it, the rest stays empty.
 // Exceptions other than the program's own (Exceptions.h) pass through.
 Recalculation Recalculate(const RecalculationInput& input, const TFormatSettings& settings);
-Recalculation Recalculate(const RecalculationInput& input, const TFormatSettings& settings,
+// The same run with the tables' figures taken from `tables`, under its
+// separator, and under a guard the caller already holds.
+Recalculation Recalculate(const RecalculationInput& input, const TableFigures& tables,
                           const FpEnvironmentGuard& runsGuard);
 
 // PrzeliczMaszyna's run: the lines of Label11 to Label14 from the machine and

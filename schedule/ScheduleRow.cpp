@@ -67,7 +67,7 @@ bool Failed(ScheduleCells& cells, const std::string& error) {
 
 }  // namespace
 
-ScheduleRow::ScheduleRow(TFormatSettings settings) : settings_(settings) {}
+ScheduleRow::ScheduleRow(TFormatSettings settings) : settings_(settings), tables_(settings) {}
 
 void ScheduleRow::BendCells(const ScheduleInput& input, const Recalculation& window,
                             std::optional<std::int64_t> stepCount, ScheduleCells& cells,
@@ -163,7 +163,7 @@ bool ScheduleRow::Fill(const ScheduleInput& input, ScheduleCells& cells) {
                                    {StartUpText(TextControl::CRD), -1},
                                    machine.value_or(-1)};
     const FpEnvironmentGuard environment;
-    const Recalculation window = Recalculate(texts, settings_, environment);
+    const Recalculation window = Recalculate(texts, tables_, environment);
     WindowCells(window, cells);
     if (window.error) return Failed(cells, ErrorBoxText(window.error));
     try {

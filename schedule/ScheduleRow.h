@@ -63,5 +63,6 @@ private:
                    ScheduleCells& cells, const FpEnvironmentGuard& runsGuard);
 
     TFormatSettings settings_;
+    TableFigures tables_;
     std::array<std::optional<PlannedBend>, 2> planned_;
 };
