@@ -71,8 +71,10 @@ const std::pair<const char*, const char*> kShortcuts[] = {
     {"Wytnij", "Ctrl+X"},
     {"Kopiuj", "Ctrl+C"},
     {"Wklej", "Ctrl+V"},
+    {"Usuń zawartość", "Del; Backspace"},
+    {"Wypełnij w dół", "Ctrl+D"},
     {"Dodaj sztangę", "Ins"},
-    {"Usuń sztangi", "Del"},
+    {"Usuń sztangi", "Ctrl+-"},
     {"Wszystkie sztangi", "Ctrl+1"},
     {"Tylko niemieszczące się", "Ctrl+2"},
     {"Tylko z błędem", "Ctrl+3"},
@@ -187,8 +189,19 @@ void PlanKeyboardTest::keys_data() {
     QTest::newRow("Ctrl+Z takes the added joint away")
         << Cell{1, angle} << QStringList{"Insert", "Ctrl+Z"}
         << After{.current = {1, joint}, .checked = {2, joint}, .text = "A-3", .undoSteps = 1, .undoIndex = 0};
-    QTest::newRow("Delete removes the current joint, the one before becomes current")
+    QTest::newRow("Delete empties the current cell, as one undo step")
         << Cell{1, angle} << QStringList{"Delete"}
+        << After{.current = {1, angle}, .checked = {1, angle}, .text = "", .undoSteps = 1, .undoIndex = 1};
+    QTest::newRow("Backspace empties the current cell")
+        << Cell{0, length} << QStringList{"Backspace"}
+        << After{.current = {0, length}, .checked = {0, length}, .text = "", .undoSteps = 1, .undoIndex = 1};
+    QTest::newRow("Delete on a result cell changes nothing")
+        << Cell{0, maxAngle} << QStringList{"Delete"} << After{.current = {0, maxAngle}, .checked = {0, maxAngle}, .text = "111,90"};
+    QTest::newRow("Ctrl+D on one cell copies the cell above")
+        << Cell{2, length} << QStringList{"Ctrl+D"}
+        << After{.current = {2, length}, .checked = {2, length}, .text = "16", .undoSteps = 1, .undoIndex = 1};
+    QTest::newRow("Ctrl+Minus removes the current joint, the one before becomes current")
+        << Cell{1, angle} << QStringList{"Ctrl+-"}
         << After{.current = {0, angle}, .checked = {1, joint}, .text = "A-3", .rows = 3, .undoSteps = 1, .undoIndex = 1};
 }
 
