@@ -83,7 +83,8 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent)
       sheetMaker_(std::in_place, model_.Settings()), details_(new QPlainTextEdit), drawing_(new PaintedView),
       status_(new QLabel) {
     filter_.setSourceModel(&model_);
-    table_->setModel(&filter_);
+    entryRow_.setSourceModel(&filter_);
+    table_->setModel(&entryRow_);
     table_->setItemDelegate(new PlanDelegate(table_));
     table_->setSortingEnabled(true);
     table_->sortByColumn(-1, Qt::AscendingOrder);  // file order until a header is clicked
@@ -142,6 +143,10 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent)
         UpdateDetails();
     });
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this, &PlanWindow::UpdateDetails);
+    connect(&entryRow_, &EntryRowModel::entered, this, [this](int column, const QString& text) {
+        const auto* input = std::get_if<InputColumn>(&PlanColumns()[static_cast<std::size_t>(column)]);
+        if (input) WriteCells({{filter_.rowCount(), *input, text}}, tr("Dodanie sztangi"));
+    });
     recoveryTimer_.setInterval(recoveryInterval);
     connect(&recoveryTimer_, &QTimer::timeout, this, &PlanWindow::WriteRecovery);
     recoveryTimer_.start();
@@ -250,8 +255,10 @@ void PlanWindow::UpdateDetails() {
     });
 }
 
+QModelIndex PlanWindow::SourceOf(const QModelIndex& shown) const { return filter_.mapToSource(entryRow_.mapToSource(shown)); }
+
 int PlanWindow::CurrentSourceRow() const {
-    const QModelIndex current = filter_.mapToSource(table_->currentIndex());
+    const QModelIndex current = SourceOf(table_->currentIndex());
     return current.isValid() ? current.row() : -1;
 }
 
@@ -339,7 +346,7 @@ bool PlanWindow::Load(const QString& path, bool remember) {
     recoveryWrittenAt_ = -1;
     SetPath(QFileInfo(path).absoluteFilePath());
     if (remember) AddRecent(path_);
-    if (model_.rowCount() > 0) table_->setCurrentIndex(filter_.index(0, 0));
+    if (model_.rowCount() > 0) table_->setCurrentIndex(entryRow_.index(0, 0));
     return true;
 }
 
@@ -563,7 +570,7 @@ void PlanWindow::dropEvent(QDropEvent* event) {
 std::vector<std::pair<int, int>> PlanWindow::SelectedCells() const {
     std::vector<std::pair<int, int>> cells;
     for (const QModelIndex& index : table_->selectionModel()->selectedIndexes()) {
-        const QModelIndex source = filter_.mapToSource(index);
+        const QModelIndex source = SourceOf(index);
         if (source.isValid()) cells.emplace_back(source.row(), source.column());
     }
     return cells;
@@ -582,7 +589,7 @@ void PlanWindow::Copy() {
     for (int row : rows) {
         std::vector<QString>& line = block.emplace_back();
         for (int column : columns) {
-            const QModelIndex index = filter_.index(row, column);
+            const QModelIndex index = entryRow_.index(row, column);
             line.push_back(table_->selectionModel()->isSelected(index) ? index.data().toString() : QString());
         }
     }
@@ -613,7 +620,7 @@ void PlanWindow::FillDown() {
     const int from = top == bottom ? top - 1 : top;
     if (from < 0) return;
     std::vector<PlacedCell> cells = SelectedInputCells(
-        [this, from](int, int column) { return filter_.index(from, column).data(Qt::EditRole).toString(); });
+        [this, from](int, int column) { return entryRow_.index(from, column).data(Qt::EditRole).toString(); });
     std::erase_if(cells, [from](const PlacedCell& cell) { return cell.row == from; });
     WriteCells(cells, tr("Wypełnienie w dół"));
 }
@@ -661,7 +668,7 @@ PasteArea PlanWindow::SelectionArea() const {
     }
     area.width = std::max(area.width, 1);
     area.selected = [this, top, shownColumns](int row, int column) {
-        return table_->selectionModel()->isSelected(filter_.index(top + row, shownColumns[static_cast<std::size_t>(column)]));
+        return table_->selectionModel()->isSelected(entryRow_.index(top + row, shownColumns[static_cast<std::size_t>(column)]));
     };
     return area;
 }
@@ -683,7 +690,7 @@ void PlanWindow::WriteCells(const std::vector<PlacedCell>& cells, const QString&
 void PlanWindow::AddJoint() {
     const int after = model_.rowCount() == 0 ? -1 : std::max(CurrentSourceRow(), 0);
     model_.AddRowAfter(after);
-    const QModelIndex added = filter_.mapFromSource(model_.index(after + 1, 0));
+    const QModelIndex added = entryRow_.mapFromSource(filter_.mapFromSource(model_.index(after + 1, 0)));
     if (added.isValid()) table_->setCurrentIndex(added);
 }
 

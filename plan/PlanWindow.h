@@ -5,6 +5,7 @@
 // lives in lineplan/.
 
 #include "calc/FormatSettings.h"
+#include "lineplan/EntryRowModel.h"
 #include "lineplan/PastePlacement.h"
 #include "lineplan/PlanFilterModel.h"
 #include "lineplan/PlanModel.h"
@@ -106,6 +107,8 @@ private:
     void SaveSettings() const;
     // The selected cells, in table order, as source (row, column) pairs.
     std::vector<std::pair<int, int>> SelectedCells() const;
+    // The plan's cell of a cell on screen; none for the empty row below the joints.
+    QModelIndex SourceOf(const QModelIndex& shown) const;
     int CurrentSourceRow() const;
     // The source rows with a selected cell, in file order.
     std::vector<int> SelectedRows() const;
@@ -119,6 +122,7 @@ private:
     QUndoStack undoStack_;
     PlanModel model_;
     PlanFilterModel filter_;
+    EntryRowModel entryRow_;
     RecoveryStore recovery_;
     QTimer recoveryTimer_;
     int recoveryWrittenAt_ = -1;  // the undo index the recovery copy holds

@@ -378,7 +378,8 @@ void PlanWindowTest::tableIsReadThroughAccessibility() {
     QCOMPARE(table->text(QAccessible::Name), QString("Tabela sztang"));
     QAccessibleTableInterface* cells = table->tableInterface();
     QVERIFY(cells);
-    QCOMPARE(cells->rowCount(), 4);
+    // The four joints and the empty row below them.
+    QCOMPARE(cells->rowCount(), 5);
     QCOMPARE(cells->columnCount(), PlanColumnCount());
     QCOMPARE(cells->columnDescription(PlanColumnOf(InputColumn::Diameter)), QString("Średnica DN [mm]"));
     QCOMPARE(cells->cellAt(2, PlanColumnOf(OutputColumn::MaxAngle))->text(QAccessible::Name), QString("88,09"));
