@@ -688,7 +688,9 @@ void PlanWindow::WriteCells(const std::vector<PlacedCell>& cells, const QString&
 }
 
 void PlanWindow::AddJoint() {
-    const int after = model_.rowCount() == 0 ? -1 : std::max(CurrentSourceRow(), 0);
+    // On the empty row the joint comes at the end, as if typed there.
+    const int current = entryRow_.IsEntryRow(table_->currentIndex()) ? model_.rowCount() - 1 : CurrentSourceRow();
+    const int after = model_.rowCount() == 0 ? -1 : std::max(current, 0);
     model_.AddRowAfter(after);
     const QModelIndex added = entryRow_.mapFromSource(filter_.mapFromSource(model_.index(after + 1, 0)));
     if (added.isValid()) table_->setCurrentIndex(added);

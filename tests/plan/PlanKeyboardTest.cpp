@@ -199,6 +199,9 @@ void PlanKeyboardTest::keys_data() {
     QTest::newRow("Insert on the last joint adds one at the end")
         << Cell{3, angle} << QStringList{"Insert"}
         << After{.current = {4, joint}, .checked = {3, joint}, .text = "A-4", .rows = 5, .undoSteps = 1, .undoIndex = 1};
+    QTest::newRow("Insert on the empty row adds a joint at the end")
+        << Cell{4, angle} << QStringList{"Insert"}
+        << After{.current = {4, joint}, .checked = {4, diameter}, .text = "168", .rows = 5, .undoSteps = 1, .undoIndex = 1};
     QTest::newRow("Ctrl+Z takes the added joint away")
         << Cell{1, angle} << QStringList{"Insert", "Ctrl+Z"}
         << After{.current = {1, joint}, .checked = {2, joint}, .text = "A-3", .undoSteps = 1, .undoIndex = 0};
