@@ -73,7 +73,10 @@ public:
     TFormatSettings Settings() const { return recalculation_.Settings(); }
     PlanCounts Counts() const { return counts_; }
     const PlanRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+    // A cell's text as the file holds it (the verdict's as shown).
     QString Text(int row, int column) const;
+    // A cell's text as the table shows it: a machine given by its position by its name.
+    QString ShownText(int row, int column) const;
 
     // Undo steps. SetCells: `added` empty joints put in at `addAt` first,
     // then each cell given its text (rows counted with the added ones in);

@@ -78,6 +78,10 @@ const std::pair<const char*, const char*> kShortcuts[] = {
     {"Wszystkie sztangi", "Ctrl+1"},
     {"Tylko niemieszczące się", "Ctrl+2"},
     {"Tylko z błędem", "Ctrl+3"},
+    {"Kolumny: wejście i wynik", "Alt+1"},
+    {"Kolumny: wyniki maszyny", "Alt+2"},
+    {"Kolumny: wszystkie", "Alt+3"},
+    {"Szczegóły sztangi", "F6"},
 };
 
 }  // namespace
@@ -190,8 +194,8 @@ void PlanKeyboardTest::keys_data() {
         << Cell{4, angle} << QStringList{"5", "0", "Return"}
         << After{.current = {4, angle}, .checked = {4, angle}, .text = "50", .rows = 5, .undoSteps = 1, .undoIndex = 1};
     QTest::newRow("Tab from the empty row's editor edits the new joint's next cell")
-        << Cell{4, joint} << QStringList{"7", "Tab"}
-        << After{.current = {4, diameter}, .editor = "", .checked = {4, joint}, .text = "7", .rows = 5, .undoSteps = 1, .undoIndex = 1};
+        << Cell{4, length} << QStringList{"7", "Tab"}
+        << After{.current = {4, left}, .editor = "", .checked = {4, length}, .text = "7", .rows = 5, .undoSteps = 1, .undoIndex = 1};
     QTest::newRow("Escape in the empty row adds nothing")
         << Cell{4, angle} << QStringList{"5", "Escape"} << After{.current = {4, angle}};
     QTest::newRow("Ctrl+Z takes the typed joint away, the last joint becomes current")
