@@ -158,7 +158,7 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent)
     });
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this, &PlanWindow::UpdateDetails);
     connect(&entryRow_, &EntryRowModel::entered, this, [this](int column, const QString& text) {
-        const auto* input = std::get_if<InputColumn>(&PlanColumns()[static_cast<std::size_t>(column)]);
+        const std::optional<InputColumn> input = InputAtColumn(column);
         if (input) WriteCells({{filter_.rowCount(), *input, text}}, tr("Dodanie sztangi"));
     });
     recoveryTimer_.setInterval(recoveryInterval);
@@ -724,7 +724,7 @@ PasteArea PlanWindow::SelectionArea() const {
     area.width = 0;
     std::vector<int> shownColumns;
     for (int c = left; c < PlanColumnCount(); ++c) {
-        const auto* input = std::get_if<InputColumn>(&PlanColumns()[static_cast<std::size_t>(c)]);
+        const std::optional<InputColumn> input = InputAtColumn(c);
         if (!input || table_->isColumnHidden(c)) continue;
         area.columns.push_back(*input);
         shownColumns.push_back(c);
@@ -740,7 +740,7 @@ PasteArea PlanWindow::SelectionArea() const {
 std::vector<PlacedCell> PlanWindow::SelectedInputCells(const std::function<QString(int row, int column)>& text) const {
     std::vector<PlacedCell> cells;
     for (const QModelIndex& index : table_->selectionModel()->selectedIndexes()) {
-        const auto* input = std::get_if<InputColumn>(&PlanColumns()[static_cast<std::size_t>(index.column())]);
+        const std::optional<InputColumn> input = InputAtColumn(index.column());
         if (input) cells.push_back({index.row(), *input, text(index.row(), index.column())});
     }
     return cells;
