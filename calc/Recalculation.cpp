@@ -24,31 +24,30 @@ LineFigure Figure(std::optional<double> value, const TFormatSettings& settings) 
     return ShownNumber(*value, settings);
 }
 
-// A table's figure: from `tables` when given, else written on the spot.
-template <typename FromTables>
-LineFigure TableFigure(bool hasRow, double value, const TFormatSettings& settings, const TableFigures* tables,
-                       FromTables fromTables) {
-    if (!hasRow) return std::nullopt;
-    if (tables != nullptr) return fromTables(*tables);
-    return ShownNumber(value, settings);
-}
-
-// The machine's part of a run, filling `result` as far as it gets.
+// The machine's part of a run, filling `result` as far as it gets. The
+// tables' figures come from `tables` when given, else are written on the spot.
 void MachineLines(Recalculation& result, float L, int machine, int diameterEntry, const TFormatSettings& settings,
                   const TableFigures* tables) {
     const std::optional<MachineRow> machineRow = MachineAt(machine);
     const std::optional<DiameterRow> diameterRow = DiameterAt(diameterEntry);
-    const MachineRow row = machineRow.value_or(MachineRow{});
+    const auto tableFigure = [&](double value, auto fromTables) -> LineFigure {
+        if (tables != nullptr) return fromTables(*tables);
+        return ShownNumber(value, settings);
+    };
 
-    LineOf(result, ResultLabel::Label11) = TableFigure(machineRow.has_value(), row.LWLm, settings, tables,
-                                                       [machine](const TableFigures& t) { return t.MachineLeft(machine); });
-    LineOf(result, ResultLabel::Label12) = TableFigure(machineRow.has_value(), row.LWPm, settings, tables,
-                                                       [machine](const TableFigures& t) { return t.MachineRight(machine); });
-    LineOf(result, ResultLabel::Label13) =
-        TableFigure(true, S, settings, tables, [](const TableFigures& t) { return t.FeedStep(); });
+    auto& left = LineOf(result, ResultLabel::Label11);
+    auto& right = LineOf(result, ResultLabel::Label12);
+    if (machineRow) {
+        left = tableFigure(machineRow->LWLm, [machine](const TableFigures& t) { return t.MachineLeft(machine); });
+        right = tableFigure(machineRow->LWPm, [machine](const TableFigures& t) { return t.MachineRight(machine); });
+    } else {
+        left = right = LineFigure();
+    }
+    LineOf(result, ResultLabel::Label13) = tableFigure(S, [](const TableFigures& t) { return t.FeedStep(); });
     LineOf(result, ResultLabel::Label14) =
-        TableFigure(diameterRow.has_value(), diameterRow ? diameterRow->Km : 0.0f, settings, tables,
-                    [diameterEntry](const TableFigures& t) { return t.StepAngle(diameterEntry); });
+        diameterRow ? tableFigure(diameterRow->Km,
+                                  [diameterEntry](const TableFigures& t) { return t.StepAngle(diameterEntry); })
+                    : LineFigure();
 
     std::optional<double> total, spiral;
     if (machineRow && diameterRow) {
