@@ -2,6 +2,7 @@
 
 #include "lineplan/PlanCommands.h"
 #include "lineplan/SortValue.h"
+#include "text/VisibleQString.h"
 
 #include <QBrush>
 #include <QColor>
@@ -77,6 +78,8 @@ QVariant PlanModel::data(const QModelIndex& index, int role) const {
     const bool marked = standing == RowStanding::Failed || standing == RowStanding::DoesNotFit;
     switch (role) {
     case Qt::DisplayRole:
+        // Shown with its hidden characters escaped; edited as typed.
+        return VisibleQString(Text(index.row(), index.column()));
     case Qt::EditRole:
         return Text(index.row(), index.column());
     case SortRole: {

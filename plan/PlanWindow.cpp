@@ -467,7 +467,7 @@ void PlanWindow::PrintSheetsDialog() {
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(tr("Drukuj karty gięcia"));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
-    dialog.setMinMax(1, DocumentPageCount(static_cast<long long>(joints->size())));
+    dialog.setMinMax(1, DocumentPageCount(PlanSheets(model_.Rows(), model_.Used(), model_.Settings(), *joints)));
     if (dialog.exec() == QDialog::Accepted) PrintSheets(printer, std::move(*joints));
 }
 
@@ -578,7 +578,7 @@ void PlanWindow::Copy() {
         std::vector<QString>& line = block.emplace_back();
         for (int column : columns) {
             const QModelIndex index = filter_.index(row, column);
-            line.push_back(table_->selectionModel()->isSelected(index) ? index.data().toString() : QString());
+            line.push_back(table_->selectionModel()->isSelected(index) ? index.data(Qt::EditRole).toString() : QString());
         }
     }
     auto* data = new QMimeData;
