@@ -144,6 +144,13 @@ Numbering NumberTicks(const DrawingLayout& layout, const std::vector<SheetMark>&
         }
         return true;
     };
+    // Dense numbers give way to the first's and the last's, keeping at most five pulls between numbers.
+    if (every < 5) {
+        auto& numbered = numbering.numbered;
+        while (numbered.size() > 2 && !apart(numbered[0], numbered[1])) numbered.erase(numbered.begin() + 1);
+        while (numbered.size() > 2 && !apart(numbered[numbered.size() - 2], numbered.back()))
+            numbered.erase(numbered.end() - 2);
+    }
     while (numbering.rows < 3 && !fits(numbering.rows)) ++numbering.rows;
     // A bend too small at this scale to number apart: its first and last pull, one a row.
     if (!fits(numbering.rows)) numbering = {{0, last}, 2};

@@ -28,16 +28,19 @@ int Groups(const QRectF& body) { return std::max(1, static_cast<int>(body.width(
 int RowsPerGroup(const QRectF& body) { return std::max(1, static_cast<int>(body.height() / kRow) - 1); }
 
 QString AnswerText(const JointPlan& plan, bool failed) {
-    if (failed) return QStringLiteral("Brak znaczników: wiersz z błędem.");
-    QString answer = plan.Fits()             ? QStringLiteral("Mieści się.")
-                     : !plan.reason.isEmpty() ? QStringLiteral("Nie mieści się: ") + plan.reason
-                                              : QStringLiteral("Nie da się ocenić.");
-    if (plan.marks.empty()) answer += QStringLiteral(" Brak znaczników.");
-    return answer;
+    if (failed) return QStringLiteral("Brak znaczników: wiersz z błędem");
+    const QString answer = plan.Fits()             ? QStringLiteral("Mieści się")
+                           : !plan.reason.isEmpty() ? QStringLiteral("Nie mieści się: ") + plan.reason
+                                                    : QStringLiteral("Nie da się ocenić");
+    return plan.marks.empty() ? answer + QStringLiteral(" — brak znaczników") : answer;
 }
 
 void PaintHalf(QPainter& painter, const QRectF& half, const QString& title, const JointPlan& plan, bool failed,
                const MarkSlice& slice) {
+    const std::size_t first = std::min(slice.first, plan.marks.size());
+    const std::size_t shown = failed ? 0 : std::min(slice.count, plan.marks.size() - first);
+    // A page further on has nothing to say of a kind whose marks have all been listed.
+    if (!slice.opening && shown == 0) return;
     painter.setPen(Qt::black);
     painter.setFont(SheetFont(30, true));
     DrawFittedText(painter, QRectF(half.left(), half.top(), half.width(), kTitleHeight),
@@ -49,9 +52,7 @@ void PaintHalf(QPainter& painter, const QRectF& half, const QString& title, cons
                        AnswerText(plan, failed));
         y += kAnswerHeight;
     }
-    const std::size_t first = std::min(slice.first, plan.marks.size());
-    const std::size_t shown = std::min(slice.count, plan.marks.size() - first);
-    if (failed || shown == 0) return;
+    if (shown == 0) return;
     painter.setFont(SheetFont(kFont));
     DrawFittedText(painter, QRectF(half.left(), y, half.width(), kCaptionHeight), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("skok, położenie od lewego końca [m], kąt po skoku [°]"));

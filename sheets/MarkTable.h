@@ -26,5 +26,6 @@ std::size_t MarksHeld(const QRectF& area, bool opening);
 // Paints `slice` of `sheet`'s table in `area`. Each kind lists every mark
 // the row reached, whether or not the joint fits, as --marks does; the
 // opening part says above them whether it fits and, when not, why ("Nie
-// mieści się: <reason>"), and "Brak znaczników." where there are none.
+// mieści się: <reason>"), with "— brak znaczników" after it where there
+// are none.
 void PaintMarkTable(QPainter& painter, const QRectF& area, const BendSheet& sheet, const MarkSlice& slice);

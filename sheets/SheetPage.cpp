@@ -103,6 +103,7 @@ double PaintTable(QPainter& painter, double y, std::span<const Column> columns, 
     painter.setPen(QPen(Qt::black, 2));
     painter.drawLine(QPointF(kLeft, y), QPointF(kRight, y));
     painter.setPen(Qt::black);
+    y += 4;
     const QFont font = SheetFont(fontPixels);
     painter.setFont(font);
     for (const QStringList& row : rows) {

@@ -22,10 +22,9 @@ class VisibleTextTest : public testing::TestWithParam<VisibleCase> {};
 
 TEST_P(VisibleTextTest, EscapesUtf8) { EXPECT_EQ(VisibleText(GetParam().text), GetParam().shown); }
 
-// Only where the UTF-8 is well formed: UTF-16 cannot hold the broken bytes.
 TEST_P(VisibleTextTest, EscapesUtf16AndQString) {
     const QString text = QString::fromStdString(GetParam().text);
-    if (text.toStdString() != GetParam().text) GTEST_SKIP() << "not UTF-8";
+    ASSERT_EQ(text.toStdString(), GetParam().text) << "UTF-8 that UTF-16 holds";
     EXPECT_EQ(VisibleText(text.toStdU16String()), QString::fromStdString(GetParam().shown).toStdU16String());
     EXPECT_EQ(VisibleQString(text).toStdString(), GetParam().shown);
 }
@@ -45,9 +44,12 @@ INSTANTIATE_TEST_SUITE_P(
                     VisibleCase{"direction_marks", "\u200e\u200f\u061c", "\\u200e\\u200f\\u061c"},
                     VisibleCase{"line_and_paragraph_separators", "a\u2028b\u2029", "a\\u2028b\\u2029"},
                     VisibleCase{"neighbours_kept", "\u200d\u2027\u202f\u2065\u206a", "\u200d\u2027\u202f\u2065\u206a"},
-                    VisibleCase{"not_utf8_kept", "\xe2\x80 \xff", "\xe2\x80 \xff"},
                     VisibleCase{"backslash_as_typed", "\\x1b", "\\x1b"}, VisibleCase{"plain", "16,5", "16,5"}),
     [](const testing::TestParamInfo<VisibleCase>& info) { return std::string(info.param.name); });
+
+// Bytes that are not UTF-8 (a cut sequence, a byte no sequence has) are kept
+// as they are; UTF-16 cannot hold them.
+TEST(VisibleText, KeepsBytesThatAreNotUtf8) { EXPECT_EQ(VisibleText(std::string("\xe2\x80 \xff")), "\xe2\x80 \xff"); }
 
 // Nothing to escape: the same string, shared, not a copy.
 TEST(VisibleQString, KeepsAPlainTextAsItIs) {
