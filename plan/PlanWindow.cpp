@@ -646,7 +646,10 @@ void PlanWindow::Copy() {
         std::vector<QString>& line = block.emplace_back();
         for (int column : columns) {
             const QModelIndex index = filter_.index(row, column);
-            line.push_back(table_->selectionModel()->isSelected(index) ? index.data(Qt::EditRole).toString() : QString());
+            // The text as shown, but its hidden characters as typed, not escaped.
+            const QModelIndex source = filter_.mapToSource(index);
+            line.push_back(table_->selectionModel()->isSelected(index) ? model_.ShownText(source.row(), source.column())
+                                                                        : QString());
         }
     }
     auto* data = new QMimeData;
