@@ -529,7 +529,7 @@ void PlanWindow::PrintSheetsDialog() {
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(tr("Drukuj karty gięcia"));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
-    dialog.setMinMax(1, DocumentPageCount(static_cast<long long>(joints->size())));
+    dialog.setMinMax(1, DocumentPageCount(PlanSheets(model_.Rows(), model_.Used(), model_.Settings(), *joints)));
     if (dialog.exec() == QDialog::Accepted) PrintSheets(printer, std::move(*joints));
 }
 
@@ -658,7 +658,11 @@ void PlanWindow::Copy() {
         std::vector<QString>& line = block.emplace_back();
         for (int column : columns) {
             const QModelIndex index = entryRow_.index(row, column);
-            line.push_back(table_->selectionModel()->isSelected(index) ? index.data().toString() : QString());
+            // The text as shown, but its hidden characters as typed, not escaped.
+            const QModelIndex source = SourceOf(index);
+            line.push_back(table_->selectionModel()->isSelected(index) && source.isValid()
+                               ? model_.ShownText(source.row(), source.column())
+                               : QString());
         }
     }
     auto* data = new QMimeData;
