@@ -4,27 +4,38 @@
 
 #include <new>
 
-SetCellsCommand::SetCellsCommand(PlanModel& model, std::vector<CellChange> changes, int appended,
+SetCellsCommand::SetCellsCommand(PlanModel& model, std::vector<CellChange> changes, int addAt, int added,
                                  UsedColumns usedAfter, const QString& text)
-    : QUndoCommand(text), model_(model), changes_(std::move(changes)), appended_(appended),
+    : QUndoCommand(text), model_(model), changes_(std::move(changes)), addAt_(addAt), added_(added),
       usedBefore_(model.Used()), usedAfter_(usedAfter) {}
 
 SetCellsCommand::~SetCellsCommand() = default;
 
 void SetCellsCommand::redo() {
-    model_.ApplyAppend(appended_);
+    std::vector<int> positions;
+    if (added_ > 0) {
+        std::vector<std::pair<int, PlanRow>> rows;
+        for (int r = 0; r < added_; ++r) {
+            rows.emplace_back(addAt_ + r, PlanRow());
+            positions.push_back(addAt_ + r);
+        }
+        model_.ApplyInsert(rows);
+    }
     try {
         model_.ApplyChanges(changes_, true, usedAfter_);
     } catch (const std::bad_alloc&) {
         // Short of memory the step changes nothing.
-        model_.ApplyRemoveLast(appended_);
+        if (!positions.empty()) model_.ApplyRemove(positions);
         throw;
     }
 }
 
 void SetCellsCommand::undo() {
     model_.ApplyChanges(changes_, false, usedBefore_);
-    model_.ApplyRemoveLast(appended_);
+    if (added_ == 0) return;
+    std::vector<int> positions;
+    for (int r = 0; r < added_; ++r) positions.push_back(addAt_ + r);
+    model_.ApplyRemove(positions);
 }
 
 InsertRowsCommand::InsertRowsCommand(PlanModel& model, std::vector<std::pair<int, PlanRow>> rows,

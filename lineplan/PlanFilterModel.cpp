@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <numeric>
@@ -70,6 +71,7 @@ void PlanFilterModel::setSourceModel(QAbstractItemModel* source) {
     QAbstractProxyModel::setSourceModel(source);
     shown_ = {};
     mapping_ = {};
+    kept_.clear();
     if (source) {
         connections_ = {
             connect(source, &QAbstractItemModel::modelAboutToBeReset, this, &PlanFilterModel::SourceAboutToBeReset),
@@ -93,6 +95,7 @@ void PlanFilterModel::setSourceModel(QAbstractItemModel* source) {
 void PlanFilterModel::SetView(PlanView view) {
     if (view == wanted_.view) return;
     wanted_.view = view;
+    kept_.clear();
     Rebuild();
 }
 
@@ -101,6 +104,27 @@ void PlanFilterModel::sort(int column, Qt::SortOrder order) {
     if (wanted == wanted_) return;
     wanted_ = wanted;
     Rebuild();
+}
+
+void PlanFilterModel::KeepShown(const std::vector<int>& sourceRows) {
+    if (wanted_.view == PlanView::All || sourceRows.empty()) return;
+    std::vector<int> added = sourceRows;
+    std::sort(added.begin(), added.end());
+    std::vector<int> kept;
+    kept.reserve(kept_.size() + added.size());
+    std::set_union(kept_.begin(), kept_.end(), added.begin(), added.end(), std::back_inserter(kept));
+    kept_ = std::move(kept);
+    if (Rebuilding()) {
+        // The order under way may have passed these rows by.
+        Rebuild();
+        return;
+    }
+    std::vector<int> hidden;
+    for (int row : added) {
+        if (mapping_.fromSource[static_cast<std::size_t>(row)] < 0) hidden.push_back(row);
+    }
+    hidden.erase(std::unique(hidden.begin(), hidden.end()), hidden.end());
+    ShowRows(hidden);
 }
 
 bool PlanFilterModel::Rebuilding() const { return !(wanted_ == shown_) || stale_; }
@@ -147,7 +171,8 @@ bool PlanFilterModel::Accepts(int sourceRow, PlanView view) const {
     if (view == PlanView::All) return true;
     const auto standing =
         static_cast<RowStanding>(sourceModel()->index(sourceRow, 0).data(PlanModel::StandingRole).toInt());
-    return standing == (view == PlanView::Failed ? RowStanding::Failed : RowStanding::DoesNotFit);
+    if (standing == (view == PlanView::Failed ? RowStanding::Failed : RowStanding::DoesNotFit)) return true;
+    return std::binary_search(kept_.begin(), kept_.end(), sourceRow);
 }
 
 bool PlanFilterModel::Precedes(int a, int b) const {
@@ -316,6 +341,7 @@ void PlanFilterModel::SourceReset() {
     shown_ = {};
     stale_ = false;
     mapping_ = {};
+    kept_.clear();
     endResetModel();
     Rebuild();
 }
@@ -326,6 +352,9 @@ void PlanFilterModel::SourceRowsAboutToBeInserted(const QModelIndex& parent, int
 
 void PlanFilterModel::SourceRowsInserted(const QModelIndex& parent, int first, int last) {
     if (parent.isValid()) return;
+    for (int& row : kept_) {
+        if (row >= first) row += last - first + 1;
+    }
     if (shown_.Identity()) {
         endInsertRows();
     } else {
@@ -346,30 +375,36 @@ void PlanFilterModel::SourceRowsInserted(const QModelIndex& parent, int first, i
             mapping_.toSource.insert(mapping_.toSource.begin() + at, added.begin(), added.end());
             Reindex(at);
             endInsertRows();
-        } else if (added.size() == 1) {
-            const int at = ShownPlace(added.front());
-            beginInsertRows({}, at, at);
-            mapping_.toSource.insert(mapping_.toSource.begin() + at, added.front());
-            Reindex(at);
-            endInsertRows();
-        } else if (!added.empty()) {
-            // Each new row's place among the old ones, then all in one layout change.
-            std::vector<std::pair<int, int>> places;
-            for (int row : added) places.emplace_back(ShownPlace(row), row);
-            std::stable_sort(places.begin(), places.end(), [this](const auto& a, const auto& b) {
-                return a.first != b.first ? a.first < b.first : Precedes(a.second, b.second);
-            });
-            std::vector<int> toSource;
-            toSource.reserve(mapping_.toSource.size() + places.size());
-            std::size_t next = 0;
-            for (std::size_t i = 0; i <= mapping_.toSource.size(); ++i) {
-                while (next < places.size() && places[next].first == static_cast<int>(i)) toSource.push_back(places[next++].second);
-                if (i < mapping_.toSource.size()) toSource.push_back(mapping_.toSource[i]);
-            }
-            Relayout(std::move(toSource));
+        } else {
+            ShowRows(added);
         }
     }
     if (Rebuilding()) Rebuild();
+}
+
+void PlanFilterModel::ShowRows(const std::vector<int>& sourceRows) {
+    if (sourceRows.size() == 1) {
+        const int at = ShownPlace(sourceRows.front());
+        beginInsertRows({}, at, at);
+        mapping_.toSource.insert(mapping_.toSource.begin() + at, sourceRows.front());
+        Reindex(at);
+        endInsertRows();
+    } else if (!sourceRows.empty()) {
+        // Each row's place among those shown, then all in one layout change.
+        std::vector<std::pair<int, int>> places;
+        for (int row : sourceRows) places.emplace_back(ShownPlace(row), row);
+        std::stable_sort(places.begin(), places.end(), [this](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first < b.first : Precedes(a.second, b.second);
+        });
+        std::vector<int> toSource;
+        toSource.reserve(mapping_.toSource.size() + places.size());
+        std::size_t next = 0;
+        for (std::size_t i = 0; i <= mapping_.toSource.size(); ++i) {
+            while (next < places.size() && places[next].first == static_cast<int>(i)) toSource.push_back(places[next++].second);
+            if (i < mapping_.toSource.size()) toSource.push_back(mapping_.toSource[i]);
+        }
+        Relayout(std::move(toSource));
+    }
 }
 
 void PlanFilterModel::SourceRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last) {
@@ -403,6 +438,10 @@ void PlanFilterModel::SourceRowsAboutToBeRemoved(const QModelIndex& parent, int 
 
 void PlanFilterModel::SourceRowsRemoved(const QModelIndex& parent, int first, int last) {
     if (parent.isValid()) return;
+    std::erase_if(kept_, [first, last](int row) { return row >= first && row <= last; });
+    for (int& row : kept_) {
+        if (row > last) row -= last - first + 1;
+    }
     if (shown_.Identity()) {
         endRemoveRows();
     } else {

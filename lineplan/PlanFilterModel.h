@@ -2,7 +2,8 @@
 // The view choice and the sorting of the table: all joints, only those that
 // do not fit, or only those with an error; a column sorted by its cells'
 // values (PlanModel::SortRole), numbers as numbers before texts, equal cells
-// in file order, either way.
+// in file order, either way. Joints a paste added stay shown until the
+// view choice changes.
 //
 // A plan of a million joints is sorted and filtered without holding up the
 // window: the cells' keys are gathered in slices between turns of the event
@@ -36,6 +37,8 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
     // True while the view or order asked for is not shown yet.
     bool Rebuilding() const;
+    // Shows the plan's rows `sourceRows` whatever the view choice, until SetView changes it.
+    void KeepShown(const std::vector<int>& sourceRows);
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;
@@ -76,6 +79,8 @@ private:
     // The shown rows as `toSource`, in one layout change.
     void Relayout(std::vector<int> toSource);
     void Reindex(int from);
+    // Source rows that the view now accepts put in their shown places.
+    void ShowRows(const std::vector<int>& sourceRows);
 
     // What the source does to its rows, followed.
     void SourceAboutToBeReset();
@@ -92,6 +97,7 @@ private:
     Arrangement shown_, wanted_;
     bool stale_ = false;  // the shown rows no longer follow shown_ after a change of many rows
     Mapping mapping_;     // empty while shown_ is the identity
+    std::vector<int> kept_;  // source rows shown whatever the view, ascending
 
     // The rebuild under way: its number, the source rows gathered so far and their keys.
     struct Gathered;

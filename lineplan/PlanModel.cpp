@@ -5,6 +5,7 @@
 #include "schedule/MachineChoice.h"
 #include "calc/BendTables.h"
 #include "lineplan/SortValue.h"
+#include "text/VisibleQString.h"
 
 #include <QBrush>
 #include <QIcon>
@@ -67,7 +68,8 @@ QVariant PlanModel::data(const QModelIndex& index, int role) const {
     const bool isVerdict = index.column() == PlanColumnOf(ShownColumn::Verdict);
     switch (role) {
     case Qt::DisplayRole:
-        return ShownText(index.row(), index.column());
+        // Shown with its hidden characters escaped; edited as typed.
+        return VisibleQString(ShownText(index.row(), index.column()));
     case Qt::EditRole:
         return Text(index.row(), index.column());
     case SortRole: {
@@ -88,10 +90,11 @@ QVariant PlanModel::data(const QModelIndex& index, int role) const {
         if (VerdictColour(verdict.kind)) return QBrush(Qt::black);
         return {};
     case Qt::ToolTipRole: {
-        // The whole cell, and on every cell of a marked row what marks it.
-        const QString text = ShownText(index.row(), index.column());
+        // The whole cell, and on every cell of a marked row what marks it;
+        // hidden characters escaped, as the cell shows them.
+        const QString text = VisibleQString(ShownText(index.row(), index.column()));
         if (isVerdict || !VerdictColour(verdict.kind)) return text.isEmpty() ? QVariant() : ToolTipOf(text);
-        const QString why = VerdictText(verdict);
+        const QString why = VisibleQString(VerdictText(verdict));
         return ToolTipOf(text.isEmpty() ? why : text + QLatin1Char('\n') + why);
     }
     case Qt::AccessibleDescriptionRole:
@@ -131,7 +134,7 @@ bool PlanModel::setData(const QModelIndex& index, const QVariant& value, int rol
     UsedColumns used = used_;
     if (!after.empty()) used.Add(*column);
     try {
-        undoStack_.push(new SetCellsCommand(*this, {{index.row(), *column, std::string(before), std::move(after)}}, 0,
+        undoStack_.push(new SetCellsCommand(*this, {{index.row(), *column, std::string(before), std::move(after)}}, 0, 0,
                                             used, tr("Zmiana komórki")));
     } catch (const std::bad_alloc&) {
         // Called by the view's editor, where nothing could catch it.
@@ -165,50 +168,19 @@ void PlanModel::FreeElsewhere(std::vector<PlanRow> rows) {
     QThreadPool::globalInstance()->start([freed = std::move(freed)]() mutable { freed.reset(); });
 }
 
-void PlanModel::Paste(int row, int column, const std::vector<std::vector<QString>>& block) {
-    if (block.empty()) return;
-    std::size_t width = 0;
-    for (const auto& line : block) width = std::max(width, line.size());
-    // The block fills the input columns from `column` on, passing over the
-    // verdict, which no one types: a spreadsheet's row in the file's order
-    // pastes as it stands.
-    std::vector<InputColumn> targets;
-    for (int c = std::max(column, 0); c < PlanColumnCount(); ++c) {
-        if (const auto input = InputAtColumn(c)) targets.push_back(*input);
-        else if (c != PlanColumnOf(ShownColumn::Verdict)) break;
-    }
-    if (width > targets.size()) {
-        throw PasteError(tr("Wklejany blok jest za szeroki: kolumn w bloku: %1, kolumn wejściowych od tej komórki: %2.")
-                             .arg(width)
-                             .arg(targets.size())
-                             .toStdString());
-    }
-    const int added = std::max(0, row + static_cast<int>(block.size()) - rowCount());
+void PlanModel::SetCells(const std::vector<CellText>& cells, int addAt, int added, const QString& stepName) {
     std::vector<CellChange> changes;
     UsedColumns used = used_;
-    for (std::size_t r = 0; r < block.size(); ++r) {
-        for (std::size_t c = 0; c < block[r].size(); ++c) {
-            const int at = row + static_cast<int>(r);
-            const InputColumn input = targets[c];
-            std::string after = Utf8(block[r][c]);
-            std::string before = at < rowCount() ? std::string(Row(at).Input(input)) : std::string();
-            if (!after.empty()) used.Add(input);
-            if (after != before) changes.push_back({at, input, std::move(before), std::move(after)});
-        }
+    for (const CellText& cell : cells) {
+        std::string after = Utf8(cell.text);
+        const bool isNew = cell.row >= addAt && cell.row < addAt + added;
+        const int old = cell.row < addAt ? cell.row : cell.row - added;
+        std::string before = isNew ? std::string() : std::string(Row(old).Input(cell.column));
+        if (!after.empty()) used.Add(cell.column);
+        if (after != before) changes.push_back({cell.row, cell.column, std::move(before), std::move(after)});
     }
     if (changes.empty() && added == 0) return;
-    undoStack_.push(new SetCellsCommand(*this, std::move(changes), added, used, tr("Wklejenie")));
-}
-
-void PlanModel::Clear(const std::vector<std::pair<int, int>>& cells, const QString& stepName) {
-    std::vector<CellChange> changes;
-    for (const auto& [row, column] : cells) {
-        const std::optional<InputColumn> input = InputAtColumn(column);
-        if (!input || Row(row).Input(*input).empty()) continue;
-        changes.push_back({row, *input, std::string(Row(row).Input(*input)), std::string()});
-    }
-    if (changes.empty()) return;
-    undoStack_.push(new SetCellsCommand(*this, std::move(changes), 0, used_, stepName));
+    undoStack_.push(new SetCellsCommand(*this, std::move(changes), addAt, added, used, stepName));
 }
 
 void PlanModel::AddRowAfter(int row) {
@@ -302,31 +274,6 @@ void PlanModel::MakeRoom(std::size_t count) {
         grown.insert(grown.end(), rows_.begin(), rows_.end());
     });
     FreeElsewhere(std::exchange(rows_, std::move(grown)));
-}
-
-void PlanModel::ApplyAppend(int count) {
-    if (count <= 0) return;
-    std::vector<PlanRow> added(static_cast<std::size_t>(count));
-    for (PlanRow& row : added) recalculation_.Recalculate(row, used_);
-    MakeRoom(added.size());
-    beginInsertRows({}, rowCount(), rowCount() + count - 1);
-    for (PlanRow& row : added) {
-        counts_.Count(row, +1);
-        rows_.push_back(std::move(row));
-    }
-    endInsertRows();
-    emit countsChanged();
-}
-
-void PlanModel::ApplyRemoveLast(int count) {
-    if (count <= 0) return;
-    beginRemoveRows({}, rowCount() - count, rowCount() - 1);
-    for (int i = 0; i < count; ++i) {
-        counts_.Count(rows_.back(), -1);
-        rows_.pop_back();
-    }
-    endRemoveRows();
-    emit countsChanged();
 }
 
 void PlanModel::ApplyInsert(const std::vector<std::pair<int, PlanRow>>& rows) {

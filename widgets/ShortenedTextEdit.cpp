@@ -10,7 +10,10 @@
 
 namespace {
 
-constexpr qsizetype kMostShown = 4'000, kLongestLine = 400, kLineEnd = 200;
+constexpr qsizetype kLongestLine = 400, kLineEnd = 200;
+// The pane lays out only the lines in sight: once its long lines are cut,
+// a text of many short ones, as a joint's list of pulls, shows whole.
+constexpr qsizetype kMostInPane = 100'000;
 const QString kEllipsis = QStringLiteral("…");
 
 QString WithoutMiddle(QStringView line) {
@@ -22,17 +25,17 @@ QString WithoutMiddle(QStringView line) {
 
 }  // namespace
 
-QString ShortenedText(const QString& text) {
-    if (text.size() <= kMostShown) return text;
+QString ShortenedText(const QString& text, qsizetype mostShown) {
+    if (text.size() <= mostShown) return text;
     QString shortened;
     bool first = true;
     for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
         if (!std::exchange(first, false)) shortened += QLatin1Char('\n');
         shortened += line.size() > kLongestLine ? WithoutMiddle(line) : line.toString();
-        if (shortened.size() > kMostShown) break;
+        if (shortened.size() > mostShown) break;
     }
-    if (shortened.size() <= kMostShown) return shortened;
-    qsizetype kept = kMostShown;
+    if (shortened.size() <= mostShown) return shortened;
+    qsizetype kept = mostShown;
     if (SplitsSurrogatePair(shortened, kept)) --kept;
     return shortened.left(kept) + kEllipsis;
 }
@@ -48,7 +51,7 @@ ShortenedTextEdit::ShortenedTextEdit(QWidget* parent)
 
 void ShortenedTextEdit::SetWholeText(const QString& text) {
     whole_ = text;
-    const QString shown = ShortenedText(text);
+    const QString shown = ShortenedText(text, kMostInPane);
     setPlainText(shown);
     showWhole_->setVisible(shown != text);
     PlaceButton();

@@ -10,11 +10,11 @@
 
 class QPushButton;
 
-// `text` whole when it has at most 4,000 characters; else each line of more
-// than 400 characters with its middle cut out and marked "…" (200 kept at
-// either end, a surrogate pair never split), and what is still past 4,000
-// characters cut off and marked "…".
-QString ShortenedText(const QString& text);
+// `text` whole when it has at most `mostShown` characters; else each line of
+// more than 400 characters with its middle cut out and marked "…" (200 kept
+// at either end, a surrogate pair never split), and what is still past
+// `mostShown` characters cut off and marked "…".
+QString ShortenedText(const QString& text, qsizetype mostShown = 4'000);
 
 class ShortenedTextEdit : public QPlainTextEdit {
     Q_OBJECT

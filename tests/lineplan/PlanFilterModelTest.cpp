@@ -102,7 +102,7 @@ void PlanFilterModelTest::editMovesRowsInAndOutAtOnce() {
     QCOMPARE(plan_->ShownJoints().front(), QString("J-6"));
     // J-2 back by undo, and J-4, which fits, made not to: both show in file order.
     plan_->undo.undo();
-    plan_->model.Paste(4, ColumnOf(InputColumn::Diameter), {{"1626", "100"}});
+    plan_->model.SetCells({{4, InputColumn::Diameter, "1626"}, {4, InputColumn::Length, "100"}}, 0, 0, "Wklejenie");
     plan_->model.setData(plan_->model.index(4, ColumnOf(InputColumn::Angle)), "89");
     QCOMPARE(plan_->ShownJoints().mid(0, 3), QStringList({"J-2", "J-4", "J-6"}));
 }

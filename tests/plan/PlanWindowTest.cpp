@@ -61,6 +61,7 @@ private slots:
     void init();
     void titleStatusAndDetails();
     void detailsShowTheMarksAndTheDrawing();
+    void hiddenCharactersShownEscaped();
     void unsavedChangesQuestion_data();
     void unsavedChangesQuestion();
     void keyboardEditAndUndo();
@@ -128,6 +129,13 @@ std::vector<double> PlainTicks(const QImage& image, int y) {
     return centres;
 }
 
+// The example's joints are 16 m long, their bends within them: drawn over the 16 m alone.
+BendSheet Joint16m() {
+    BendSheet sheet;
+    sheet.lengthMetres = 16;
+    return sheet;
+}
+
 // A-1's plan and marks, as quorvanel-calc --schedule --marks writes them for
 // the example: 28 pulls from 3,30 m (1,61°) to 11,40 m (45,00°), the bend
 // from 3,30 m to 11,70 m; drawn to the pane's width; a failed joint has no marks.
@@ -148,17 +156,36 @@ void PlanWindowTest::detailsShowTheMarksAndTheDrawing() {
     PaintedView& drawing = window.Drawing();
     for (const QSize size : {QSize(1000, 300), QSize(700, 240)}) {
         drawing.setFixedSize(size);
-        const DrawingLayout layout = LayOutDrawing(QRectF(drawing.rect()), 16.0);
+        const DrawingLayout layout = LayOutDrawing(QRectF(drawing.rect()), Joint16m());
         const std::vector<double> ticks = PlainTicks(drawing.grab().toImage(),
                                                      static_cast<int>(layout.pipe.top() - layout.tickLength / 2));
         QCOMPARE(ticks.size(), std::size_t{28});
         QVERIFY2(std::abs(ticks.front() - layout.X(3.30)) <= 1.5, qPrintable(QString::number(ticks.front())));
         QVERIFY2(std::abs(ticks.back() - layout.X(11.40)) <= 1.5, qPrintable(QString::number(ticks.back())));
     }
+    // A-3 has the steps but does not fit: its pulls are listed, and why it does not fit, as on its sheet.
+    window.Table().setCurrentIndex(window.Table().model()->index(2, 0));
+    QVERIFY(window.DetailsText().contains("(nie mieści się: kąt większy niż maksymalny)"));
+    QVERIFY(window.DetailsText().contains("\n  318: "));
     window.Table().setCurrentIndex(window.Table().model()->index(3, 0));
     QVERIFY(!window.DetailsText().contains("znaczniki"));
-    const DrawingLayout layout = LayOutDrawing(QRectF(drawing.rect()), 16.0);
+    const DrawingLayout layout = LayOutDrawing(QRectF(drawing.rect()), Joint16m());
     QVERIFY(PlainTicks(drawing.grab().toImage(), static_cast<int>(layout.pipe.top() - layout.tickLength / 2)).empty());
+}
+
+// A name with a right-to-left override and a bell shows them escaped in the
+// table and the details; the plan keeps the name as typed.
+void PlanWindowTest::hiddenCharactersShownEscaped() {
+    PlanWindow window;
+    QVERIFY(window.OpenFile(example_));
+    const QString typed = QString::fromUtf8("R-\u202egnp.exe\a");
+    const QModelIndex name = window.Model().index(0, PlanColumnOf(InputColumn::Joint));
+    QVERIFY(window.Model().setData(name, typed));
+    QCOMPARE(window.Model().data(name, Qt::DisplayRole).toString(), QString("R-\\u202egnp.exe\\x07"));
+    QCOMPARE(window.Model().data(name, Qt::EditRole).toString(), typed);
+    window.Table().setCurrentIndex(window.Table().model()->index(0, 0));
+    QVERIFY(window.DetailsText().startsWith("Sztanga R-\\u202egnp.exe\\x07 (wiersz 1)"));
+    QVERIFY(!window.DetailsText().contains(QChar(0x202E)));
 }
 
 void PlanWindowTest::unsavedChangesQuestion_data() {
@@ -232,7 +259,7 @@ void PlanWindowTest::copyAndPasteThroughTheClipboard() {
     QCOMPARE(copied->data("text/csv"), QByteArray("A-1;273;16;1,4;2,4;VIETZ EV 16-30;45\n"));
     // A block from a spreadsheet, a quoted name with a line break, two rows past the end.
     QApplication::clipboard()->setText("\"B\n1\"\t219,1\r\nB-2\t273\r\n");
-    window.Table().setCurrentIndex(window.Table().model()->index(3, 0));
+    Select(window, 3, 0, 0);
     window.Paste();
     QCOMPARE(window.Model().rowCount(), 5);
     QCOMPARE(Cell(window, 3, InputColumn::Joint), QString("B\n1"));
@@ -240,7 +267,7 @@ void PlanWindowTest::copyAndPasteThroughTheClipboard() {
     QCOMPARE(window.UndoStack().count(), 1);
     // Too wide: refused with a message, nothing changed.
     QApplication::clipboard()->setText("1\t2\n");
-    window.Table().setCurrentIndex(window.Table().model()->index(0, PlanColumnOf(InputColumn::Deflection)));
+    Select(window, 0, PlanColumnOf(InputColumn::Deflection), PlanColumnOf(InputColumn::Deflection));
     {
         MessageBoxAnswer box("");
         window.Paste();
@@ -302,7 +329,11 @@ void PlanWindowTest::insertAndDeleteKeys() {
     QCOMPARE(window.Table().currentIndex().row(), 2);
     window.Table().selectionModel()->select(QItemSelection(window.Table().model()->index(0, 0), window.Table().model()->index(2, 0)),
                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    QTest::keyClick(&window.Table(), Qt::Key_Delete);
+    {
+        MessageBoxAnswer box("Usuń");
+        QTest::keyClick(&window.Table(), Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(box.Text(), QString("Usunąć zaznaczone sztangi (3)?"));
+    }
     QCOMPARE(window.Model().rowCount(), 2);
     QCOMPARE(Cell(window, 0, InputColumn::Joint), QString("A-3"));
     QCOMPARE(window.StatusText(), QString("Sztang: 2 · mieści się: 0 · nie mieści się: 1 · z błędem: 1 · nie da się ocenić: 0"));
@@ -439,7 +470,8 @@ void PlanWindowTest::tableIsReadThroughAccessibility() {
     QCOMPARE(table->text(QAccessible::Name), QString("Tabela sztang"));
     QAccessibleTableInterface* cells = table->tableInterface();
     QVERIFY(cells);
-    QCOMPARE(cells->rowCount(), 4);
+    // The four joints and the empty row below them.
+    QCOMPARE(cells->rowCount(), 5);
     QCOMPARE(cells->columnCount(), PlanColumnCount());
     QCOMPARE(cells->columnDescription(PlanColumnOf(InputColumn::Diameter)), QString("Średnica DN [mm]"));
     QCOMPARE(cells->cellAt(2, PlanColumnOf(OutputColumn::MaxAngle))->text(QAccessible::Name), QString("88,09"));
