@@ -13,6 +13,7 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <tuple>
@@ -284,13 +285,19 @@ void PlanModel::ApplyInsert(const std::vector<std::pair<int, PlanRow>>& rows) {
         recalculation_.Recalculate(added.back(), used_);
     }
     MakeRoom(added.size());
-    // Ascending positions, each the row's place once all before it are in.
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int at = rows[i].first;
-        beginInsertRows({}, at, at);
-        counts_.Count(added[i], +1);
-        rows_.insert(rows_.begin() + at, std::move(added[i]));
+    // Ascending positions, each the row's place once all before it are in;
+    // a run of neighbouring ones goes in one step, as a paste's rows do.
+    std::size_t begin = 0;
+    while (begin < rows.size()) {
+        std::size_t end = begin + 1;
+        while (end < rows.size() && rows[end].first == rows[end - 1].first + 1) ++end;
+        const int at = rows[begin].first;
+        beginInsertRows({}, at, at + static_cast<int>(end - begin) - 1);
+        for (std::size_t i = begin; i < end; ++i) counts_.Count(added[i], +1);
+        rows_.insert(rows_.begin() + at, std::make_move_iterator(added.begin() + static_cast<std::ptrdiff_t>(begin)),
+                     std::make_move_iterator(added.begin() + static_cast<std::ptrdiff_t>(end)));
         endInsertRows();
+        begin = end;
     }
     emit countsChanged();
 }

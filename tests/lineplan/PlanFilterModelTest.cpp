@@ -52,6 +52,7 @@ private slots:
     void editMovesRowToItsSortedPlace();
     void addedAndRemovedRowsInASortedView();
     void selectionFollowsTheRowsThroughASort();
+    void keptRowsStayShownThroughRebuilds();
 
 private:
     void Arrange(PlanView view, int column, Qt::SortOrder order) {
@@ -142,6 +143,23 @@ void PlanFilterModelTest::selectionFollowsTheRowsThroughASort() {
     // A view that leaves the row out lets go of it.
     Arrange(PlanView::Failed, -1, Qt::AscendingOrder);
     QVERIFY(!held.isValid());
+}
+
+void PlanFilterModelTest::keptRowsStayShownThroughRebuilds() {
+    Arrange(PlanView::DoNotFit, -1, Qt::AscendingOrder);
+    // J-0 and J-1 fit; kept, they show in their file places at once.
+    plan_->filter.KeepShown({0, 1});
+    QVERIFY(!plan_->filter.Rebuilding());
+    QCOMPARE(plan_->ShownJoints().mid(0, 3), QStringList({"J-0", "J-1", "J-2"}));
+    // A joint put in before them moves them down in the plan; a sort made on a thread still shows them.
+    plan_->model.AddRowAfter(-1);
+    Arrange(PlanView::DoNotFit, ColumnOf(InputColumn::Angle), Qt::AscendingOrder);
+    QCOMPARE(plan_->filter.rowCount(), kRows / 4 + 2);
+    QCOMPARE(plan_->ShownJoints().mid(0, 2), QStringList({"J-0", "J-1"}));
+    // Another view choice lets them go; coming back does not bring them.
+    Arrange(PlanView::Failed, -1, Qt::AscendingOrder);
+    Arrange(PlanView::DoNotFit, -1, Qt::AscendingOrder);
+    QCOMPARE(plan_->ShownJoints(), JointsBy({{2}}));
 }
 
 QTEST_MAIN(PlanFilterModelTest)
