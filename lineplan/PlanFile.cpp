@@ -8,11 +8,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QStringList>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 namespace {
@@ -21,6 +23,23 @@ QString Tr(const char* text) { return QCoreApplication::translate("PlanFile", te
 
 constexpr long long kReportEvery = 4096;
 constexpr std::size_t kCountBlock = 64 * 1024;
+
+// Why a write failed: the system's error `code` in the user's words where
+// the usual ones have them, else the file's own text.
+QString WriteFailure(int code, const QString& fileError) {
+    switch (code) {
+    case ENOSPC:
+        return Tr("brak miejsca na dysku");
+#ifdef EDQUOT
+    case EDQUOT:
+        return Tr("przekroczony przydział miejsca na dysku");
+#endif
+    case EFBIG:
+        return Tr("plik przekroczyłby największy rozmiar dozwolony w tym miejscu");
+    default:
+        return fileError;
+    }
+}
 
 }  // namespace
 
@@ -124,6 +143,14 @@ std::string PlanText(const std::vector<PlanRow>& rows, const UsedColumns& used) 
     return out;
 }
 
+std::size_t RecordBytes(const PlanRow& row, const UsedColumns& used) {
+    std::size_t bytes = 0;
+    for (InputColumn column : AllInputColumns) {
+        if (used.Has(column)) bytes += row.Input(column).size() + CsvReader::kFieldBytes;
+    }
+    return bytes;
+}
+
 std::string ResultsText(const std::vector<PlanRow>& rows) {
     std::string out;
     AppendScheduleHeader(ScheduleFormat::Csv, out);
@@ -135,16 +162,38 @@ std::string ResultsText(const std::vector<PlanRow>& rows) {
     return out;
 }
 
+std::optional<QFileDevice::Permissions> FileMode(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.exists()) return std::nullopt;
+    constexpr QFileDevice::Permissions kMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                               QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                               QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    return file.permissions() & kMode;
+}
+
 void WriteFileAtomically(const QString& path, const std::string& bytes) {
+    const std::optional<QFileDevice::Permissions> mode = FileMode(path);
     QSaveFile file(path);
+    // Never written in place, where a failure would leave it cut short.
+    file.setDirectWriteFallback(false);
     const auto fail = [&file, &path] {
-        const QString reason = file.errorString();
+        const int code = errno;
+        const QString reason = WriteFailure(code, file.errorString());
         file.cancelWriting();
         throw PlanWriteError(Tr("Nie można zapisać pliku „%1”: %2. Poprzednia zawartość pliku pozostała bez zmian.")
                                  .arg(QDir::toNativeSeparators(path), reason)
                                  .toStdString());
     };
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly)) fail();
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) fail();
+    // A write cut short (the disk filled up) sets no error; writing the rest
+    // again is what makes the system say why.
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const qint64 wrote = file.write(bytes.data() + written, static_cast<qint64>(bytes.size() - written));
+        if (wrote <= 0) fail();
+        written += static_cast<std::size_t>(wrote);
+    }
+    if (mode && !file.setPermissions(*mode)) fail();
     if (!file.commit()) fail();
 }

@@ -7,9 +7,11 @@
 #include "schedule/CsvReader.h"
 #include "lineplan/PlanRow.h"
 
+#include <QFileDevice>
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -30,6 +32,8 @@ public:
 };
 
 inline constexpr long long kMaxPlanJoints = 1'000'000;
+// The most a row's record may hold, as the reader counts it (CsvRecordBytes).
+inline constexpr std::size_t kMaxPlanRecordBytes = CsvReader::kMaxRecordBytes;
 // Up to this many failed lines are named in the message of a plan that does not open.
 inline constexpr int kNamedFailedLines = 10;
 
@@ -60,9 +64,21 @@ void RecalculatePlan(PlanContents& plan, TFormatSettings settings, const KeepGoi
 
 // The plan's input columns that it uses, in the schedule's column order: a header, then one record a row.
 std::string PlanText(const std::vector<PlanRow>& rows, const UsedColumns& used);
+// What `row`'s record holds in the plan's file, as the reader counts it
+// against kMaxPlanRecordBytes.
+std::size_t RecordBytes(const PlanRow& row, const UsedColumns& used);
+
 // The results as `quorvanel-calc --schedule` writes them for the same plan and separator.
 std::string ResultsText(const std::vector<PlanRow>& rows);
 
+// The rights of the file at `path` for its owner, group and others; none when
+// there is no file. QSaveFile copies a file's rights with this process's own
+// ones, which as root makes a read-only file writable: this is what to keep.
+std::optional<QFileDevice::Permissions> FileMode(const QString& path);
+
 // Writes `bytes` to `path` atomically (QSaveFile). PlanWriteError naming the
-// file and the system's reason; the file that was there stays as it was.
+// file and the system's reason (in Polish for a full disk, a file too large
+// and a refused permission, the system's text otherwise, never "Unknown
+// error" for a write cut short); the file that was there stays as it was. A
+// file replaced keeps its rights (FileMode).
 void WriteFileAtomically(const QString& path, const std::string& bytes);

@@ -1,17 +1,20 @@
 #include "lineplan/PlanModel.h"
 
 #include "lineplan/PlanCommands.h"
+#include "lineplan/PlanFile.h"
 #include "lineplan/SortValue.h"
 
 #include <QBrush>
 #include <QColor>
 #include <QIcon>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QThreadPool>
 #include <QUndoStack>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 namespace {
@@ -136,8 +139,14 @@ bool PlanModel::setData(const QModelIndex& index, const QVariant& value, int rol
     if (after == before) return false;
     UsedColumns used = used_;
     if (!after.empty()) used.Add(*column);
-    undoStack_.push(new SetCellsCommand(*this, {{index.row(), *column, std::string(before), std::move(after)}}, 0, used,
-                                        tr("Zmiana komórki")));
+    std::vector<CellChange> changes{{index.row(), *column, std::string(before), std::move(after)}};
+    try {
+        CheckLimits(changes, 0, used);
+    } catch (const PlanLimitError& error) {
+        emit editRefused(QString::fromUtf8(error.what()));
+        return false;
+    }
+    undoStack_.push(new SetCellsCommand(*this, std::move(changes), 0, used, tr("Zmiana komórki")));
     return true;
 }
 
@@ -185,6 +194,7 @@ void PlanModel::Paste(int row, int column, const std::vector<std::vector<QString
         }
     }
     if (changes.empty() && added == 0) return;
+    CheckLimits(changes, added, used);
     undoStack_.push(new SetCellsCommand(*this, std::move(changes), added, used, tr("Wklejenie")));
 }
 
@@ -206,7 +216,41 @@ void PlanModel::AddRowAfter(int row) {
                                    InputColumn::Right, InputColumn::Machine})
             added.SetInput(column, Row(row).Input(column));
     }
+    CheckLimits({}, 1, used_);
     undoStack_.push(new InsertRowsCommand(*this, {{row + 1, std::move(added)}}, tr("Dodanie sztangi")));
+}
+
+void PlanModel::CheckLimits(const std::vector<CellChange>& changes, int appended, const UsedColumns& used) const {
+    const QLocale polish(QLocale::Polish);
+    const long long joints = static_cast<long long>(rows_.size()) + appended;
+    if (joints > kMaxPlanJoints) {
+        throw PlanLimitError(tr("Plan miałby %1 sztang, a program przyjmuje najwyżej %2 sztang; zmiany nie wprowadzono.")
+                                 .arg(polish.toString(joints), polish.toString(kMaxPlanJoints))
+                                 .toStdString());
+    }
+    // Each changed row's record after the change; a column taken into use adds a field to every row.
+    std::map<int, long long> growth;
+    for (const CellChange& change : changes)
+        growth[change.row] += static_cast<long long>(change.after.size()) - static_cast<long long>(change.before.size());
+    const auto check = [&](int row, long long bytes) {
+        if (bytes <= static_cast<long long>(kMaxPlanRecordBytes)) return;
+        throw PlanLimitError(tr("Sztanga w wierszu %1 miałaby w pliku planu %2 bajtów, a plan przyjmuje najwyżej %3 "
+                                "bajtów na sztangę; zmiany nie wprowadzono.")
+                                 .arg(row + 1)
+                                 .arg(polish.toString(bytes), polish.toString(static_cast<qulonglong>(kMaxPlanRecordBytes)))
+                                 .toStdString());
+    };
+    static const PlanRow kEmptyRow;
+    const auto bytesOf = [&](int row) {
+        const PlanRow& planRow = row < rowCount() ? Row(row) : kEmptyRow;
+        return static_cast<long long>(RecordBytes(planRow, used));
+    };
+    if (!(used == used_)) {
+        for (int row = 0; row < rowCount(); ++row) {
+            if (!growth.count(row)) check(row, bytesOf(row));
+        }
+    }
+    for (const auto& [row, grown] : growth) check(row, bytesOf(row) + grown);
 }
 
 void PlanModel::RemoveRows(std::vector<int> rows) {

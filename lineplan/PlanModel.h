@@ -27,6 +27,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A change that would make the plan more than its file can hold (a record
+// over kMaxPlanRecordBytes, more than kMaxPlanJoints joints); what() is the
+// message for the user, and nothing was changed.
+class PlanLimitError : public PasteError {
+public:
+    using PasteError::PasteError;
+};
+
 // One input cell's text before and after a change.
 struct CellChange {
     int row;
@@ -51,7 +59,8 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // An edit of an input cell: one undo step; false for a result cell or an unchanged text.
+    // An edit of an input cell: one undo step; false for a result cell or an
+    // unchanged text, and for one over the plan's limits (editRefused says why).
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     // A new plan's contents (the undo stack is left to the caller): the rows
@@ -70,11 +79,13 @@ public:
 
     // Undo steps. Paste: the text block into the input cells from (row,
     // column) on, rows added at the end as needed; PasteError for a block
-    // that reaches past the last input column or starts in a result column.
+    // that reaches past the last input column or starts in a result column,
+    // PlanLimitError for one that would cross the plan's limits.
     void Paste(int row, int column, const std::vector<std::vector<QString>>& block);
     // Empties the input cells among `cells` (row, table column).
     void Clear(const std::vector<std::pair<int, int>>& cells, const QString& stepName);
-    // A row below `row` (-1: at the top) with row's diameter, length, straight ends and machine.
+    // A row below `row` (-1: at the top) with row's diameter, length, straight
+    // ends and machine; PlanLimitError when the plan has as many joints as it takes.
     void AddRowAfter(int row);
     // The rows at the given positions.
     void RemoveRows(std::vector<int> rows);
@@ -88,8 +99,12 @@ public:
 
 signals:
     void countsChanged();
+    // A cell's edit was not made; `message` says why.
+    void editRefused(const QString& message);
 
 private:
+    // PlanLimitError when the changes, after `appended` rows, with `used`, cross the plan's limits.
+    void CheckLimits(const std::vector<CellChange>& changes, int appended, const UsedColumns& used) const;
     void Recount();
     void RowChanged(int row);
 

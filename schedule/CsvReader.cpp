@@ -20,7 +20,7 @@ bool IsPlain(char c) { return c != ';' && c != '\n' && c != '\r' && c != '"'; }
 std::string& CsvRecord::NewField() {
     // Each field costs its bookkeeping too, so that a line of nothing but
     // ";" cannot pile up fields without bound either.
-    held_ += sizeof(std::string);
+    held_ += CsvReader::kFieldBytes;
     if (held_ > CsvReader::kMaxRecordBytes && count_ > 0) {
         if (problem_.empty()) problem_ = kTooLong;
         return fields_[count_ - 1];

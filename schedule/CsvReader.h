@@ -43,6 +43,8 @@ public:
     // A record holding more than this many bytes keeps no more of them: one
     // unclosed quote must not pull the rest of a huge input into memory.
     static constexpr std::size_t kMaxRecordBytes = 1 << 20;
+    // What each field costs towards that limit besides its bytes: its bookkeeping.
+    static constexpr std::size_t kFieldBytes = sizeof(std::string);
 
     explicit CsvReader(ByteSource source);
 

@@ -7,6 +7,7 @@
 #include "tests/plan/ExamplePlan.h"
 #include "widgets/PaintedView.h"
 #include "tests/plan/MessageBoxAnswer.h"
+#include "tests/plan/SaveAndWait.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>
@@ -84,7 +85,7 @@ void PlanWindowTest::initTestCase() {
 
 void PlanWindowTest::init() {
     QSettings().clear();
-    RecoveryStore().Remove();
+    QDir(RecoveryStore().Folder()).removeRecursively();
     WriteAll(example_, kExample);
 }
 
@@ -178,12 +179,12 @@ void PlanWindowTest::unsavedChangesQuestion() {
     QVERIFY(window.OpenFile(example_));
     window.Model().setData(window.Model().index(0, PlanColumnOf(InputColumn::Angle)), "50");
     window.WriteRecovery();
-    QVERIFY(RecoveryStore().Find());
+    QTRY_COMPARE(RecoveryStore().Copies().size(), 1);
     MessageBoxAnswer box(answer);
     QCOMPARE(window.close(), closed);
     QCOMPARE(box.Text(), QString("Zapisać zmiany w planie „joints.csv”?"));
     QCOMPARE(ReadAll(example_), file);
-    QCOMPARE(RecoveryStore().Find().has_value(), recovery);
+    QCOMPARE(RecoveryStore().Copies().size(), recovery ? 1 : 0);
 }
 
 void PlanWindowTest::keyboardEditAndUndo() {
@@ -342,7 +343,7 @@ void PlanWindowTest::exportIsTheCalculatorsResults() {
                         "A-3;40;96,20;88,09;1,40;2,40;30,00;0,28;320;89,60;67,20;89;318;424;0,28;0,21;nie;nie;"
                         "89,00;—;1,80;97,20;kąt większy niż maksymalny;-14,10;113,10;za mało skoków;\n"
                         "A-4;;;;;;;;;;;;;;;;;;;;;;;;;;'x' is not a valid floating point value.\n"));
-    QVERIFY(window.SaveTo(example_));
+    QVERIFY(SaveAndWait(window, example_));
     QCOMPARE(ReadAll(example_), kExample);
 }
 
