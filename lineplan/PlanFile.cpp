@@ -186,8 +186,8 @@ void WriteFileAtomically(const QString& path, const std::string& bytes) {
     };
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) fail();
-    // A write cut short (the disk filled up) sets no error; writing the rest
-    // again is what makes the system say why.
+    // A write cut short (the disk filled up) sets no error of the file's own:
+    // writing the rest again makes the system say why where errno does not.
     std::size_t written = 0;
     while (written < bytes.size()) {
         const qint64 wrote = file.write(bytes.data() + written, static_cast<qint64>(bytes.size() - written));

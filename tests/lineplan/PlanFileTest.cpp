@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+#include <string_view>
+
 #if defined(Q_OS_UNIX)
 #include <csignal>
 #include <sys/resource.h>
@@ -89,6 +92,8 @@ private slots:
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
     void refusedWriteKeepsTheOldFile();
+    void fullDiskIsNamed();
+    void replacedFileKeepsItsRights();
     void clipboardText_data();
     void clipboardText();
     void otherSeparator_data();
@@ -240,8 +245,48 @@ void PlanFileTest::refusedWriteKeepsTheOldFile() {
     QVERIFY(QFile::setPermissions(path, readOnly | QFileDevice::WriteOwner | QFileDevice::WriteUser));
 #endif
     QVERIFY2(said.startsWith("Nie można zapisać pliku „" + QDir::toNativeSeparators(path) + "”: "), qPrintable(said));
+#if defined(Q_OS_UNIX)
+    // The write is cut short at the limit: its cause is named all the same.
+    QCOMPARE(said, "Nie można zapisać pliku „" + path + "”: plik przekroczyłby największy rozmiar dozwolony w tym "
+                   "miejscu. Poprzednia zawartość pliku pozostała bez zmian.");
+#endif
     QCOMPARE(ReadAll(path), Bytes(kExamplePlan));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"plan.csv"});
+}
+
+// A disk that fills up in the middle of the write: a child of this test
+// writes into a 64 KiB file system of its own (a mount namespace, where the
+// system lets a test make one).
+void PlanFileTest::fullDiskIsNamed() {
+#if defined(Q_OS_LINUX)
+    QTemporaryDir folder;
+    QProcess child;
+    child.start("unshare", {"-rm", "sh", "-c", "mount -t tmpfs -o size=64k none \"$1\" || exit 77; exec \"$2\" --write-into \"$1/plan.csv\"",
+                            "sh", folder.path(), QCoreApplication::applicationFilePath()});
+    QVERIFY(child.waitForFinished(60000));
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() == 77 || child.error() == QProcess::FailedToStart)
+        QSKIP("no file system of its own can be mounted here");
+    const QString said = QString::fromUtf8(child.readAllStandardOutput());
+    QCOMPARE(said, "Nie można zapisać pliku „" + folder.path() + "/plan.csv”: brak miejsca na dysku. Poprzednia "
+                   "zawartość pliku pozostała bez zmian.");
+#else
+    QSKIP("a file system of its own is mounted on Linux only");
+#endif
+}
+
+void PlanFileTest::replacedFileKeepsItsRights() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("plan.csv");
+    WriteAll(path, "old");
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QVERIFY(QFile::setPermissions(path, readOnly));
+    // As root, or where the folder lets a read-only file be replaced, it stays read-only.
+    if (WriteErrorOf(path, kExamplePlan).isEmpty()) {
+        QCOMPARE(ReadAll(path), Bytes(kExamplePlan));
+        QCOMPARE(*FileMode(path), readOnly);
+    } else {
+        QCOMPARE(ReadAll(path), QByteArray("old"));
+    }
 }
 
 void PlanFileTest::clipboardText_data() {
@@ -286,5 +331,16 @@ void PlanFileTest::otherSeparator() {
     QCOMPARE(better ? QString(QChar(static_cast<char16_t>(*better))) : QString(), offered);
 }
 
-QTEST_MAIN(PlanFileTest)
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    // The child of fullDiskIsNamed: a big plan into a small file system, and what was said.
+    if (argc == 3 && std::string_view(argv[1]) == "--write-into") {
+        std::string big = kExamplePlan;
+        while (big.size() < 256 * 1024) big += "A-5;273;16;1,4;2,4;1;45\n";
+        std::fputs(WriteErrorOf(QString::fromLocal8Bit(argv[2]), big).toUtf8().constData(), stdout);
+        return 0;
+    }
+    PlanFileTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "PlanFileTest.moc"

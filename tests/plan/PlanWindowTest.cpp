@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
@@ -62,6 +63,10 @@ private slots:
     void unsavedChangesQuestion_data();
     void unsavedChangesQuestion();
     void keyboardEditAndUndo();
+    void failedSaveKeepsTheUnsavedMark();
+    void closingWaitsForThePendingSave();
+    void openingAPlanForgetsTheUndoSteps();
+    void pasteOverTheRecordLimitSaysSo();
     void copyAndPasteThroughTheClipboard();
     void insertAndDeleteKeys();
     void droppedCsvOpens();
@@ -185,6 +190,63 @@ void PlanWindowTest::unsavedChangesQuestion() {
     QCOMPARE(box.Text(), QString("Zapisać zmiany w planie „joints.csv”?"));
     QCOMPARE(ReadAll(example_), file);
     QCOMPARE(RecoveryStore().Copies().size(), recovery ? 1 : 0);
+}
+
+void PlanWindowTest::failedSaveKeepsTheUnsavedMark() {
+    PlanWindow window;
+    window.show();
+    QVERIFY(window.OpenFile(example_));
+    window.Model().setData(window.Model().index(0, PlanColumnOf(InputColumn::Angle)), "50");
+    window.WriteRecovery();
+    QTRY_COMPARE(RecoveryStore().Copies().size(), 1);
+    const QString gone = folder_.filePath("gone/plan.csv");
+    MessageBoxAnswer box("");
+    QVERIFY(!SaveAndWait(window, gone));
+    QVERIFY2(box.Text().startsWith("Nie można zapisać pliku „" + QDir::toNativeSeparators(gone) + "”: "), qPrintable(box.Text()));
+    QVERIFY(window.isWindowModified());
+    QCOMPARE(window.FilePath(), QFileInfo(example_).absoluteFilePath());
+    QCOMPARE(RecoveryStore().Copies().size(), 1);
+}
+
+void PlanWindowTest::closingWaitsForThePendingSave() {
+    PlanWindow window;
+    window.show();
+    QVERIFY(window.OpenFile(example_));
+    window.Model().setData(window.Model().index(0, PlanColumnOf(InputColumn::Angle)), "50");
+    window.SaveTo(example_);
+    // No question: the save under way is finished first, and it saved everything.
+    MessageBoxAnswer box("Anuluj");
+    QVERIFY(window.close());
+    QCOMPARE(box.Text(), QString());
+    QCOMPARE(ReadAll(example_), QByteArray(kExample).replace("VIETZ EV 16-30;45", "VIETZ EV 16-30;50"));
+}
+
+void PlanWindowTest::openingAPlanForgetsTheUndoSteps() {
+    const QString other = folder_.filePath("other.csv");
+    WriteAll(other, kExample);
+    PlanWindow window;
+    QVERIFY(window.OpenFile(example_));
+    window.Model().setData(window.Model().index(0, PlanColumnOf(InputColumn::Angle)), "50");
+    window.Model().AddRowAfter(3);
+    QVERIFY(window.OpenFile(other));
+    QCOMPARE(window.UndoStack().count(), 0);
+    window.UndoStack().undo();
+    QCOMPARE(window.Model().rowCount(), 4);
+    QCOMPARE(Cell(window, 0, InputColumn::Angle), QString("45"));
+    QVERIFY(!window.isWindowModified());
+}
+
+void PlanWindowTest::pasteOverTheRecordLimitSaysSo() {
+    PlanWindow window;
+    window.show();
+    QVERIFY(window.OpenFile(example_));
+    window.Table().setCurrentIndex(window.Table().model()->index(0, PlanColumnOf(InputColumn::Joint)));
+    QApplication::clipboard()->setText(QString(1'100'000, 'x'));
+    MessageBoxAnswer box("");
+    window.Paste();
+    QVERIFY2(box.Text().startsWith("Sztanga w wierszu 1 miałaby w pliku planu "), qPrintable(box.Text().left(200)));
+    QCOMPARE(window.UndoStack().count(), 0);
+    QCOMPARE(Cell(window, 0, InputColumn::Joint), QString("A-1"));
 }
 
 void PlanWindowTest::keyboardEditAndUndo() {
