@@ -26,7 +26,8 @@ PlanCommandLine ParsePlanCommandLine(const QStringList& arguments) {
         line.text = why + QLatin1Char('\n') + Usage();
         return line;
     };
-    if (!parser.parse(arguments)) return misuse(parser.errorText());
+    // No option takes a value, so the parser fails only on one it does not know.
+    if (!parser.parse(arguments)) return misuse(Tr("Nieznana opcja: %1").arg(parser.unknownOptionNames().join(QStringLiteral(", "))));
     if (parser.isSet(help)) {
         line.request = PlanRequest::Help;
         line.text = Usage() + Tr("\n"
