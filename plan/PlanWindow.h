@@ -11,6 +11,7 @@
 #include "lineplan/RecoveryStore.h"
 #include "sheets/ScheduleSheet.h"
 #include "sheets/SheetDocument.h"
+#include "widgets/FrozenColumnsTable.h"
 
 #include <QFutureWatcher>
 #include <QMainWindow>
@@ -21,11 +22,13 @@
 #include <optional>
 #include <vector>
 
+class QAction;
 class QLabel;
 class QMenu;
 class PaintedView;
 class QPlainTextEdit;
 class QPrinter;
+class QSplitter;
 class QTableView;
 
 class PlanWindow : public QMainWindow {
@@ -130,6 +133,10 @@ private:
     QString PlanName() const;
     QString AskFile(bool save, const QString& caption, const QString& suggested, const QString& filter);
     void RestoreSettings();
+    // The size of a first start, before any is remembered.
+    void FitFirstStart();
+    void ShowColumns(ColumnView choice);
+    void FitFrozenColumns();
     void SaveSettings() const;
     // The selected cells, in table order, as source (row, column) pairs.
     std::vector<std::pair<int, int>> SelectedCells() const;
@@ -149,10 +156,13 @@ private:
     std::optional<PendingSave> pendingSave_;
     QFutureWatcher<QString> saveWrite_;
     QString path_;
-    QTableView* table_;
+    FrozenColumnsTable* table_;
     std::optional<ScheduleSheetMaker> sheetMaker_;  // the current joint's sheet, for the details pane
     QPlainTextEdit* details_;
     PaintedView* drawing_;
     QLabel* status_;
+    QSplitter* splitter_ = nullptr;
+    QSplitter* joint_ = nullptr;  // the details and the drawing, which can be folded away
+    QAction* detailsShown_ = nullptr;
     QMenu* recentMenu_ = nullptr;
 };
