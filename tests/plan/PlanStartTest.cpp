@@ -29,6 +29,8 @@ void PlanStartTest::initTestCase() {
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_.filePath("settings"));
     PreparePlanApplication(*qApp);
+    // Qt's own dialog, the one Linux desktops get; Windows' native one speaks Windows' language.
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QCOMPARE(QApplication::applicationName(), QString("quorvanel-plan"));
 }
 
