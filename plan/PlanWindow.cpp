@@ -703,9 +703,13 @@ void PlanWindow::SaveSettings() const {
 }
 
 void PlanWindow::FitFirstStart() {
-    // A site laptop's 1366×768 less its task bar and title, or the screen's room where that is less.
+    // A site laptop's 1366×768 less its task bar and title, more of a larger
+    // screen, and never more than the screen's room.
     QSize size(1340, 690);
-    if (const QScreen* shown = screen()) size = size.boundedTo(shown->availableGeometry().size());
+    if (const QScreen* shown = screen()) {
+        const QSize room = shown->availableGeometry().size();
+        size = size.expandedTo(room * 0.8).boundedTo(room);
+    }
     resize(size);
 }
 
