@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -104,6 +105,8 @@ private slots:
 
 private:
     QTemporaryDir folder_;
+    // One window for every editor typed into, opened anew on the example each time.
+    std::unique_ptr<PlanWindow> typing_;
     QString example_;
 };
 
@@ -261,15 +264,22 @@ void PlanKeyboardTest::typingReplacesTheCellsText() {
     QFETCH(int, column);
     QFETCH(QString, typed);
     QFETCH(QString, text);
-    PlanWindow window;
-    window.show();
+    if (!typing_) {
+        typing_ = std::make_unique<PlanWindow>();
+        typing_->show();
+    }
+    PlanWindow& window = *typing_;
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QVERIFY(window.OpenFile(example_));
     QTableView& table = window.Table();
     table.setFocus();
     table.setCurrentIndex(table.model()->index(0, column));
+    // A list finds its entry by the keys typed within this interval; a slow machine must not split the name.
+    const int interval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(60000);
     for (const QChar character : typed) QTest::keyClicks(QApplication::focusWidget(), QString(character));
+    QApplication::setKeyboardInputInterval(interval);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCoreApplication::processEvents();
     QCOMPARE(window.Model().Text(0, column), text);
