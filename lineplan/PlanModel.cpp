@@ -133,12 +133,12 @@ bool PlanModel::setData(const QModelIndex& index, const QVariant& value, int rol
     if (!after.empty()) used.Add(*column);
     std::vector<CellChange> changes{{index.row(), *column, std::string(before), std::move(after)}};
     try {
-        CheckLimits(changes, 0, used);
+        CheckLimits(changes, 0, 0, used);
     } catch (const PlanLimitError& error) {
         emit editRefused(QString::fromUtf8(error.what()));
         return false;
     }
-    undoStack_.push(new SetCellsCommand(*this, std::move(changes), 0, used, tr("Zmiana komórki")));
+    undoStack_.push(new SetCellsCommand(*this, std::move(changes), 0, 0, used, tr("Zmiana komórki")));
     return true;
 }
 
@@ -161,51 +161,20 @@ void PlanModel::Reset(std::vector<PlanRow> rows, UsedColumns used, TFormatSettin
     }
 }
 
-void PlanModel::Paste(int row, int column, const std::vector<std::vector<QString>>& block) {
-    if (block.empty()) return;
-    std::size_t width = 0;
-    for (const auto& line : block) width = std::max(width, line.size());
-    // The block fills the input columns from `column` on, passing over the
-    // verdict, which no one types: a spreadsheet's row in the file's order
-    // pastes as it stands.
-    std::vector<InputColumn> targets;
-    for (int c = std::max(column, 0); c < PlanColumnCount(); ++c) {
-        if (const auto input = InputAtColumn(c)) targets.push_back(*input);
-        else if (c != PlanColumnOf(ShownColumn::Verdict)) break;
-    }
-    if (width > targets.size()) {
-        throw PasteError(tr("Wklejany blok jest za szeroki: kolumn w bloku: %1, kolumn wejściowych od tej komórki: %2.")
-                             .arg(width)
-                             .arg(targets.size())
-                             .toStdString());
-    }
-    const int added = std::max(0, row + static_cast<int>(block.size()) - rowCount());
+void PlanModel::SetCells(const std::vector<CellText>& cells, int addAt, int added, const QString& stepName) {
     std::vector<CellChange> changes;
     UsedColumns used = used_;
-    for (std::size_t r = 0; r < block.size(); ++r) {
-        for (std::size_t c = 0; c < block[r].size(); ++c) {
-            const int at = row + static_cast<int>(r);
-            const InputColumn input = targets[c];
-            std::string after = Utf8(block[r][c]);
-            std::string before = at < rowCount() ? std::string(Row(at).Input(input)) : std::string();
-            if (!after.empty()) used.Add(input);
-            if (after != before) changes.push_back({at, input, std::move(before), std::move(after)});
-        }
+    for (const CellText& cell : cells) {
+        std::string after = Utf8(cell.text);
+        const bool isNew = cell.row >= addAt && cell.row < addAt + added;
+        const int old = cell.row < addAt ? cell.row : cell.row - added;
+        std::string before = isNew ? std::string() : std::string(Row(old).Input(cell.column));
+        if (!after.empty()) used.Add(cell.column);
+        if (after != before) changes.push_back({cell.row, cell.column, std::move(before), std::move(after)});
     }
     if (changes.empty() && added == 0) return;
-    CheckLimits(changes, added, used);
-    undoStack_.push(new SetCellsCommand(*this, std::move(changes), added, used, tr("Wklejenie")));
-}
-
-void PlanModel::Clear(const std::vector<std::pair<int, int>>& cells, const QString& stepName) {
-    std::vector<CellChange> changes;
-    for (const auto& [row, column] : cells) {
-        const std::optional<InputColumn> input = InputAtColumn(column);
-        if (!input || Row(row).Input(*input).empty()) continue;
-        changes.push_back({row, *input, std::string(Row(row).Input(*input)), std::string()});
-    }
-    if (changes.empty()) return;
-    undoStack_.push(new SetCellsCommand(*this, std::move(changes), 0, used_, stepName));
+    CheckLimits(changes, addAt, added, used);
+    undoStack_.push(new SetCellsCommand(*this, std::move(changes), addAt, added, used, stepName));
 }
 
 void PlanModel::AddRowAfter(int row) {
@@ -215,19 +184,21 @@ void PlanModel::AddRowAfter(int row) {
                                    InputColumn::Right, InputColumn::Machine})
             added.SetInput(column, Row(row).Input(column));
     }
-    CheckLimits({}, 1, used_);
+    CheckLimits({}, row + 1, 1, used_);
     undoStack_.push(new InsertRowsCommand(*this, {{row + 1, std::move(added)}}, tr("Dodanie sztangi")));
 }
 
-void PlanModel::CheckLimits(const std::vector<CellChange>& changes, int appended, const UsedColumns& used) const {
+void PlanModel::CheckLimits(const std::vector<CellChange>& changes, int addAt, int added,
+                            const UsedColumns& used) const {
     const QLocale polish(QLocale::Polish);
-    const long long joints = static_cast<long long>(rows_.size()) + appended;
+    const long long joints = static_cast<long long>(rows_.size()) + added;
     if (joints > kMaxPlanJoints) {
         throw PlanLimitError(tr("Plan miałby %1 sztang, a program przyjmuje najwyżej %2 sztang; zmiany nie wprowadzono.")
                                  .arg(polish.toString(joints), polish.toString(kMaxPlanJoints))
                                  .toStdString());
     }
-    // Each changed row's record after the change; a column taken into use adds a field to every row.
+    // Each changed row's record after the change (rows counted with the added ones in);
+    // a column taken into use adds a field to every row.
     std::map<int, long long> growth;
     for (const CellChange& change : changes)
         growth[change.row] += static_cast<long long>(change.after.size()) - static_cast<long long>(change.before.size());
@@ -241,11 +212,13 @@ void PlanModel::CheckLimits(const std::vector<CellChange>& changes, int appended
     };
     static const PlanRow kEmptyRow;
     const auto bytesOf = [&](int row) {
-        const PlanRow& planRow = row < rowCount() ? Row(row) : kEmptyRow;
+        const bool isNew = row >= addAt && row < addAt + added;
+        const PlanRow& planRow = isNew ? kEmptyRow : Row(row < addAt ? row : row - added);
         return static_cast<long long>(RecordBytes(planRow, used));
     };
     if (!(used == used_)) {
-        for (int row = 0; row < rowCount(); ++row) {
+        for (int old = 0; old < rowCount(); ++old) {
+            const int row = old < addAt ? old : old + added;
             if (!growth.count(row)) check(row, bytesOf(row));
         }
     }
@@ -277,30 +250,6 @@ void PlanModel::ApplyChanges(const std::vector<CellChange>& changes, bool after,
     std::sort(touched.begin(), touched.end());
     touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
     for (int row : touched) RowChanged(row);
-    emit countsChanged();
-}
-
-void PlanModel::ApplyAppend(int count) {
-    if (count <= 0) return;
-    beginInsertRows({}, rowCount(), rowCount() + count - 1);
-    for (int i = 0; i < count; ++i) {
-        PlanRow row;
-        recalculation_.Recalculate(row, used_);
-        counts_.Count(row, +1);
-        rows_.push_back(std::move(row));
-    }
-    endInsertRows();
-    emit countsChanged();
-}
-
-void PlanModel::ApplyRemoveLast(int count) {
-    if (count <= 0) return;
-    beginRemoveRows({}, rowCount() - count, rowCount() - 1);
-    for (int i = 0; i < count; ++i) {
-        counts_.Count(rows_.back(), -1);
-        rows_.pop_back();
-    }
-    endRemoveRows();
     emit countsChanged();
 }
 

@@ -35,6 +35,13 @@ public:
     using PasteError::PasteError;
 };
 
+// A text for one input cell of the joint at `row`.
+struct CellText {
+    int row;
+    InputColumn column;
+    QString text;
+};
+
 // One input cell's text before and after a change.
 struct CellChange {
     int row;
@@ -80,14 +87,11 @@ public:
     // A cell's text as the table shows it: a machine given by its position by its name.
     QString ShownText(int row, int column) const;
 
-    // Undo steps. Paste: the text block into the input cells from (row,
-    // column) on, passing over the verdict, rows added at the end as needed;
-    // PasteError for a block that reaches past the last input column or
-    // starts in a result column, PlanLimitError for one that would cross the
-    // plan's limits.
-    void Paste(int row, int column, const std::vector<std::vector<QString>>& block);
-    // Empties the input cells among `cells` (row, table column).
-    void Clear(const std::vector<std::pair<int, int>>& cells, const QString& stepName);
+    // Undo steps. SetCells: `added` empty joints put in at `addAt` first,
+    // then each cell given its text (rows counted with the added ones in);
+    // no step when nothing would change; PlanLimitError for a change that
+    // would cross the plan's limits.
+    void SetCells(const std::vector<CellText>& cells, int addAt, int added, const QString& stepName);
     // A row below `row` (-1: at the top) with row's diameter, length, straight
     // ends and machine; PlanLimitError when the plan has as many joints as it takes.
     void AddRowAfter(int row);
@@ -96,8 +100,6 @@ public:
 
     // What the undo steps do.
     void ApplyChanges(const std::vector<CellChange>& changes, bool after, const UsedColumns& used);
-    void ApplyAppend(int count);
-    void ApplyRemoveLast(int count);
     void ApplyInsert(const std::vector<std::pair<int, PlanRow>>& rows);
     std::vector<std::pair<int, PlanRow>> ApplyRemove(const std::vector<int>& rows);
 
@@ -107,8 +109,9 @@ signals:
     void editRefused(const QString& message);
 
 private:
-    // PlanLimitError when the changes, after `appended` rows, with `used`, cross the plan's limits.
-    void CheckLimits(const std::vector<CellChange>& changes, int appended, const UsedColumns& used) const;
+    // PlanLimitError when the changes, with `added` rows put in at `addAt` and
+    // `used`, would cross the plan's limits.
+    void CheckLimits(const std::vector<CellChange>& changes, int addAt, int added, const UsedColumns& used) const;
     void Recount();
     void RowChanged(int row);
 

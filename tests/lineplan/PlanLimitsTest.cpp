@@ -12,6 +12,13 @@ namespace {
 
 using Block = std::vector<std::vector<QString>>;
 
+// The block's first line as texts of A-1's input cells from its name on.
+std::vector<CellText> OnFirstJoint(const Block& block) {
+    std::vector<CellText> cells;
+    for (std::size_t c = 0; c < block.front().size(); ++c) cells.push_back({0, AllInputColumns[c], block.front()[c]});
+    return cells;
+}
+
 // Whether the plan's file after `block` were pasted at A-1's first cell would read.
 bool WouldRead(const PlanModel& model, const Block& block, const UsedColumns& used) {
     std::vector<PlanRow> rows = model.Rows();
@@ -62,7 +69,7 @@ void PlanLimitsTest::pasteAgainstTheRecordLimit() {
     QCOMPARE(WouldRead(plan.model, block, used), made);
     const QString before = plan.Cell(0, InputColumn::Joint);
     try {
-        plan.model.Paste(0, 0, block);
+        plan.model.SetCells(OnFirstJoint(block), 0, 0, "Wklejenie");
         QVERIFY(made);
     } catch (const PlanLimitError& error) {
         QVERIFY(!made);
@@ -82,11 +89,10 @@ void PlanLimitsTest::columnTakenIntoUseCountsOnEveryRow() {
     const std::size_t full = RecordBytes(plan.model.Row(0), plan.model.Used());
     const qsizetype room = static_cast<qsizetype>(kMaxPlanRecordBytes - full) +
                            static_cast<qsizetype>(plan.model.Row(0).Input(InputColumn::Joint).size());
-    plan.model.Paste(0, 0, {{QString(room, 'x')}});
+    plan.model.SetCells({{0, InputColumn::Joint, QString(room, 'x')}}, 0, 0, "Wklejenie");
     QCOMPARE(plan.undo.count(), 1);
     // A position on another joint gives A-1's record a field more, past the limit.
-    const int position = PlanColumnOf(InputColumn::Position);
-    QVERIFY_THROWS_EXCEPTION(PlanLimitError, plan.model.Paste(2, position, {{"7"}}));
+    QVERIFY_THROWS_EXCEPTION(PlanLimitError, plan.model.SetCells({{2, InputColumn::Position, "7"}}, 0, 0, "Wklejenie"));
     QCOMPARE(plan.undo.count(), 1);
     QVERIFY(!plan.model.Used().Has(InputColumn::Position));
 }
@@ -119,11 +125,13 @@ void PlanLimitsTest::jointsAgainstTheirLimit() {
         QCOMPARE(QString::fromUtf8(error.what()), tooMany);
     }
     const int last = static_cast<int>(kMaxPlanJoints) - 1;
-    QVERIFY_THROWS_EXCEPTION(PlanLimitError, model.Paste(last, 0, {{"A"}, {"B"}}));
+    QVERIFY_THROWS_EXCEPTION(PlanLimitError, model.SetCells({{last + 1, InputColumn::Joint, "A"}}, last + 1, 1, "Wklejenie"));
+    // Rows put in between count as well.
+    QVERIFY_THROWS_EXCEPTION(PlanLimitError, model.SetCells({{1, InputColumn::Joint, "A"}}, 1, 1, "Wklejenie"));
     QCOMPARE(model.rowCount(), static_cast<int>(kMaxPlanJoints));
     QCOMPARE(undo.count(), 0);
     // Within the plan, a paste is made.
-    model.Paste(last, 0, {{"A"}});
+    model.SetCells({{last, InputColumn::Joint, "A"}}, 0, 0, "Wklejenie");
     QCOMPARE(undo.count(), 1);
 }
 

@@ -3,6 +3,7 @@
 
 #include "lineplan/PlanClipboard.h"
 #include "lineplan/PlanRecalculation.h"
+#include "lineplan/ScreenEdit.h"
 #include "tests/lineplan/PlanFixture.h"
 
 #include <QTest>
@@ -28,6 +29,16 @@ using Counts = QList<int>;  // fit, do not fit, failed
 Counts CountsOf(const PlanModel& model) {
     const PlanCounts counts = model.Counts();
     return {counts.fit, counts.doNotFit, counts.failed};
+}
+
+// A paste at one cell of the table in file order, as the window makes it.
+void PasteAt(PlanFixture& plan, int row, int column, const QString& text) {
+    PasteArea area;
+    area.top = row;
+    for (int c = column; c < PlanColumnCount(); ++c)
+        if (const auto* input = std::get_if<InputColumn>(&PlanColumns()[static_cast<std::size_t>(c)])) area.columns.push_back(*input);
+    area.selected = [](int r, int c) { return r == 0 && c == 0; };
+    WriteOnScreen(plan.model, plan.filter, PlaceBlock(ParseTabSeparated(text), area), "Wklejenie");
 }
 
 QStringList RowTexts(const PlanModel& model, int row) {
@@ -184,7 +195,7 @@ void PlanModelTest::paste() {
     const std::vector<PlanRow> before = plan.model.Rows();
     QString refused;
     try {
-        plan.model.Paste(row, column, ParseTabSeparated(text));
+        PasteAt(plan, row, column, text);
     } catch (const PasteError& e) {
         refused = QString::fromUtf8(e.what());
     }

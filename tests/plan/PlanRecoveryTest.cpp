@@ -49,7 +49,12 @@ int RunChild(int argc, char** argv) {
     const QString plan = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     StartPlanWindow(window, plan);
     PlanModel& model = window.Model();
-    if (plan.isEmpty()) model.Paste(0, 0, {{"A-1", "273", "16", "1", "2", "1", "66"}});
+    if (plan.isEmpty()) {
+        const QStringList texts{"A-1", "273", "16", "1", "2", "1", "66"};
+        std::vector<CellText> cells;
+        for (int c = 0; c < texts.size(); ++c) cells.push_back({0, AllInputColumns[static_cast<std::size_t>(c)], texts[c]});
+        model.SetCells(cells, 0, 1, "Wklejenie");
+    }
     else model.setData(model.index(0, PlanColumnOf(InputColumn::Angle)), "66");
     const int copiesBefore = static_cast<int>(RecoveryStore().Copies().size());
     QTimer poll;
