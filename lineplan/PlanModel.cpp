@@ -6,6 +6,7 @@
 #include "schedule/MachineChoice.h"
 #include "calc/BendTables.h"
 #include "lineplan/SortValue.h"
+#include "text/VisibleQString.h"
 
 #include <QBrush>
 #include <QIcon>
@@ -68,7 +69,8 @@ QVariant PlanModel::data(const QModelIndex& index, int role) const {
     const bool isVerdict = index.column() == PlanColumnOf(ShownColumn::Verdict);
     switch (role) {
     case Qt::DisplayRole:
-        return ShownText(index.row(), index.column());
+        // Shown with its hidden characters escaped; edited as typed.
+        return VisibleQString(ShownText(index.row(), index.column()));
     case Qt::EditRole:
         return Text(index.row(), index.column());
     case SortRole: {
@@ -89,10 +91,11 @@ QVariant PlanModel::data(const QModelIndex& index, int role) const {
         if (VerdictColour(verdict.kind)) return QBrush(Qt::black);
         return {};
     case Qt::ToolTipRole: {
-        // The whole cell, and on every cell of a marked row what marks it.
-        const QString text = ShownText(index.row(), index.column());
+        // The whole cell, and on every cell of a marked row what marks it;
+        // hidden characters escaped, as the cell shows them.
+        const QString text = VisibleQString(ShownText(index.row(), index.column()));
         if (isVerdict || !VerdictColour(verdict.kind)) return text.isEmpty() ? QVariant() : ToolTipOf(text);
-        const QString why = VerdictText(verdict);
+        const QString why = VisibleQString(VerdictText(verdict));
         return ToolTipOf(text.isEmpty() ? why : text + QLatin1Char('\n') + why);
     }
     case Qt::AccessibleDescriptionRole:
