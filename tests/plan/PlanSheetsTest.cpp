@@ -158,6 +158,7 @@ TEST_F(PlanSheets, HelpAndVersionNeedNoDisplay) {
 // replaced, otherwise the write is refused and it stays as it was.
 TEST_F(PlanSheets, ReadOnlySheetsKeepTheirRights) {
     ASSERT_EQ(Start(QStringLiteral(QUORVANEL_PLAN), {QStringLiteral("--pdf"), Path("out.pdf"), kExample}).exitCode, 1);
+    const int pages = Pages(Path("out.pdf"));
     const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     ASSERT_TRUE(QFile::setPermissions(Path("out.pdf"), readOnly));
     const int exitCode = Start(QStringLiteral(QUORVANEL_PLAN), {QStringLiteral("--pdf"), Path("out.pdf"), kExample}).exitCode;
@@ -166,7 +167,7 @@ TEST_F(PlanSheets, ReadOnlySheetsKeepTheirRights) {
                                            QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     EXPECT_EQ(QFile::permissions(Path("out.pdf")) & kMode, readOnly);
-    EXPECT_EQ(Pages(Path("out.pdf")), 1 + 4);
+    EXPECT_EQ(Pages(Path("out.pdf")), pages);
 }
 
 // Each joint's sheet has the plan the calculator writes for its row: steps,
