@@ -2,6 +2,7 @@
 
 #include "lineplan/PlanCommands.h"
 #include "lineplan/SortValue.h"
+#include "lineplan/UnjudgedText.h"
 
 #include <QBrush>
 #include <QColor>
@@ -43,7 +44,8 @@ QColor StandingColour(RowStanding standing) {
     return standing == RowStanding::Failed ? QColor(0xff, 0xd6, 0xd6) : QColor(0xff, 0xef, 0xc8);
 }
 
-QString StandingText(RowStanding standing) {
+QString StandingText(const PlanRow& row, RowStanding standing) {
+    if (standing == RowStanding::CannotJudge) return UnjudgedText(*row.unjudged);
     return standing == RowStanding::Failed ? PlanModel::tr("z błędem") : PlanModel::tr("nie mieści się");
 }
 
@@ -74,7 +76,8 @@ QVariant PlanModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || !checkIndex(index)) return {};
     const PlanRow& row = Row(index.row());
     const RowStanding standing = StandingOf(row);
-    const bool marked = standing == RowStanding::Failed || standing == RowStanding::DoesNotFit;
+    const bool marked = standing == RowStanding::Failed || standing == RowStanding::DoesNotFit ||
+                        standing == RowStanding::CannotJudge;
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
@@ -98,10 +101,10 @@ QVariant PlanModel::data(const QModelIndex& index, int role) const {
         return {};
     case Qt::ToolTipRole:
         if (standing == RowStanding::Failed) return FromUtf8(row.results.Get(OutputColumn::Error).value_or(""));
-        if (standing == RowStanding::DoesNotFit) return StandingText(standing);
+        if (marked) return StandingText(row, standing);
         return {};
     case Qt::AccessibleDescriptionRole:
-        if (marked) return StandingText(standing);
+        if (marked) return StandingText(row, standing);
         return {};
     default:
         return {};

@@ -24,12 +24,14 @@ void PlanCounts::Count(const PlanRow& row, int sign) {
     case RowStanding::Fits: fit += sign; break;
     case RowStanding::DoesNotFit: doNotFit += sign; break;
     case RowStanding::Failed: failed += sign; break;
+    case RowStanding::CannotJudge: cannotJudge += sign; break;
     case RowStanding::Unknown: break;
     }
 }
 
 RowStanding StandingOf(const PlanRow& row) {
     if (row.failed) return RowStanding::Failed;
+    if (row.unjudged) return RowStanding::CannotJudge;
     const auto fits = row.results.Get(OutputColumn::Fits);
     if (fits == "tak") return RowStanding::Fits;
     if (fits == "nie") return RowStanding::DoesNotFit;

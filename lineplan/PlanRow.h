@@ -6,8 +6,10 @@
 #include "lineplan/PackedTexts.h"
 #include "schedule/ScheduleCells.h"
 #include "schedule/ScheduleInput.h"
+#include "schedule/Unjudged.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 inline constexpr std::size_t kInputColumnCount = AllInputColumns.size();
@@ -26,6 +28,7 @@ struct PlanRow {
     PackedInputs inputs;
     PackedResults results;
     bool failed = false;
+    std::optional<Unjudged> unjudged;  // why a row that ran has no verdict
 
     std::string_view Input(InputColumn column) const { return inputs.Get(column).value_or(std::string_view()); }
     void SetInput(InputColumn column, std::string_view text) { inputs.Set(column, text); }
@@ -49,13 +52,14 @@ private:
 ScheduleInput InputOf(const PlanRow& row, const UsedColumns& used);
 
 // How a row stands for the status bar and the view choice: its error first,
-// else the plain joint's answer ("tak", "nie", or neither for "—" or no angle).
-enum class RowStanding { Fits, DoesNotFit, Failed, Unknown };
+// then a reason it cannot be judged, else the plain joint's answer ("tak",
+// "nie", or neither for "—" or no angle).
+enum class RowStanding { Fits, DoesNotFit, Failed, Unknown, CannotJudge };
 RowStanding StandingOf(const PlanRow& row);
 
 // How many joints a plan has, and how many of each standing but Unknown.
 struct PlanCounts {
-    int joints = 0, fit = 0, doNotFit = 0, failed = 0;
+    int joints = 0, fit = 0, doNotFit = 0, failed = 0, cannotJudge = 0;
     bool operator==(const PlanCounts&) const = default;
     // Counts `row` in (sign +1) or out (-1).
     void Count(const PlanRow& row, int sign);

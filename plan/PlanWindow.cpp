@@ -4,6 +4,7 @@
 #include "lineplan/PlanClipboard.h"
 #include "lineplan/PlanFile.h"
 #include "lineplan/SeparatorGuess.h"
+#include "lineplan/UnjudgedText.h"
 #include "plan/BackgroundWork.h"
 #include "plan/JointDetails.h"
 #include "plan/PlanDelegate.h"
@@ -219,11 +220,14 @@ void PlanWindow::UpdateTitle() { setWindowTitle(tr("Plan gięcia linii — %1[*]
 
 QString PlanWindow::StatusText() const {
     const PlanCounts counts = model_.Counts();
-    return tr("Sztang: %1 · mieści się: %2 · nie mieści się: %3 · z błędem: %4")
-        .arg(counts.joints)
-        .arg(counts.fit)
-        .arg(counts.doNotFit)
-        .arg(counts.failed);
+    QString text = tr("Sztang: %1 · mieści się: %2 · nie mieści się: %3 · z błędem: %4")
+                       .arg(counts.joints)
+                       .arg(counts.fit)
+                       .arg(counts.doNotFit)
+                       .arg(counts.failed);
+    // Shown only when there are such joints: most plans have none.
+    if (counts.cannotJudge > 0) text += tr(" · nie da się ocenić: %1").arg(counts.cannotJudge);
+    return text;
 }
 
 void PlanWindow::UpdateStatus() { status_->setText(StatusText()); }
@@ -238,7 +242,9 @@ void PlanWindow::UpdateDetails() {
         return;
     }
     BendSheet sheet = sheetMaker_->Make(InputOf(model_.Row(row), model_.Used()));
-    details_->setPlainText(JointDetails(sheet, row));
+    QString details = JointDetails(sheet, row);
+    if (const QString why = WhyNoFigures(model_.Row(row)); !why.isEmpty()) details += QStringLiteral("\n\n") + why;
+    details_->setPlainText(details);
     drawing_->setAccessibleDescription(tr("Sztanga %1 w skali: prostki, łuk i znaczniki skoków.").arg(sheet.joint));
     drawing_->SetPaint([sheet = std::move(sheet)](QPainter& painter, const QRectF& area) {
         PaintJointDrawing(painter, area, sheet);

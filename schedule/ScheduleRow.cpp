@@ -8,6 +8,7 @@
 #include "calc/NumberText.h"
 #include "calc/ResultNumber.h"
 #include "schedule/BendPlacement.h"
+#include "schedule/DiameterChoice.h"
 #include "schedule/JointFit.h"
 #include "schedule/MachineChoice.h"
 #include "schedule/RequiredAngle.h"
@@ -132,6 +133,7 @@ void ScheduleRow::BendCells(const ScheduleInput& input, std::optional<std::int64
 bool ScheduleRow::Fill(const ScheduleInput& input, ScheduleCells& cells) {
     cells.Clear();
     planned_.fill(std::nullopt);
+    unjudged_.reset();
     if (const auto joint = input[InputColumn::Joint]) cells.Set(OutputColumn::Joint, *joint);
     if (const auto angleText = input[InputColumn::Angle]) cells.Set(OutputColumn::Angle, *angleText);
 
@@ -142,7 +144,9 @@ bool ScheduleRow::Fill(const ScheduleInput& input, ScheduleCells& cells) {
     }
 
     window_ = startUp_;
-    window_.Type(TextControl::CSrednica, std::string(*input[InputColumn::Diameter]));
+    const std::string_view diameter = *input[InputColumn::Diameter];
+    const std::optional<int> diameterEntry = DiameterEntry(diameter, settings_);
+    window_.SetBox(ComboBox::CSrednica, diameterEntry.value_or(-1), std::string(diameter));
     window_.Type(TextControl::EDlugoscStangi, std::string(*input[InputColumn::Length]));
     window_.Type(TextControl::ELewyWas, std::string(*input[InputColumn::Left]));
     window_.Type(TextControl::EPrawyWas, std::string(*input[InputColumn::Right]));
@@ -169,5 +173,6 @@ bool ScheduleRow::Fill(const ScheduleInput& input, ScheduleCells& cells) {
     } catch (const std::exception& error) {
         return Failed(cells, ErrorBoxText(error));
     }
+    if (!diameterEntry) unjudged_ = Unjudged::DiameterOffTable;
     return true;
 }

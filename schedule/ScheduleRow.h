@@ -6,6 +6,7 @@
 #include "headless/HeadlessWindow.h"
 #include "schedule/ScheduleCells.h"
 #include "schedule/ScheduleInput.h"
+#include "schedule/Unjudged.h"
 
 #include <array>
 #include <cstddef>
@@ -34,7 +35,8 @@ public:
     // Fills `cells` for the row; false when it failed, with the error box text
     // in the error cell and the cells the run reached filled.
     //  - The window starts from its start-up state, the four texts are typed
-    //    (a diameter equal to a list entry selects it) and the machine, by
+    //    (a diameter selects the list entry DiameterEntry gives, its text
+    //    kept as given) and the machine, by
     //    list text or position, is picked; then Przelicz runs. The rest is
     //    computed under a floating-point guard of its own.
     //  - The window's cells are the numbers its lines show ("—" included);
@@ -59,6 +61,10 @@ public:
         return planned_[static_cast<std::size_t>(kind)];
     }
 
+    // Why the last row filled has no verdict though it ran; none when it has
+    // one, failed, or lacks only an angle or a machine.
+    std::optional<Unjudged> WhyUnjudged() const { return unjudged_; }
+
 private:
     void WindowCells(ScheduleCells& cells) const;
     void BendCells(const ScheduleInput& input, std::optional<std::int64_t> stepCount, ScheduleCells& cells,
@@ -68,4 +74,5 @@ private:
     const HeadlessWindow startUp_;
     HeadlessWindow window_;  // reused, so that its texts keep their storage from row to row
     std::array<std::optional<PlannedBend>, 2> planned_;
+    std::optional<Unjudged> unjudged_;
 };

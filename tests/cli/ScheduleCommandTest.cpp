@@ -100,8 +100,8 @@ TEST(QuorvanelCalcScheduleFile, ReadFromAPathLikeStandardInput) {
 }
 
 TEST(QuorvanelCalcScheduleOptions, SeparatorAndMisuse) {
-    // A diameter selects a list entry only when it is the entry's very text,
-    // as in the window: "406.4" is not "406,4", so it has no step angle.
+    // A diameter selects a list entry by its value read with the row's
+    // separator: under a period "406.4" is the entry "406,4".
     const QByteArray input =
         QByteArray::fromStdString(kInputHeader + "J1;273;16;1.4;2.4;1;10.5\nJ2;406.4;16;1.4;2.4;1;10.5\n");
     const Outcome period = RunCalc(CalcRun{{"--schedule", "-", "--separator", "."}, input});
@@ -110,8 +110,9 @@ TEST(QuorvanelCalcScheduleOptions, SeparatorAndMisuse) {
                               Row({"J1", "30", "12.20", "111.90", "1.40", "2.40", "30.00", "1.65", "40", "66.00",
                                    "49.50", "10.5", "7", "9", "1.50", "1.17", "tak", "tak", "10.50", "—", "6.45", "8.55", "",
                                    "6.15", "8.85", ""}) +
-                              Row({"J2", "40", "12.20", "56.39", "1.40", "2.40", "30.00", "—", "40", "—", "—", "10.5",
-                                   "—", "—", "—", "—", "—", "—", "10.50", "—", "—", "—", "—", "—", "—", "—"}));
+                              Row({"J2", "40", "12.20", "56.39", "1.40", "2.40", "30.00", "1.11", "40", "44.40",
+                                   "33.30", "10.5", "10", "13", "1.05", "0.81", "tak", "tak", "10.50", "—", "6.00", "9.00",
+                                   "", "5.55", "9.45", ""}));
     for (const QStringList& arguments : {QStringList{"--schedule", "-", "--length", "16"},
                                          QStringList{"--schedule", "-", "--table"}}) {
         const Outcome misuse = RunCalc(arguments);

@@ -3,6 +3,7 @@
 
 #include "lineplan/PlanClipboard.h"
 #include "lineplan/PlanRecalculation.h"
+#include "lineplan/UnjudgedText.h"
 #include "tests/lineplan/PlanFixture.h"
 
 #include <QTest>
@@ -54,6 +55,7 @@ private slots:
     void viewAndSort_data();
     void viewAndSort();
     void marksOfFailedAndMisfittingRows();
+    void diameterOffTheListIsMarkedAndCounted();
 };
 
 void PlanModelTest::columnsAreTheSchedules() {
@@ -318,6 +320,33 @@ void PlanModelTest::marksOfFailedAndMisfittingRows() {
     QCOMPARE(mark(2, 0, Qt::AccessibleDescriptionRole).toString(), QString("nie mieści się"));
     QCOMPARE(mark(3, 0, Qt::AccessibleDescriptionRole).toString(), QString("z błędem"));
     QCOMPARE(mark(3, 4, Qt::ToolTipRole).toString(), QString("'x' is not a valid floating point value."));
+}
+
+void PlanModelTest::diameterOffTheListIsMarkedAndCounted() {
+    // A-1 as a spreadsheet gives it (508 for "508,0"), A-2 off the list.
+    PlanFixture plan("joint;diameter;length;left;right;machine;angle\n"
+                     "A-1;508;16;1,4;2,4;1;10\n"
+                     "A-2;500;16;1,4;2,4;1;10\n");
+    const auto mark = [&](int row, int column, int role) { return plan.model.index(row, column).data(role); };
+    QCOMPARE(plan.Cell(0, OutputColumn::StepAngle), QString("0,89"));
+    QCOMPARE(plan.Cell(0, InputColumn::Diameter), QString("508"));
+    QVERIFY(!mark(0, 0, Qt::DecorationRole).isValid());
+    QCOMPARE(plan.model.Counts().cannotJudge, 1);
+    QCOMPARE(plan.model.Counts().fit, 1);
+    // Marked as a joint that does not fit is, with the reason in its words.
+    QCOMPARE(mark(1, 0, PlanModel::StandingRole).toInt(), static_cast<int>(RowStanding::CannotJudge));
+    QVERIFY(mark(1, 0, Qt::DecorationRole).canConvert<QIcon>());
+    QVERIFY(mark(1, 9, Qt::BackgroundRole).isValid());
+    QCOMPARE(mark(1, 3, Qt::ToolTipRole).toString(), QString("średnica spoza tablicy giętarek"));
+    QCOMPARE(mark(1, 3, Qt::AccessibleDescriptionRole).toString(), QString("średnica spoza tablicy giętarek"));
+    const QString why = WhyNoFigures(plan.model.Row(1));
+    QVERIFY2(why.contains("„500”") && why.contains("Kąt skoku [°]") && why.contains("Mieści się"), qPrintable(why));
+    QVERIFY(WhyNoFigures(plan.model.Row(0)).isEmpty());
+    // An entry's value typed in makes it a joint that is judged again.
+    QVERIFY(plan.model.setData(plan.model.index(1, PlanColumnOf(InputColumn::Diameter)), "1016,00"));
+    QCOMPARE(plan.model.Counts().cannotJudge, 0);
+    QVERIFY(!mark(1, 0, Qt::DecorationRole).isValid());
+    QCOMPARE(plan.Cell(1, InputColumn::Diameter), QString("1016,00"));
 }
 
 QTEST_MAIN(PlanModelTest)

@@ -57,6 +57,7 @@ private slots:
     void initTestCase();
     void init();
     void titleStatusAndDetails();
+    void diameterOffTheListCountedAndExplained();
     void detailsShowTheMarksAndTheDrawing();
     void unsavedChangesQuestion_data();
     void unsavedChangesQuestion();
@@ -105,6 +106,20 @@ void PlanWindowTest::titleStatusAndDetails() {
     QVERIFY(window.isWindowModified());
     QCOMPARE(window.StatusText(), QString("Sztang: 4 · mieści się: 2 · nie mieści się: 1 · z błędem: 0"));
     QVERIFY(window.DetailsText().contains("długość łuku 12,20 m"));
+}
+
+void PlanWindowTest::diameterOffTheListCountedAndExplained() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("offlist.csv");
+    WriteAll(path, "joint;diameter;length;left;right;machine;angle\nB-1;508;16;1,4;2,4;1;10\nB-2;500;16;1,4;2,4;1;10\n");
+    PlanWindow window;
+    QVERIFY(window.OpenFile(path));
+    QCOMPARE(window.StatusText(),
+             QString("Sztang: 2 · mieści się: 1 · nie mieści się: 0 · z błędem: 0 · nie da się ocenić: 1"));
+    window.Table().setCurrentIndex(window.Table().model()->index(1, 0));
+    QVERIFY2(window.DetailsText().contains("Nie da się ocenić: średnica spoza tablicy giętarek — „500”"),
+             qPrintable(window.DetailsText()));
+    QVERIFY(window.DetailsText().contains("Dlatego „—” w kolumnach: Kąt skoku [°]"));
 }
 
 // The centres of the runs of the plain joint's tick colour across row `y` of `image`.
