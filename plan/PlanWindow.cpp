@@ -81,7 +81,7 @@ bool Ask(QWidget* parent, const QString& text, const QString& yes, const QString
 PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent)
     : QMainWindow(parent), model_(undoStack_, SystemFormatSettings()), table_(new QTableView),
       sheetMaker_(std::in_place, model_.Settings()), details_(new QPlainTextEdit), drawing_(new PaintedView),
-      status_(new QLabel) {
+      status_(new QLabel), reading_(new QLabel) {
     filter_.setSourceModel(&model_);
     table_->setModel(&filter_);
     table_->setItemDelegate(new PlanDelegate(table_));
@@ -116,6 +116,7 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent)
     splitter->setStretchFactor(1, 2);
     setCentralWidget(splitter);
     statusBar()->addWidget(status_, 1);
+    statusBar()->addPermanentWidget(reading_);
     setAcceptDrops(true);
 
     BuildMenus();
@@ -140,6 +141,7 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent)
         // A plan opened may read numbers with another separator.
         sheetMaker_.emplace(model_.Settings());
         UpdateDetails();
+        reading_->clear();  // a plan opened says anew how it was read
     });
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this, &PlanWindow::UpdateDetails);
     recoveryTimer_.setInterval(recoveryInterval);
@@ -231,6 +233,8 @@ QString PlanWindow::StatusText() const {
 }
 
 void PlanWindow::UpdateStatus() { status_->setText(StatusText()); }
+
+QString PlanWindow::ReadingStatus() const { return reading_->text(); }
 
 QString PlanWindow::DetailsText() const { return details_->toPlainText(); }
 
@@ -336,6 +340,7 @@ bool PlanWindow::Load(const QString& path, bool remember) {
         return false;
     }
     model_.Reset(std::move(plan.rows), plan.used, settings, plan.counts);
+    reading_->setText(tr("Odczytano: %1; zapis w UTF-8").arg(ReadingText(plan.reading)));
     undoStack_.clear();
     recoveryWrittenAt_ = -1;
     SetPath(QFileInfo(path).absoluteFilePath());
@@ -374,7 +379,7 @@ void PlanWindow::Export() {
 
 bool PlanWindow::ExportTo(const QString& path) {
     try {
-        WriteFileAtomically(path, ResultsText(model_.Rows()));
+        WriteFileAtomically(path, ResultsText(model_.Rows(), model_.Used()));
     } catch (const PlanWriteError& error) {
         QMessageBox::warning(this, tr("Plan gięcia linii"), QString::fromUtf8(error.what()));
         return false;

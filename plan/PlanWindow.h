@@ -57,6 +57,8 @@ public:
     QUndoStack& UndoStack() { return undoStack_; }
     QString FilePath() const { return path_; }
     QString StatusText() const;
+    // How the open plan's file was read, as the status bar says it; empty for a new plan.
+    QString ReadingStatus() const;
     QString DetailsText() const;
     PaintedView& Drawing() { return *drawing_; }
 
@@ -114,5 +116,6 @@ private:
     QPlainTextEdit* details_;
     PaintedView* drawing_;
     QLabel* status_;
+    QLabel* reading_;  // how the plan's file was read
     QMenu* recentMenu_ = nullptr;
 };

@@ -58,6 +58,7 @@ private slots:
     void init();
     void titleStatusAndDetails();
     void diameterOffTheListCountedAndExplained();
+    void spreadsheetFileSaysHowItWasReadAndSavesUtf8();
     void detailsShowTheMarksAndTheDrawing();
     void unsavedChangesQuestion_data();
     void unsavedChangesQuestion();
@@ -120,6 +121,23 @@ void PlanWindowTest::diameterOffTheListCountedAndExplained() {
     QVERIFY2(window.DetailsText().contains("Nie da się ocenić: średnica spoza tablicy giętarek — „500”"),
              qPrintable(window.DetailsText()));
     QVERIFY(window.DetailsText().contains("Dlatego „—” w kolumnach: Kąt skoku [°]"));
+}
+
+void PlanWindowTest::spreadsheetFileSaysHowItWasReadAndSavesUtf8() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("excel.csv");
+    // What Excel's plain CSV is on Polish Windows, with a column of remarks.
+    WriteAll(path, "Sztanga,\x8crednica DN [mm],D\xb3ugo\x9c\xe6 sztangi [m],Prostka lewa [m],Prostka prawa [m],uwagi\n"
+                   "\xa3-1,273,16,\"1,4\",\"2,4\",\"\xb3uk\"\n");
+    PlanWindow window;
+    QCOMPARE(window.ReadingStatus(), QString());
+    QVERIFY(window.OpenFile(path));
+    QCOMPARE(window.ReadingStatus(),
+             QString("Odczytano: plik rozdzielany przecinkami, kodowanie Windows-1250; zapis w UTF-8"));
+    QCOMPARE(Cell(window, 0, InputColumn::Joint), QString("Ł-1"));
+    QCOMPARE(Cell(window, 0, OutputColumn::StepAngle), QString("1,65"));
+    QVERIFY(window.SaveTo(path));
+    QCOMPARE(ReadAll(path), QByteArray("joint;diameter;length;left;right;uwagi\nŁ-1;273;16;1,4;2,4;łuk\n"));
 }
 
 // The centres of the runs of the plain joint's tick colour across row `y` of `image`.
@@ -320,7 +338,8 @@ void PlanWindowTest::fileThatDoesNotOpenLeavesThePlan() {
     MessageBoxAnswer box("");
     QVERIFY(!window.OpenFile(bad));
     QCOMPARE(box.Text(), QString("Nie otwarto planu „bad.csv”.\nNie wszystkie wiersze pliku dają się odczytać, więc "
-                                 "planu nie otwarto.\nwiersz 3: The row has 2 fields; the header has 5."));
+                                 "planu nie otwarto (odczytano: plik rozdzielany średnikami, kodowanie UTF-8).\n"
+                                 "wiersz 3: pól jest 2, a nagłówek ma 5"));
     QCOMPARE(window.Model().rowCount(), 4);
     QCOMPARE(window.FilePath(), QFileInfo(example_).absoluteFilePath());
 }
