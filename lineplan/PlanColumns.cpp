@@ -20,6 +20,8 @@ struct ColumnText {
 const ColumnText kTexts[] = {
     {InputColumn::Joint, InputTitle(InputColumn::Joint),
      QT_TRANSLATE_NOOP("PlanColumns", "Nazwa lub numer sztangi")},
+    {ShownColumn::Verdict, QT_TRANSLATE_NOOP("PlanColumns", "Wynik"),
+     QT_TRANSLATE_NOOP("PlanColumns", "Czy łuk mieści się w sztandze zwykłej i spiralnej, a jeśli nie, dlaczego")},
     {InputColumn::Diameter, InputTitle(InputColumn::Diameter),
      QT_TRANSLATE_NOOP("PlanColumns", "Średnica zewnętrzna rury [mm]; pozycja listy albo dowolny tekst")},
     {InputColumn::Length, InputTitle(InputColumn::Length),
@@ -99,6 +101,8 @@ bool EchoesAnInput(OutputColumn column) {
 
 std::vector<PlanColumn> MakeColumns() {
     std::vector<PlanColumn> columns(AllInputColumns.begin(), AllInputColumns.end());
+    // The answer stands beside the joint's name, where it is read first.
+    columns.insert(columns.begin() + 1, ShownColumn::Verdict);
     for (std::size_t c = 0; c < kOutputColumnCount; ++c) {
         if (!EchoesAnInput(OutputColumnAt(c))) columns.emplace_back(OutputColumnAt(c));
     }
@@ -129,12 +133,39 @@ int PositionOf(const PlanColumn& column) {
 
 }  // namespace
 
+std::string_view ColumnName(ShownColumn) { return "verdict"; }
+
 std::span<const PlanColumn> PlanColumns() { return Columns(); }
 int PlanColumnCount() { return static_cast<int>(Columns().size()); }
 int PlanColumnOf(InputColumn column) { return PositionOf(column); }
 int PlanColumnOf(OutputColumn column) { return PositionOf(column); }
+int PlanColumnOf(ShownColumn column) { return PositionOf(column); }
+
+std::optional<InputColumn> InputAtColumn(int column) {
+    if (column < 0 || column >= PlanColumnCount()) return std::nullopt;
+    if (const auto* input = std::get_if<InputColumn>(&Columns()[static_cast<std::size_t>(column)])) return *input;
+    return std::nullopt;
+}
 bool IsInput(const PlanColumn& column) { return std::holds_alternative<InputColumn>(column); }
 bool HasOwnHeader(const PlanColumn& column) { return TextOf(column) != nullptr; }
+
+bool ShownIn(ColumnView view, const PlanColumn& column) {
+    if (view == ColumnView::All || column == PlanColumn(InputColumn::Joint) || column == PlanColumn(ShownColumn::Verdict))
+        return true;
+    static constexpr OutputColumn kBend[] = {OutputColumn::BendAngle, OutputColumn::Roll,     OutputColumn::Steps,
+                                             OutputColumn::AnglePerStep, OutputColumn::BendStart, OutputColumn::BendEnd};
+    static constexpr OutputColumn kMachine[] = {
+        OutputColumn::MachineLeft, OutputColumn::MachineRight,     OutputColumn::FeedStep,
+        OutputColumn::StepAngle,   OutputColumn::StepCount,        OutputColumn::TotalAngle,
+        OutputColumn::SpiralTotalAngle, OutputColumn::Steps,       OutputColumn::SpiralSteps,
+        OutputColumn::AnglePerStep, OutputColumn::SpiralAnglePerStep, OutputColumn::Fits,
+        OutputColumn::SpiralFits};
+    const auto among = [&column](const auto& list) {
+        return std::any_of(std::begin(list), std::end(list), [&column](OutputColumn c) { return column == PlanColumn(c); });
+    };
+    if (view == ColumnView::InputsAndVerdict) return IsInput(column) || among(kBend);
+    return column == PlanColumn(InputColumn::Diameter) || column == PlanColumn(InputColumn::Machine) || among(kMachine);
+}
 
 QString ColumnHeader(const PlanColumn& column) {
     const ColumnText* text = TextOf(column);

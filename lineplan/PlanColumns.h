@@ -1,7 +1,8 @@
 #pragma once
 // The table's columns, taken from the schedule's own: every input column, in
 // the schedule's order, then every output column that is not an input
-// written back (the schedule echoes "joint" and "angle"), "error" last.
+// written back (the schedule echoes "joint" and "angle"), "error" last; and
+// after the joint's name its verdict, which no file holds.
 // Each has a short Polish header with its unit and a tooltip; a column of the
 // schedule with no row in the header table shows its schedule name.
 
@@ -10,17 +11,33 @@
 
 #include <QString>
 
+#include <optional>
 #include <span>
+#include <string_view>
 #include <variant>
 
-using PlanColumn = std::variant<InputColumn, OutputColumn>;
+// Columns the table shows and no file holds.
+enum class ShownColumn { Verdict };
+// The name a shown column answers to where columns are named (never a file's).
+std::string_view ColumnName(ShownColumn column);
+
+using PlanColumn = std::variant<InputColumn, OutputColumn, ShownColumn>;
 
 std::span<const PlanColumn> PlanColumns();
 int PlanColumnCount();
 // The table position of an input column; -1 for a column not shown.
 int PlanColumnOf(InputColumn column);
 int PlanColumnOf(OutputColumn column);
+int PlanColumnOf(ShownColumn column);
+// The input column at a table position, if it is one.
+std::optional<InputColumn> InputAtColumn(int column);
 bool IsInput(const PlanColumn& column);
+
+// The choices of columns to show: the inputs with the verdict and the bend
+// they ask for, the machine's results, or every column. The joint's name and
+// verdict are in each.
+enum class ColumnView { InputsAndVerdict, MachineResults, All };
+bool ShownIn(ColumnView view, const PlanColumn& column);
 
 QString ColumnHeader(const PlanColumn& column);
 QString ColumnToolTip(const PlanColumn& column);

@@ -1,14 +1,13 @@
 #include "lineplan/PlanModel.h"
 
 #include "lineplan/PlanCommands.h"
+#include "lineplan/VerdictMarks.h"
+#include "schedule/MachineChoice.h"
+#include "calc/BendTables.h"
 #include "lineplan/SortValue.h"
-#include "lineplan/UnjudgedText.h"
 
 #include <QBrush>
-#include <QColor>
 #include <QIcon>
-#include <QPainter>
-#include <QPixmap>
 #include <QThreadPool>
 #include <QUndoStack>
 
@@ -17,36 +16,12 @@
 
 namespace {
 
-QIcon StandingIcon(RowStanding standing) {
-    // Drawn here rather than taken from a theme, so that the mark is the same everywhere.
-    const auto draw = [](QColor colour, QChar sign) {
-        QPixmap pixmap(16, 16);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colour);
-        painter.drawEllipse(1, 1, 14, 14);
-        painter.setPen(Qt::white);
-        QFont font = painter.font();
-        font.setBold(true);
-        font.setPixelSize(12);
-        painter.setFont(font);
-        painter.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, sign);
-        return QIcon(pixmap);
-    };
-    static const QIcon failed = draw(QColor(0xc6, 0x28, 0x28), QLatin1Char('!'));
-    static const QIcon doesNotFit = draw(QColor(0xb2, 0x6a, 0x00), QLatin1Char('x'));
-    return standing == RowStanding::Failed ? failed : doesNotFit;
-}
+// Tooltips carry the whole cell, up to what a tooltip can sensibly lay out.
+constexpr qsizetype kToolTipLength = 4000;
 
-QColor StandingColour(RowStanding standing) {
-    return standing == RowStanding::Failed ? QColor(0xff, 0xd6, 0xd6) : QColor(0xff, 0xef, 0xc8);
-}
-
-QString StandingText(const PlanRow& row, RowStanding standing) {
-    if (standing == RowStanding::CannotJudge) return UnjudgedText(*row.unjudged);
-    return standing == RowStanding::Failed ? PlanModel::tr("z błędem") : PlanModel::tr("nie mieści się");
+QString ToolTipOf(const QString& text) {
+    if (text.size() <= kToolTipLength) return text;
+    return text.left(kToolTipLength) + QChar(0x2026);
 }
 
 }  // namespace
@@ -69,17 +44,28 @@ QString PlanModel::Text(int row, int column) const {
     const PlanRow& planRow = Row(row);
     const PlanColumn& planColumn = PlanColumns()[static_cast<std::size_t>(column)];
     if (const auto* input = std::get_if<InputColumn>(&planColumn)) return FromUtf8(planRow.Input(*input));
-    return FromUtf8(planRow.results.Get(std::get<OutputColumn>(planColumn)).value_or(""));
+    if (const auto* output = std::get_if<OutputColumn>(&planColumn))
+        return FromUtf8(planRow.results.Get(*output).value_or(""));
+    return VerdictText(VerdictOf(planRow));
+}
+
+QString PlanModel::ShownText(int row, int column) const {
+    if (InputAtColumn(column) == InputColumn::Machine) {
+        // A machine given by its position reads as the machine it names.
+        const std::string_view text = Row(row).Input(InputColumn::Machine);
+        if (const auto entry = MachineEntry(text)) return FromUtf8(MachineTable[static_cast<std::size_t>(*entry)].Model);
+    }
+    return Text(row, column);
 }
 
 QVariant PlanModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || !checkIndex(index)) return {};
     const PlanRow& row = Row(index.row());
-    const RowStanding standing = StandingOf(row);
-    const bool marked = standing == RowStanding::Failed || standing == RowStanding::DoesNotFit ||
-                        standing == RowStanding::CannotJudge;
+    const JointVerdict verdict = VerdictOf(row);
+    const bool isVerdict = index.column() == PlanColumnOf(ShownColumn::Verdict);
     switch (role) {
     case Qt::DisplayRole:
+        return ShownText(index.row(), index.column());
     case Qt::EditRole:
         return Text(index.row(), index.column());
     case SortRole: {
@@ -88,23 +74,26 @@ QVariant PlanModel::data(const QModelIndex& index, int role) const {
         return text;
     }
     case StandingRole:
-        return static_cast<int>(standing);
+        return static_cast<int>(StandingOf(row));
     case Qt::DecorationRole:
-        if (marked && index.column() == 0) return StandingIcon(standing);
+        if (const QIcon icon = VerdictIcon(verdict.kind); isVerdict && !icon.isNull()) return icon;
         return {};
     case Qt::BackgroundRole:
-        if (marked) return QBrush(StandingColour(standing));
+        if (const auto colour = VerdictColour(verdict.kind)) return QBrush(*colour);
         return {};
     case Qt::ForegroundRole:
         // Dark text on the light marks, whatever the palette.
-        if (marked) return QBrush(Qt::black);
+        if (VerdictColour(verdict.kind)) return QBrush(Qt::black);
         return {};
-    case Qt::ToolTipRole:
-        if (standing == RowStanding::Failed) return FromUtf8(row.results.Get(OutputColumn::Error).value_or(""));
-        if (marked) return StandingText(row, standing);
-        return {};
+    case Qt::ToolTipRole: {
+        // The whole cell, and on every cell of a marked row what marks it.
+        const QString text = ShownText(index.row(), index.column());
+        if (isVerdict || !VerdictColour(verdict.kind)) return text.isEmpty() ? QVariant() : ToolTipOf(text);
+        const QString why = VerdictText(verdict);
+        return ToolTipOf(text.isEmpty() ? why : text + QLatin1Char('\n') + why);
+    }
     case Qt::AccessibleDescriptionRole:
-        if (marked) return StandingText(row, standing);
+        if (VerdictColour(verdict.kind)) return VerdictText(verdict);
         return {};
     default:
         return {};
@@ -132,7 +121,7 @@ Qt::ItemFlags PlanModel::flags(const QModelIndex& index) const {
 
 bool PlanModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !index.isValid() || !checkIndex(index)) return false;
-    const auto* column = std::get_if<InputColumn>(&PlanColumns()[static_cast<std::size_t>(index.column())]);
+    const std::optional<InputColumn> column = InputAtColumn(index.column());
     if (!column) return false;
     std::string after = Utf8(value.toString());
     const std::string_view before = Row(index.row()).Input(*column);
@@ -167,11 +156,18 @@ void PlanModel::Paste(int row, int column, const std::vector<std::vector<QString
     if (block.empty()) return;
     std::size_t width = 0;
     for (const auto& line : block) width = std::max(width, line.size());
-    const int inputCount = static_cast<int>(kInputColumnCount);
-    if (column < 0 || column >= inputCount || column + static_cast<int>(width) > inputCount) {
+    // The block fills the input columns from `column` on, passing over the
+    // verdict, which no one types: a spreadsheet's row in the file's order
+    // pastes as it stands.
+    std::vector<InputColumn> targets;
+    for (int c = std::max(column, 0); c < PlanColumnCount(); ++c) {
+        if (const auto input = InputAtColumn(c)) targets.push_back(*input);
+        else if (c != PlanColumnOf(ShownColumn::Verdict)) break;
+    }
+    if (width > targets.size()) {
         throw PasteError(tr("Wklejany blok jest za szeroki: kolumn w bloku: %1, kolumn wejściowych od tej komórki: %2.")
                              .arg(width)
-                             .arg(std::max(0, inputCount - std::max(column, 0)))
+                             .arg(targets.size())
                              .toStdString());
     }
     const int added = std::max(0, row + static_cast<int>(block.size()) - rowCount());
@@ -180,7 +176,7 @@ void PlanModel::Paste(int row, int column, const std::vector<std::vector<QString
     for (std::size_t r = 0; r < block.size(); ++r) {
         for (std::size_t c = 0; c < block[r].size(); ++c) {
             const int at = row + static_cast<int>(r);
-            const InputColumn input = AllInputColumns[static_cast<std::size_t>(column) + c];
+            const InputColumn input = targets[c];
             std::string after = Utf8(block[r][c]);
             std::string before = at < rowCount() ? std::string(Row(at).Input(input)) : std::string();
             if (!after.empty()) used.Add(input);
@@ -194,7 +190,7 @@ void PlanModel::Paste(int row, int column, const std::vector<std::vector<QString
 void PlanModel::Clear(const std::vector<std::pair<int, int>>& cells, const QString& stepName) {
     std::vector<CellChange> changes;
     for (const auto& [row, column] : cells) {
-        const auto* input = std::get_if<InputColumn>(&PlanColumns()[static_cast<std::size_t>(column)]);
+        const std::optional<InputColumn> input = InputAtColumn(column);
         if (!input || Row(row).Input(*input).empty()) continue;
         changes.push_back({row, *input, std::string(Row(row).Input(*input)), std::string()});
     }

@@ -66,11 +66,15 @@ public:
     TFormatSettings Settings() const { return recalculation_.Settings(); }
     PlanCounts Counts() const { return counts_; }
     const PlanRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+    // A cell's text as the file holds it (the verdict's as shown).
     QString Text(int row, int column) const;
+    // A cell's text as the table shows it: a machine given by its position by its name.
+    QString ShownText(int row, int column) const;
 
     // Undo steps. Paste: the text block into the input cells from (row,
-    // column) on, rows added at the end as needed; PasteError for a block
-    // that reaches past the last input column or starts in a result column.
+    // column) on, passing over the verdict, rows added at the end as needed;
+    // PasteError for a block that reaches past the last input column or
+    // starts in a result column.
     void Paste(int row, int column, const std::vector<std::vector<QString>>& block);
     // Empties the input cells among `cells` (row, table column).
     void Clear(const std::vector<std::pair<int, int>>& cells, const QString& stepName);

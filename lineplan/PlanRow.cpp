@@ -1,5 +1,7 @@
 #include "lineplan/PlanRow.h"
 
+#include "lineplan/JointVerdict.h"
+
 PackedResults Pack(const ScheduleCells& cells) {
     PackedResults::Texts texts;
     for (std::size_t c = 0; c < kOutputColumnCount; ++c) texts[c] = cells.Get(OutputColumnAt(c));
@@ -24,17 +26,21 @@ void PlanCounts::Count(const PlanRow& row, int sign) {
     case RowStanding::Fits: fit += sign; break;
     case RowStanding::DoesNotFit: doNotFit += sign; break;
     case RowStanding::Failed: failed += sign; break;
-    case RowStanding::CannotJudge: cannotJudge += sign; break;
-    case RowStanding::Unknown: break;
+    case RowStanding::Unknown:
+        if (VerdictOf(row).kind == VerdictKind::CannotJudge) unjudged += sign;
+        break;
     }
 }
 
 RowStanding StandingOf(const PlanRow& row) {
-    if (row.failed) return RowStanding::Failed;
-    if (row.unjudged) return RowStanding::CannotJudge;
-    const auto fits = row.results.Get(OutputColumn::Fits);
-    if (fits == "tak") return RowStanding::Fits;
-    if (fits == "nie") return RowStanding::DoesNotFit;
+    switch (VerdictOf(row).kind) {
+    case VerdictKind::Fits:
+    case VerdictKind::SpiralDoesNotFit: return RowStanding::Fits;
+    case VerdictKind::DoesNotFit: return RowStanding::DoesNotFit;
+    case VerdictKind::Failed: return RowStanding::Failed;
+    case VerdictKind::CannotJudge:
+    case VerdictKind::NoBend: break;
+    }
     return RowStanding::Unknown;
 }
 

@@ -8,19 +8,9 @@
 
 #include <QLineEdit>
 
-namespace {
-
-std::optional<InputColumn> InputAt(const QModelIndex& index) {
-    const PlanColumn& column = PlanColumns()[static_cast<std::size_t>(index.column())];
-    if (const auto* input = std::get_if<InputColumn>(&column)) return *input;
-    return std::nullopt;
-}
-
-}  // namespace
-
 QWidget* PlanDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
-    const auto column = InputAt(index);
+    const auto column = InputAtColumn(index.column());
     if (column == InputColumn::Diameter || column == InputColumn::Machine) {
         auto* combo = new CellComboBox(ColumnHeader(*column), column == InputColumn::Diameter, parent);
         if (column == InputColumn::Machine) combo->addItem(QString());

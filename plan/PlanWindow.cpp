@@ -4,7 +4,7 @@
 #include "lineplan/PlanClipboard.h"
 #include "lineplan/PlanFile.h"
 #include "lineplan/SeparatorGuess.h"
-#include "lineplan/UnjudgedText.h"
+#include "lineplan/DashReasons.h"
 #include "plan/BackgroundWork.h"
 #include "plan/JointDetails.h"
 #include "plan/PlanDelegate.h"
@@ -13,6 +13,8 @@
 #include "regional/SystemFormatSettings.h"
 #include "sheets/JointDrawing.h"
 #include "sheets/SheetPdf.h"
+#include "plan/VerdictLegend.h"
+#include "widgets/FrozenColumnsTable.h"
 #include "widgets/PaintedView.h"
 
 #include <QAction>
@@ -35,6 +37,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
@@ -46,6 +49,8 @@
 namespace {
 
 constexpr int kRecentFiles = 8;
+// The details pane on a first start: room for its first lines, the rest for joints.
+constexpr int kDetailsHeight = 230;
 const QString kCsvFilter = QStringLiteral("Pliki CSV (*.csv);;Wszystkie pliki (*)");
 const QString kPdfFilter = QStringLiteral("Pliki PDF (*.pdf);;Wszystkie pliki (*)");
 
@@ -79,7 +84,7 @@ bool Ask(QWidget* parent, const QString& text, const QString& yes, const QString
 }  // namespace
 
 PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent)
-    : QMainWindow(parent), model_(undoStack_, SystemFormatSettings()), table_(new QTableView),
+    : QMainWindow(parent), model_(undoStack_, SystemFormatSettings()), table_(new FrozenColumnsTable),
       sheetMaker_(std::in_place, model_.Settings()), details_(new QPlainTextEdit), drawing_(new PaintedView),
       status_(new QLabel), reading_(new QLabel) {
     filter_.setSourceModel(&model_);
@@ -93,6 +98,8 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent)
     table_->setWordWrap(false);
     // Fixed row heights: a plan of a million rows must not measure each one.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Rows as tight as the text allows, so that a laptop's screen shows many joints.
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     table_->horizontalHeader()->setSectionsMovable(false);
     table_->horizontalHeader()->setContextMenuPolicy(Qt::ActionsContextMenu);
     table_->setAccessibleName(tr("Tabela sztang"));
@@ -103,20 +110,22 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent)
     statusBar()->setAccessibleName(tr("Podsumowanie planu"));
     menuBar()->setAccessibleName(tr("Pasek menu"));
 
-    auto* joint = new QSplitter(Qt::Horizontal);
+    joint_ = new QSplitter(Qt::Horizontal);
+    QSplitter* joint = joint_;
     joint->setAccessibleName(tr("Szczegóły i rysunek sztangi"));
     joint->addWidget(details_);
     joint->addWidget(drawing_);
     joint->setSizes({480, 720});
-    auto* splitter = new QSplitter(Qt::Vertical);
-    splitter->setAccessibleName(tr("Tabela i szczegóły sztangi"));
-    splitter->addWidget(table_);
-    splitter->addWidget(joint);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
-    setCentralWidget(splitter);
+    splitter_ = new QSplitter(Qt::Vertical);
+    splitter_->setAccessibleName(tr("Tabela i szczegóły sztangi"));
+    splitter_->addWidget(table_);
+    splitter_->addWidget(joint);
+    splitter_->setStretchFactor(0, 1);
+    splitter_->setStretchFactor(1, 0);
+    setCentralWidget(splitter_);
     statusBar()->addWidget(status_, 1);
     statusBar()->addPermanentWidget(reading_);
+    statusBar()->addPermanentWidget(new VerdictLegend);
     setAcceptDrops(true);
 
     BuildMenus();
@@ -128,6 +137,11 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent)
     for (std::string_view machine : MachineEntries())
         machineWidth = std::max(machineWidth, table_->fontMetrics().horizontalAdvance(FromUtf8(machine)) + 36);
     table_->setColumnWidth(PlanColumnOf(InputColumn::Machine), machineWidth);
+    // The name and the verdict stay in sight while the figures scroll.
+    table_->setColumnWidth(PlanColumnOf(InputColumn::Joint), 150);
+    table_->setColumnWidth(PlanColumnOf(ShownColumn::Verdict), 250);
+    table_->SetFrozenColumns(PlanColumnOf(ShownColumn::Verdict) + 1);
+    table_->Pane().setAccessibleName(tr("Sztanga i wynik"));
     RestoreSettings();
 
     connect(&undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
@@ -202,6 +216,17 @@ void PlanWindow::BuildMenus() {
         connect(action, &QAction::triggered, this, [this, choice = choice] { filter_.SetView(choice); });
     }
     view->addSeparator();
+    const std::pair<QString, ColumnView> columnViews[] = {
+        {tr("Kolumny: &wejście i wynik"), ColumnView::InputsAndVerdict},
+        {tr("Kolumny: wyniki &maszyny"), ColumnView::MachineResults},
+        {tr("Kolumny: wszystki&e"), ColumnView::All},
+    };
+    key = Qt::Key_1;
+    for (const auto& [text, choice] : columnViews) {
+        QAction* action = view->addAction(text);
+        action->setShortcut(QKeySequence(Qt::ALT | static_cast<Qt::Key>(key++)));
+        connect(action, &QAction::triggered, this, [this, choice = choice] { ShowColumns(choice); });
+    }
     QMenu* columns = view->addMenu(tr("&Kolumny"));
     for (int c = 0; c < PlanColumnCount(); ++c) {
         QAction* action = columns->addAction(model_.headerData(c, Qt::Horizontal).toString());
@@ -214,6 +239,17 @@ void PlanWindow::BuildMenus() {
         const auto actions = columns->actions();
         for (int c = 0; c < actions.size(); ++c) actions[c]->setChecked(!table_->isColumnHidden(c));
     });
+    view->addSeparator();
+    detailsShown_ = view->addAction(tr("&Szczegóły sztangi"));
+    detailsShown_->setShortcut(QKeySequence(Qt::Key_F6));
+    detailsShown_->setCheckable(true);
+    detailsShown_->setChecked(true);
+    connect(detailsShown_, &QAction::toggled, joint_, &QWidget::setVisible);
+}
+
+void PlanWindow::ShowColumns(ColumnView choice) {
+    const auto columns = PlanColumns();
+    for (int c = 0; c < PlanColumnCount(); ++c) table_->setColumnHidden(c, !ShownIn(choice, columns[static_cast<std::size_t>(c)]));
 }
 
 QString PlanWindow::PlanName() const { return path_.isEmpty() ? tr("Bez nazwy") : QFileInfo(path_).fileName(); }
@@ -222,14 +258,12 @@ void PlanWindow::UpdateTitle() { setWindowTitle(tr("Plan gięcia linii — %1[*]
 
 QString PlanWindow::StatusText() const {
     const PlanCounts counts = model_.Counts();
-    QString text = tr("Sztang: %1 · mieści się: %2 · nie mieści się: %3 · z błędem: %4")
-                       .arg(counts.joints)
-                       .arg(counts.fit)
-                       .arg(counts.doNotFit)
-                       .arg(counts.failed);
-    // Shown only when there are such joints: most plans have none.
-    if (counts.cannotJudge > 0) text += tr(" · nie da się ocenić: %1").arg(counts.cannotJudge);
-    return text;
+    return tr("Sztang: %1 · mieści się: %2 · nie mieści się: %3 · z błędem: %4 · nie da się ocenić: %5")
+        .arg(counts.joints)
+        .arg(counts.fit)
+        .arg(counts.doNotFit)
+        .arg(counts.failed)
+        .arg(counts.unjudged);
 }
 
 void PlanWindow::UpdateStatus() { status_->setText(StatusText()); }
@@ -346,7 +380,18 @@ bool PlanWindow::Load(const QString& path, bool remember) {
     SetPath(QFileInfo(path).absoluteFilePath());
     if (remember) AddRecent(path_);
     if (model_.rowCount() > 0) table_->setCurrentIndex(filter_.index(0, 0));
+    FitFrozenColumns();
     return true;
+}
+
+void PlanWindow::FitFrozenColumns() {
+    // Wide enough for the names and verdicts in sight, leaving half the window to the figures.
+    const std::pair<int, int> columns[] = {{PlanColumnOf(InputColumn::Joint), width() / 5},
+                                           {PlanColumnOf(ShownColumn::Verdict), width() / 3}};
+    for (const auto& [column, most] : columns) {
+        table_->resizeColumnToContents(column);
+        table_->setColumnWidth(column, std::clamp(table_->columnWidth(column), 90, std::max(90, most)));
+    }
 }
 
 bool PlanWindow::Save() { return path_.isEmpty() ? SaveAs() : SaveTo(path_); }
@@ -399,7 +444,9 @@ std::optional<std::vector<int>> PlanWindow::ChooseSheetJoints() {
         return std::nullopt;
     }
     std::vector<int> selected = SelectedRows();
-    if (selected.empty() || static_cast<int>(selected.size()) == model_.rowCount()) return AllJoints(model_.Rows().size());
+    // One row is always selected where the current joint is: only a choice of more asks.
+    if (selected.size() <= 1 || static_cast<int>(selected.size()) == model_.rowCount())
+        return AllJoints(model_.Rows().size());
     const std::size_t answer =
         Answer(this,
                tr("Karty gięcia wszystkich sztang planu (%1) czy tylko zaznaczonych (%2)?")
@@ -534,7 +581,10 @@ void PlanWindow::FillRecentMenu() {
 void PlanWindow::RestoreSettings() {
     QSettings settings;
     // Room for the joint's inputs and its first results on a first start.
-    if (!restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray())) resize(1200, 680);
+    if (!restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray())) FitFirstStart();
+    if (!splitter_->restoreState(settings.value(QStringLiteral("window/splitter")).toByteArray()))
+        splitter_->setSizes({height() - kDetailsHeight, kDetailsHeight});
+    detailsShown_->setChecked(settings.value(QStringLiteral("window/details"), true).toBool());
     table_->horizontalHeader()->restoreState(settings.value(QStringLiteral("window/columns")).toByteArray());
     // A saved order of columns would fight the file order; the header keeps widths and hidden columns.
     table_->sortByColumn(-1, Qt::AscendingOrder);
@@ -544,6 +594,19 @@ void PlanWindow::SaveSettings() const {
     QSettings settings;
     settings.setValue(QStringLiteral("window/geometry"), saveGeometry());
     settings.setValue(QStringLiteral("window/columns"), table_->horizontalHeader()->saveState());
+    settings.setValue(QStringLiteral("window/splitter"), splitter_->saveState());
+    settings.setValue(QStringLiteral("window/details"), detailsShown_->isChecked());
+}
+
+void PlanWindow::FitFirstStart() {
+    // A site laptop's 1366×768 less its task bar and title, more of a larger
+    // screen, and never more than the screen's room.
+    QSize size(1340, 690);
+    if (const QScreen* shown = screen()) {
+        const QSize room = shown->availableGeometry().size();
+        size = size.expandedTo(room * 0.8).boundedTo(room);
+    }
+    resize(size);
 }
 
 void PlanWindow::closeEvent(QCloseEvent* event) {
@@ -578,12 +641,14 @@ std::vector<std::pair<int, int>> PlanWindow::SelectedCells() const {
 void PlanWindow::Copy() {
     const QModelIndexList selected = table_->selectionModel()->selectedIndexes();
     if (selected.isEmpty()) return;
-    // The block spans the selected rows and columns as the table shows them.
+    // The block spans the selected rows and columns as the table shows them;
+    // the verdict only when it is all that is copied, since a paste passes over it.
     std::set<int> rows, columns;
     for (const QModelIndex& index : selected) {
         rows.insert(index.row());
         if (!table_->isColumnHidden(index.column())) columns.insert(index.column());
     }
+    if (columns.size() > 1) columns.erase(PlanColumnOf(ShownColumn::Verdict));
     CellBlock block;
     for (int row : rows) {
         std::vector<QString>& line = block.emplace_back();

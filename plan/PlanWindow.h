@@ -10,6 +10,7 @@
 #include "lineplan/RecoveryStore.h"
 #include "sheets/ScheduleSheet.h"
 #include "sheets/SheetDocument.h"
+#include "widgets/FrozenColumnsTable.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -18,11 +19,13 @@
 #include <optional>
 #include <vector>
 
+class QAction;
 class QLabel;
 class QMenu;
 class PaintedView;
 class QPlainTextEdit;
 class QPrinter;
+class QSplitter;
 class QTableView;
 
 class PlanWindow : public QMainWindow {
@@ -97,6 +100,10 @@ private:
     QString PlanName() const;
     QString AskFile(bool save, const QString& caption, const QString& suggested, const QString& filter);
     void RestoreSettings();
+    // The size of a first start, before any is remembered.
+    void FitFirstStart();
+    void ShowColumns(ColumnView choice);
+    void FitFrozenColumns();
     void SaveSettings() const;
     // The selected cells, in table order, as source (row, column) pairs.
     std::vector<std::pair<int, int>> SelectedCells() const;
@@ -111,11 +118,14 @@ private:
     QTimer recoveryTimer_;
     int recoveryWrittenAt_ = -1;  // the undo index the recovery copy holds
     QString path_;
-    QTableView* table_;
+    FrozenColumnsTable* table_;
     std::optional<ScheduleSheetMaker> sheetMaker_;  // the current joint's sheet, for the details pane
     QPlainTextEdit* details_;
     PaintedView* drawing_;
     QLabel* status_;
     QLabel* reading_;  // how the plan's file was read
+    QSplitter* splitter_ = nullptr;
+    QSplitter* joint_ = nullptr;  // the details and the drawing, which can be folded away
+    QAction* detailsShown_ = nullptr;
     QMenu* recentMenu_ = nullptr;
 };

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Starts the built line plan window with the README's example plan on a
 # virtual X server with a decimal-comma locale and writes what the screen
-# shows, trimmed to the window, to docs/plan.png.
-# Usage: scripts/plan-screenshot.sh [path to quorvanel-plan]   (default build/dev/plan/quorvanel-plan)
+# shows, trimmed to the window, to docs/plan.png on a site laptop's 1366×768
+# screen, or to docs/plan-WIDTH.png on a screen of another size.
+# Usage: scripts/plan-screenshot.sh [path to quorvanel-plan [WIDTHxHEIGHT]]
+#        (default build/dev/plan/quorvanel-plan, 1366x768)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 binary="$(realpath "${1:-build/dev/plan/quorvanel-plan}")"
 plan="$PWD/docs/examples/joints.csv"
-output="$PWD/docs/plan.png"
+screen="${2:-1366x768}"
+if [ "$screen" = 1366x768 ]; then output="$PWD/docs/plan.png"; else output="$PWD/docs/plan-${screen%x*}.png"; fi
 settings="$(mktemp -d)"
 trap 'rm -rf "$settings"' EXIT
 
@@ -33,6 +36,6 @@ grab() {
     echo "the window did not settle on screen" >&2
     return 1
 }
-xvfb-run --auto-servernum --server-args="-screen 0 1280x720x24" \
+xvfb-run --auto-servernum --server-args="-screen 0 ${screen}x24" \
     bash -c "$(declare -f grab); grab \"\$0\" \"\$1\" \"\$2\" \"\$3\"" "$binary" "$plan" "$output" "$settings"
 echo "wrote $output"

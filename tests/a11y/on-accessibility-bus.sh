@@ -4,7 +4,7 @@
 # to register its widgets there.
 # Usage: tests/a11y/on-accessibility-bus.sh COMMAND [ARGUMENT...]
 set -euo pipefail
-exec dbus-run-session -- xvfb-run --auto-servernum --server-args="-screen 0 800x600x24" bash -c '
+exec dbus-run-session -- xvfb-run --auto-servernum --server-args="-screen 0 1366x768x24" bash -c '
     /usr/libexec/at-spi-bus-launcher --launch-immediately &
     launcher=$!
     trap "kill $launcher" EXIT

@@ -115,11 +115,42 @@ def schedule(calculator, path):
     return read_csv(run.stdout)
 
 
+# The machines in the order of their positions, as the table names a machine given by position.
+MACHINES = ["VIETZ EV 6-24", "VIETZ EV 16-30", "VIETZ EV 22-36", "VIETZ EV 30-42", "VIETZ EV 36-48",
+            "VIETZ EV 42-56", "VIETZ EV 48-64"]
+# The errors the plans of this test hold, in the words the verdict gives them.
+ERROR_SENSES = {"'x' is not a valid floating point value.": "„x” nie jest liczbą"}
+
+
+def expected_verdict(given, result):
+    if result["error"]:
+        if result["error"] not in ERROR_SENSES:
+            raise Failure(f"no verdict expected for the error {result['error']!r}")
+        return "błąd: " + ERROR_SENSES[result["error"]]
+    if result["fits"] == "nie":
+        return "nie mieści się: " + result["reason"]
+    if result["fits"] == "tak":
+        if result["spiral_fits"] == "nie":
+            return "nie mieści się: spiralna: " + result["spiral_reason"]
+        return "mieści się"
+    if result["fits"] == "—":
+        if not given.get("machine"):
+            return "nie da się ocenić: brak giętarki"
+        return "nie da się ocenić: średnica spoza tablicy giętarek"
+    return "bez łuku"
+
+
+def shown_machine(text):
+    return MACHINES[int(text)] if text.isdigit() and int(text) < len(MACHINES) else text
+
+
 def expected_cells(inputs, results):
     """The text of every cell, by row and header, as the plan's inputs and the calculator's results give it."""
     rows = []
     for given, result in zip(inputs, results, strict=True):
         row = {header: given.get(name, "") for header, name in INPUTS.items()}
+        row["Giętarka"] = shown_machine(row["Giętarka"])
+        row["Wynik"] = expected_verdict(given, result)
         row.update({header: result[name] for header, name in RESULTS.items()})
         rows.append(row)
     return rows
@@ -129,7 +160,9 @@ def expected_status(results):
     fit = sum(1 for row in results if not row["error"] and row["fits"] == "tak")
     do_not_fit = sum(1 for row in results if not row["error"] and row["fits"] == "nie")
     failed = sum(1 for row in results if row["error"])
-    return f"Sztang: {len(results)} · mieści się: {fit} · nie mieści się: {do_not_fit} · z błędem: {failed}"
+    unjudged = sum(1 for row in results if not row["error"] and row["fits"] == "—")
+    return (f"Sztang: {len(results)} · mieści się: {fit} · nie mieści się: {do_not_fit} · z błędem: {failed}"
+            f" · nie da się ocenić: {unjudged}")
 
 
 def text_of(accessible):
@@ -179,10 +212,11 @@ class Window:
         return next((a for a in descendants(self.frame) if a.get_role() == role and a.get_name() == name), None)
 
     def status(self):
-        """The text of the status bar's label."""
+        """The text of the status bar's counts (its other labels are the legend's)."""
         def read():
             bar = self.control(Atspi.Role.STATUS_BAR, STATUS_BAR)
-            labels = [a.get_name() for a in descendants(bar) if a.get_role() == Atspi.Role.LABEL]
+            labels = [a.get_name() for a in descendants(bar)
+                      if a.get_role() == Atspi.Role.LABEL and a.get_name().startswith("Sztang: ")]
             return labels[0] if len(labels) == 1 else None
         return quietly(read)
 
@@ -199,9 +233,9 @@ def check_table(window, cells, status):
     if table.get_role() != Atspi.Role.TABLE:
         raise Failure(f"{TABLE!r} has the role {table.get_role_name()!r}, not a table")
     rows, columns = Atspi.Table.get_n_rows(table), Atspi.Table.get_n_columns(table)
-    if (rows, columns) != (len(cells), len(INPUTS) + len(RESULTS)):
+    if (rows, columns) != (len(cells), len(INPUTS) + len(RESULTS) + 1):
         raise Failure(f"the table has {rows} rows and {columns} columns, the plan {len(cells)} joints "
-                      f"and {len(INPUTS) + len(RESULTS)} columns")
+                      f"and {len(INPUTS) + len(RESULTS) + 1} columns")
     for c in range(columns):
         header = Atspi.Table.get_column_header(table, c)
         if header.get_role() != Atspi.Role.TABLE_COLUMN_HEADER:
@@ -209,7 +243,7 @@ def check_table(window, cells, status):
         if Atspi.Table.get_column_description(table, c) != header.get_name():
             raise Failure(f"column {c}: described as {Atspi.Table.get_column_description(table, c)!r}, "
                           f"headed {header.get_name()!r}")
-    if set(window.headers()) != set(INPUTS) | set(RESULTS):
+    if set(window.headers()) != set(INPUTS) | set(RESULTS) | {"Wynik"}:
         raise Failure(f"the headers read {window.headers()!r}")
     for r in range(rows):
         header = Atspi.Table.get_row_header(table, r)

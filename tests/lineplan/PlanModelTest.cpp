@@ -3,7 +3,8 @@
 
 #include "lineplan/PlanClipboard.h"
 #include "lineplan/PlanRecalculation.h"
-#include "lineplan/UnjudgedText.h"
+#include "lineplan/DashReasons.h"
+#include "lineplan/JointVerdict.h"
 #include "tests/lineplan/PlanFixture.h"
 
 #include <QTest>
@@ -59,21 +60,22 @@ private slots:
 };
 
 void PlanModelTest::columnsAreTheSchedules() {
-    // Every input column, then every output column but the two written back, each with a header of its own.
+    // Every input column, the verdict beside the name, then every output column
+    // but the two written back, each with a header of its own.
     QStringList names;
     for (const PlanColumn& column : PlanColumns()) {
         names << std::visit([](auto c) { return FromUtf8(ColumnName(c)); }, column);
         QVERIFY2(HasOwnHeader(column), qPrintable(names.back()));
     }
-    QCOMPARE(names, QStringList({"joint", "diameter", "length", "left", "right", "machine", "angle",
+    QCOMPARE(names, QStringList({"joint", "verdict", "diameter", "length", "left", "right", "machine", "angle",
                                  "position", "slope_in", "slope_out", "deflection", "radius_factor", "arc_length", "max_angle", "machine_left", "machine_right",
                                  "feed_step", "step_angle", "step_count", "total_angle", "spiral_total_angle",
                                  "steps", "spiral_steps", "angle_per_step", "spiral_angle_per_step", "fits",
                                  "spiral_fits", "bend_angle", "roll", "bend_start", "bend_end", "reason",
                                  "spiral_bend_start", "spiral_bend_end", "spiral_reason", "error"}));
     PlanFixture plan;
-    QCOMPARE(plan.model.headerData(1, Qt::Horizontal).toString(), QString("Średnica DN [mm]"));
-    QCOMPARE(plan.model.headerData(2, Qt::Horizontal).toString(), QString("Długość sztangi [m]"));
+    QCOMPARE(plan.model.headerData(1, Qt::Horizontal).toString(), QString("Wynik"));
+    QCOMPARE(plan.model.headerData(2, Qt::Horizontal).toString(), QString("Średnica DN [mm]"));
 }
 
 void PlanModelTest::editRecalculatesItsRowAndUndoes_data() {
@@ -159,13 +161,17 @@ void PlanModelTest::paste_data() {
         << QStringList{"323,9", "273", "1626", "168"} << "";
     QTest::newRow("doubled quotes inside quotes") << 2 << 0 << "\"say \"\"A\"\"\"" << QStringList{"A-1", "A-2", "say \"A\"", "A-4"}
                                                    << diameters << "";
-    QTest::newRow("rows added past the end") << 3 << 1 << "219,1\r\n273\r\n323,9\r\n" << QStringList{"A-1", "A-2", "A-3", "A-4", "", ""}
+    const int diameter = PlanColumnOf(InputColumn::Diameter);
+    QTest::newRow("rows added past the end") << 3 << diameter << "219,1\r\n273\r\n323,9\r\n" << QStringList{"A-1", "A-2", "A-3", "A-4", "", ""}
                                              << QStringList{"273", "273", "1626", "219,1", "273", "323,9"} << "";
-    QTest::newRow("no line break at the end") << 0 << 1 << "508\n610" << joints
+    QTest::newRow("no line break at the end") << 0 << diameter << "508\n610" << joints
                                               << QStringList{"508", "610", "1626", "168"} << "";
     QTest::newRow("wider than the input columns")
-        << 0 << 1 << "1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\n" << joints << diameters
+        << 0 << diameter << "1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\n" << joints << diameters
         << "Wklejany blok jest za szeroki: kolumn w bloku: 11, kolumn wejściowych od tej komórki: 10.";
+    QTest::newRow("from the verdict column, which it passes over")
+        << 1 << PlanColumnOf(ShownColumn::Verdict) << "406,4\n" << joints << QStringList{"273", "406,4", "1626", "168"}
+        << "";
     QTest::newRow("into a result column") << 0 << PlanColumnOf(OutputColumn::ArcLength) << "1\n" << joints << diameters
                                           << "Wklejany blok jest za szeroki: kolumn w bloku: 1, kolumn wejściowych od tej komórki: 0.";
 }
@@ -307,45 +313,53 @@ void PlanModelTest::viewAndSort() {
 
 void PlanModelTest::marksOfFailedAndMisfittingRows() {
     PlanFixture plan;
+    const int verdict = PlanColumnOf(ShownColumn::Verdict);
     const auto mark = [&](int row, int column, int role) { return plan.model.index(row, column).data(role); };
-    // A row that fits has neither mark.
-    QVERIFY(!mark(0, 0, Qt::DecorationRole).isValid());
+    // A row that fits has its icon and words, and no colour.
+    QVERIFY(mark(0, verdict, Qt::DecorationRole).canConvert<QIcon>());
     QVERIFY(!mark(0, 5, Qt::BackgroundRole).isValid());
     // Icon, colour and words for the failed and the misfitting row, different from each other.
     for (int row : {2, 3}) {
-        QVERIFY(mark(row, 0, Qt::DecorationRole).canConvert<QIcon>());
+        QVERIFY(mark(row, verdict, Qt::DecorationRole).canConvert<QIcon>());
         QVERIFY(mark(row, 9, Qt::BackgroundRole).isValid());
     }
     QVERIFY(mark(2, 0, Qt::BackgroundRole) != mark(3, 0, Qt::BackgroundRole));
-    QCOMPARE(mark(2, 0, Qt::AccessibleDescriptionRole).toString(), QString("nie mieści się"));
-    QCOMPARE(mark(3, 0, Qt::AccessibleDescriptionRole).toString(), QString("z błędem"));
-    QCOMPARE(mark(3, 4, Qt::ToolTipRole).toString(), QString("'x' is not a valid floating point value."));
+    QCOMPARE(mark(2, 0, Qt::AccessibleDescriptionRole).toString(), QString("nie mieści się: kąt większy niż maksymalny"));
+    QCOMPARE(mark(3, 0, Qt::AccessibleDescriptionRole).toString(), QString("błąd: „x” nie jest liczbą"));
+    QCOMPARE(mark(3, PlanColumnOf(InputColumn::Left), Qt::ToolTipRole).toString(),
+             QString("1,4\nbłąd: „x” nie jest liczbą"));
 }
 
 void PlanModelTest::diameterOffTheListIsMarkedAndCounted() {
-    // A-1 as a spreadsheet gives it (508 for "508,0"), A-2 off the list.
+    // A-1 as a spreadsheet gives it (508 for "508,0"), A-2 off the list, A-3 off it without a bend.
     PlanFixture plan("joint;diameter;length;left;right;machine;angle\n"
                      "A-1;508;16;1,4;2,4;1;10\n"
-                     "A-2;500;16;1,4;2,4;1;10\n");
+                     "A-2;500;16;1,4;2,4;1;10\n"
+                     "A-3;500;16;1,4;2,4;1;\n");
     const auto mark = [&](int row, int column, int role) { return plan.model.index(row, column).data(role); };
     QCOMPARE(plan.Cell(0, OutputColumn::StepAngle), QString("0,89"));
     QCOMPARE(plan.Cell(0, InputColumn::Diameter), QString("508"));
-    QVERIFY(!mark(0, 0, Qt::DecorationRole).isValid());
-    QCOMPARE(plan.model.Counts().cannotJudge, 1);
+    QCOMPARE(VerdictOf(plan.model.Row(0)).kind, VerdictKind::Fits);
+    QCOMPARE(plan.model.Counts().unjudged, 2);
     QCOMPARE(plan.model.Counts().fit, 1);
     // Marked as a joint that does not fit is, with the reason in its words.
-    QCOMPARE(mark(1, 0, PlanModel::StandingRole).toInt(), static_cast<int>(RowStanding::CannotJudge));
-    QVERIFY(mark(1, 0, Qt::DecorationRole).canConvert<QIcon>());
-    QVERIFY(mark(1, 9, Qt::BackgroundRole).isValid());
-    QCOMPARE(mark(1, 3, Qt::ToolTipRole).toString(), QString("średnica spoza tablicy giętarek"));
-    QCOMPARE(mark(1, 3, Qt::AccessibleDescriptionRole).toString(), QString("średnica spoza tablicy giętarek"));
+    for (int row : {1, 2}) {
+        QCOMPARE(VerdictOf(plan.model.Row(row)).kind, VerdictKind::CannotJudge);
+        QCOMPARE(VerdictOf(plan.model.Row(row)).cause, UnjudgedCause::DiameterOutsideTable);
+        QVERIFY(mark(row, PlanColumnOf(ShownColumn::Verdict), Qt::DecorationRole).canConvert<QIcon>());
+        QVERIFY(mark(row, 9, Qt::BackgroundRole).isValid());
+        QCOMPARE(mark(row, 3, Qt::AccessibleDescriptionRole).toString(),
+                 QString("nie da się ocenić: średnica spoza tablicy giętarek"));
+    }
     const QString why = WhyNoFigures(plan.model.Row(1));
-    QVERIFY2(why.contains("„500”") && why.contains("Kąt skoku [°]") && why.contains("Mieści się"), qPrintable(why));
+    QVERIFY2(why.startsWith("nie da się ocenić: średnica spoza tablicy giętarek — „500”") &&
+                 why.contains("Kąt skoku [°]") && why.contains("Mieści się"),
+             qPrintable(why));
     QVERIFY(WhyNoFigures(plan.model.Row(0)).isEmpty());
     // An entry's value typed in makes it a joint that is judged again.
     QVERIFY(plan.model.setData(plan.model.index(1, PlanColumnOf(InputColumn::Diameter)), "1016,00"));
-    QCOMPARE(plan.model.Counts().cannotJudge, 0);
-    QVERIFY(!mark(1, 0, Qt::DecorationRole).isValid());
+    QCOMPARE(plan.model.Counts().unjudged, 1);
+    QCOMPARE(VerdictOf(plan.model.Row(1)).kind, VerdictKind::Fits);
     QCOMPARE(plan.Cell(1, InputColumn::Diameter), QString("1016,00"));
 }
 

@@ -76,6 +76,10 @@ const std::pair<const char*, const char*> kShortcuts[] = {
     {"Wszystkie sztangi", "Ctrl+1"},
     {"Tylko niemieszczące się", "Ctrl+2"},
     {"Tylko z błędem", "Ctrl+3"},
+    {"Kolumny: wejście i wynik", "Alt+1"},
+    {"Kolumny: wyniki maszyny", "Alt+2"},
+    {"Kolumny: wszystkie", "Alt+3"},
+    {"Szczegóły sztangi", "F6"},
 };
 
 }  // namespace

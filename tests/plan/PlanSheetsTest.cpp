@@ -196,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ChoiceCase{"nothing_selected", {}, "", std::vector<int>{0, 1, 2, 3}},
                     ChoiceCase{"whole_table_selected", {-1}, "", std::vector<int>{0, 1, 2, 3}},
                     ChoiceCase{"the_selected_rows", {2, 1}, "Zaznaczonych", std::vector<int>{1, 2}},
-                    ChoiceCase{"all_though_some_selected", {3}, "Wszystkich", std::vector<int>{0, 1, 2, 3}},
+                    ChoiceCase{"one_row_selected_asks_nothing", {3}, "", std::vector<int>{0, 1, 2, 3}},
+                    ChoiceCase{"all_though_some_selected", {0, 3}, "Wszystkich", std::vector<int>{0, 1, 2, 3}},
                     ChoiceCase{"cancelled", {0, 3}, "Anuluj", std::nullopt}),
     [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
 

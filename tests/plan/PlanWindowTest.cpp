@@ -94,18 +94,18 @@ void PlanWindowTest::titleStatusAndDetails() {
     PlanWindow window;
     QAbstractItemModelTester tester(window.Table().model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(window.windowTitle(), QString("Plan gięcia linii — Bez nazwy[*]"));
-    QCOMPARE(window.StatusText(), QString("Sztang: 0 · mieści się: 0 · nie mieści się: 0 · z błędem: 0"));
+    QCOMPARE(window.StatusText(), QString("Sztang: 0 · mieści się: 0 · nie mieści się: 0 · z błędem: 0 · nie da się ocenić: 0"));
     QVERIFY(window.OpenFile(example_));
     QCOMPARE(window.windowTitle(), QString("Plan gięcia linii — joints.csv[*]"));
     QVERIFY(!window.isWindowModified());
-    QCOMPARE(window.StatusText(), QString("Sztang: 4 · mieści się: 2 · nie mieści się: 1 · z błędem: 1"));
+    QCOMPARE(window.StatusText(), QString("Sztang: 4 · mieści się: 2 · nie mieści się: 1 · z błędem: 1 · nie da się ocenić: 0"));
     QVERIFY(window.DetailsText().startsWith("Sztanga A-1 (wiersz 1): średnica 273 mm, długość 16 m"));
     QVERIFY(window.DetailsText().contains("Kąt wymagany 45° to 28 skoków po 1,61° (mieści się)"));
     window.Table().setCurrentIndex(window.Table().model()->index(3, 0));
     QVERIFY(window.DetailsText().endsWith("Przeliczenie się nie udało: 'x' is not a valid floating point value."));
     window.Model().setData(window.Model().index(3, PlanColumnOf(InputColumn::Length)), "16");
     QVERIFY(window.isWindowModified());
-    QCOMPARE(window.StatusText(), QString("Sztang: 4 · mieści się: 2 · nie mieści się: 1 · z błędem: 0"));
+    QCOMPARE(window.StatusText(), QString("Sztang: 4 · mieści się: 2 · nie mieści się: 1 · z błędem: 0 · nie da się ocenić: 0"));
     QVERIFY(window.DetailsText().contains("długość łuku 12,20 m"));
 }
 
@@ -118,7 +118,7 @@ void PlanWindowTest::diameterOffTheListCountedAndExplained() {
     QCOMPARE(window.StatusText(),
              QString("Sztang: 2 · mieści się: 1 · nie mieści się: 0 · z błędem: 0 · nie da się ocenić: 1"));
     window.Table().setCurrentIndex(window.Table().model()->index(1, 0));
-    QVERIFY2(window.DetailsText().contains("Nie da się ocenić: średnica spoza tablicy giętarek — „500”"),
+    QVERIFY2(window.DetailsText().contains("nie da się ocenić: średnica spoza tablicy giętarek — „500”"),
              qPrintable(window.DetailsText()));
     QVERIFY(window.DetailsText().contains("Dlatego „—” w kolumnach: Kąt skoku [°]"));
 }
@@ -275,10 +275,10 @@ void PlanWindowTest::copyAndPasteThroughTheClipboard() {
         QVERIFY(box.Text().startsWith("Wklejany blok jest za szeroki"));
     }
     QCOMPARE(window.UndoStack().count(), 1);
-    // Cut empties the input cells it copies.
+    // Cut empties the input cells it copies, copied as shown: the machine by its name.
     Select(window, 1, PlanColumnOf(InputColumn::Machine), PlanColumnOf(InputColumn::Angle));
     window.Cut();
-    QCOMPARE(QApplication::clipboard()->text(), QString("1\t66\n"));
+    QCOMPARE(QApplication::clipboard()->text(), QString("VIETZ EV 16-30\t66\n"));
     QCOMPARE(Cell(window, 1, InputColumn::Machine), QString());
     QCOMPARE(Cell(window, 1, OutputColumn::StepCount), QString("—"));
     window.UndoStack().undo();
@@ -305,7 +305,7 @@ void PlanWindowTest::insertAndDeleteKeys() {
     QTest::keyClick(&window.Table(), Qt::Key_Delete);
     QCOMPARE(window.Model().rowCount(), 2);
     QCOMPARE(Cell(window, 0, InputColumn::Joint), QString("A-3"));
-    QCOMPARE(window.StatusText(), QString("Sztang: 2 · mieści się: 0 · nie mieści się: 1 · z błędem: 1"));
+    QCOMPARE(window.StatusText(), QString("Sztang: 2 · mieści się: 0 · nie mieści się: 1 · z błędem: 1 · nie da się ocenić: 0"));
     QCOMPARE(window.UndoStack().count(), 2);
 }
 
