@@ -136,8 +136,21 @@ void PlanWindowTest::spreadsheetFileSaysHowItWasReadAndSavesUtf8() {
              QString("Odczytano: plik rozdzielany przecinkami, kodowanie Windows-1250; zapis w UTF-8"));
     QCOMPARE(Cell(window, 0, InputColumn::Joint), QString("Ł-1"));
     QCOMPARE(Cell(window, 0, OutputColumn::StepAngle), QString("1,65"));
+    // The remarks stand as a column of their own, after the schedule's, kept through edits.
+    PlanModel& model = window.Model();
+    const int remarks = model.columnCount() - 1;
+    QCOMPARE(model.ExtraAt(remarks), std::optional<std::size_t>(0));
+    QCOMPARE(model.headerData(remarks, Qt::Horizontal).toString(), QString("uwagi"));
+    QCOMPARE(model.index(0, remarks).data().toString(), QString("łuk"));
+    QVERIFY(!(model.flags(model.index(0, remarks)) & Qt::ItemIsEditable));
+    QVERIFY(model.setData(model.index(0, PlanColumnOf(InputColumn::Length)), "12"));
+    window.AddJoint();
+    QCOMPARE(model.index(1, remarks).data().toString(), QString());
     QVERIFY(window.SaveTo(path));
-    QCOMPARE(ReadAll(path), QByteArray("joint;diameter;length;left;right;uwagi\nŁ-1;273;16;1,4;2,4;łuk\n"));
+    const QByteArray saved = ReadAll(path);
+    QVERIFY2(saved.startsWith("joint;diameter;length;left;right;uwagi\nŁ-1;273;12;1,4;2,4;łuk\n"), saved.constData());
+    QCOMPARE(saved.count('\n'), 3);
+    QVERIFY(saved.endsWith(";\n"));  // the joint added has no remark
 }
 
 // The centres of the runs of the plain joint's tick colour across row `y` of `image`.
