@@ -30,11 +30,10 @@ PlanContents ReadPlan(CsvReader& reader, const KeepGoing& keepGoing, long long m
     CsvRecord record;
     PlanContents plan;
     plan.reading.encoding = encoding;
-    const bool empty = !reader.Next(record);
+    if (!reader.Next(record)) throw PlanReadError(Tr("Plik jest pusty: nie ma wiersza nagłówka.").toStdString());
     plan.reading.separator = reader.Separator();
     std::optional<ScheduleHeader> header;
     try {
-        if (empty) throw ScheduleHeaderError(HeaderFault::Empty, 1, "The schedule is empty.");
         header.emplace(record);
     } catch (const ScheduleHeaderError& error) {
         throw PlanReadError(HeaderMessage(error, record, plan.reading).toStdString());
