@@ -69,7 +69,7 @@ void Plan_EditCell(benchmark::State& state) {
     PlanWindow& window = Window();
     if (window.Model().rowCount() != planRows) window.OpenFile(planFile);
     const QModelIndex cell = window.Model().index(0, PlanColumnOf(InputColumn::Angle));
-    window.Table().setCurrentIndex(window.Filter().mapFromSource(cell));
+    window.Table().setCurrentIndex(window.Table().model()->index(cell.row(), cell.column()));
     QCoreApplication::sendPostedEvents();
     const PaintCounter counter(*window.Table().viewport());
     // Each edit changes the cell, whatever an earlier run left in it.

@@ -2,6 +2,11 @@
 
 #include "schedule/CsvWriter.h"
 
+#include <QMimeData>
+#include <QStringDecoder>
+
+#include <optional>
+
 namespace {
 
 bool NeedsQuotes(const QString& cell) {
@@ -18,6 +23,9 @@ CellBlock ParseTabSeparated(const QString& text) {
     QString cell;
     qsizetype at = 0;
     const qsizetype size = text.size();
+    const auto endsCell = [&](qsizetype i) {
+        return i >= size || text[i] == QLatin1Char('\t') || text[i] == QLatin1Char('\n') || text[i] == QLatin1Char('\r');
+    };
     const auto endRow = [&] {
         row.push_back(cell);
         cell.clear();
@@ -26,19 +34,28 @@ CellBlock ParseTabSeparated(const QString& text) {
     };
     while (at < size) {
         if (cell.isEmpty() && text[at] == QLatin1Char('"')) {
-            ++at;
-            while (at < size) {
-                if (text[at] == QLatin1Char('"')) {
-                    if (at + 1 < size && text[at + 1] == QLatin1Char('"')) {
-                        cell += QLatin1Char('"');
-                        at += 2;
+            // Quoted only when the quote closes the cell; else the '"' is the cell's own text.
+            QString quoted;
+            qsizetype i = at + 1;
+            bool closed = false;
+            while (i < size) {
+                if (text[i] == QLatin1Char('"')) {
+                    if (i + 1 < size && text[i + 1] == QLatin1Char('"')) {
+                        quoted += QLatin1Char('"');
+                        i += 2;
                         continue;
                     }
-                    ++at;
+                    closed = endsCell(i + 1);
                     break;
                 }
-                cell += text[at++];
+                quoted += text[i++];
             }
+            if (closed) {
+                cell = quoted;
+                at = i + 1;
+                continue;
+            }
+            while (!endsCell(at)) cell += text[at++];
             continue;
         }
         const QChar c = text[at];
@@ -55,9 +72,21 @@ CellBlock ParseTabSeparated(const QString& text) {
         }
     }
     // Text after the last line break is one more row.
-    const QChar last = text.back();
-    if (last != QLatin1Char('\n')) endRow();
+    if (text.back() != QLatin1Char('\n')) endRow();
     return block;
+}
+
+CellBlock ClipboardBlock(const QMimeData& data) {
+    if (data.hasFormat(kLibreOfficeCells)) {
+        QByteArray bytes = data.data(kLibreOfficeCells);
+        while (bytes.endsWith('\0')) bytes.chop(1);
+        // UTF-16 where the bytes say so (a byte order mark, or the zero bytes of its Latin letters), else UTF-8.
+        std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(bytes);
+        if (!encoding) encoding = bytes.contains('\0') ? QStringConverter::Utf16LE : QStringConverter::Utf8;
+        QStringDecoder decode(*encoding);
+        return ParseTabSeparated(decode(bytes));
+    }
+    return ParseTabSeparated(data.text());
 }
 
 QString TabSeparatedText(const CellBlock& block) {

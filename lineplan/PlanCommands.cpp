@@ -2,21 +2,28 @@
 
 #include "lineplan/PlanModel.h"
 
-SetCellsCommand::SetCellsCommand(PlanModel& model, std::vector<CellChange> changes, int appended,
+SetCellsCommand::SetCellsCommand(PlanModel& model, std::vector<CellChange> changes, int addAt, int added,
                                  UsedColumns usedAfter, const QString& text)
-    : QUndoCommand(text), model_(model), changes_(std::move(changes)), appended_(appended),
+    : QUndoCommand(text), model_(model), changes_(std::move(changes)), addAt_(addAt), added_(added),
       usedBefore_(model.Used()), usedAfter_(usedAfter) {}
 
 SetCellsCommand::~SetCellsCommand() = default;
 
 void SetCellsCommand::redo() {
-    model_.ApplyAppend(appended_);
+    if (added_ > 0) {
+        std::vector<std::pair<int, PlanRow>> rows;
+        for (int r = 0; r < added_; ++r) rows.emplace_back(addAt_ + r, PlanRow());
+        model_.ApplyInsert(rows);
+    }
     model_.ApplyChanges(changes_, true, usedAfter_);
 }
 
 void SetCellsCommand::undo() {
     model_.ApplyChanges(changes_, false, usedBefore_);
-    model_.ApplyRemoveLast(appended_);
+    if (added_ == 0) return;
+    std::vector<int> positions;
+    for (int r = 0; r < added_; ++r) positions.push_back(addAt_ + r);
+    model_.ApplyRemove(positions);
 }
 
 InsertRowsCommand::InsertRowsCommand(PlanModel& model, std::vector<std::pair<int, PlanRow>> rows,

@@ -12,10 +12,11 @@
 class PlanModel;
 struct CellChange;
 
-// Input cells set to new texts, after `appended` empty rows are added at the end.
+// Input cells set to new texts, after `added` empty rows are put in at
+// `addAt`; undone, the plan's used columns are again those before.
 class SetCellsCommand : public QUndoCommand {
 public:
-    SetCellsCommand(PlanModel& model, std::vector<CellChange> changes, int appended, UsedColumns usedAfter,
+    SetCellsCommand(PlanModel& model, std::vector<CellChange> changes, int addAt, int added, UsedColumns usedAfter,
                     const QString& text);
     ~SetCellsCommand() override;
     void redo() override;
@@ -24,7 +25,7 @@ public:
 private:
     PlanModel& model_;
     std::vector<CellChange> changes_;
-    int appended_;
+    int addAt_, added_;
     UsedColumns usedBefore_, usedAfter_;
 };
 

@@ -2,6 +2,8 @@
 
 #include "lineplan/PlanModel.h"
 
+#include <algorithm>
+
 PlanFilterModel::PlanFilterModel(QObject* parent) : QSortFilterProxyModel(parent) {
     setSortRole(PlanModel::SortRole);
 }
@@ -9,6 +11,13 @@ PlanFilterModel::PlanFilterModel(QObject* parent) : QSortFilterProxyModel(parent
 void PlanFilterModel::SetView(PlanView view) {
     if (view == view_) return;
     view_ = view;
+    keptShown_.clear();
+    invalidateRowsFilter();
+}
+
+void PlanFilterModel::KeepShown(const std::vector<int>& sourceRows) {
+    if (view_ == PlanView::All || sourceRows.empty()) return;
+    for (int row : sourceRows) keptShown_.append(sourceModel()->index(row, 0));
     invalidateRowsFilter();
 }
 
@@ -16,7 +25,9 @@ bool PlanFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceP
     if (view_ == PlanView::All) return true;
     const auto standing = static_cast<RowStanding>(
         sourceModel()->index(sourceRow, 0, sourceParent).data(PlanModel::StandingRole).toInt());
-    return standing == (view_ == PlanView::Failed ? RowStanding::Failed : RowStanding::DoesNotFit);
+    if (standing == (view_ == PlanView::Failed ? RowStanding::Failed : RowStanding::DoesNotFit)) return true;
+    return std::any_of(keptShown_.begin(), keptShown_.end(),
+                       [sourceRow](const QPersistentModelIndex& kept) { return kept.row() == sourceRow; });
 }
 
 bool PlanFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {

@@ -142,7 +142,7 @@ bool PlanModel::setData(const QModelIndex& index, const QVariant& value, int rol
     if (after == before) return false;
     UsedColumns used = used_;
     if (!after.empty()) used.Add(*column);
-    undoStack_.push(new SetCellsCommand(*this, {{index.row(), *column, std::string(before), std::move(after)}}, 0, used,
+    undoStack_.push(new SetCellsCommand(*this, {{index.row(), *column, std::string(before), std::move(after)}}, 0, 0, used,
                                         tr("Zmiana komórki")));
     return true;
 }
@@ -166,50 +166,19 @@ void PlanModel::Reset(std::vector<PlanRow> rows, UsedColumns used, TFormatSettin
     }
 }
 
-void PlanModel::Paste(int row, int column, const std::vector<std::vector<QString>>& block) {
-    if (block.empty()) return;
-    std::size_t width = 0;
-    for (const auto& line : block) width = std::max(width, line.size());
-    // The block fills the input columns from `column` on, passing over the
-    // verdict, which no one types: a spreadsheet's row in the file's order
-    // pastes as it stands.
-    std::vector<InputColumn> targets;
-    for (int c = std::max(column, 0); c < PlanColumnCount(); ++c) {
-        if (const auto input = InputAtColumn(c)) targets.push_back(*input);
-        else if (c != PlanColumnOf(ShownColumn::Verdict)) break;
-    }
-    if (width > targets.size()) {
-        throw PasteError(tr("Wklejany blok jest za szeroki: kolumn w bloku: %1, kolumn wejściowych od tej komórki: %2.")
-                             .arg(width)
-                             .arg(targets.size())
-                             .toStdString());
-    }
-    const int added = std::max(0, row + static_cast<int>(block.size()) - rowCount());
+void PlanModel::SetCells(const std::vector<CellText>& cells, int addAt, int added, const QString& stepName) {
     std::vector<CellChange> changes;
     UsedColumns used = used_;
-    for (std::size_t r = 0; r < block.size(); ++r) {
-        for (std::size_t c = 0; c < block[r].size(); ++c) {
-            const int at = row + static_cast<int>(r);
-            const InputColumn input = targets[c];
-            std::string after = Utf8(block[r][c]);
-            std::string before = at < rowCount() ? std::string(Row(at).Input(input)) : std::string();
-            if (!after.empty()) used.Add(input);
-            if (after != before) changes.push_back({at, input, std::move(before), std::move(after)});
-        }
+    for (const CellText& cell : cells) {
+        std::string after = Utf8(cell.text);
+        const bool isNew = cell.row >= addAt && cell.row < addAt + added;
+        const int old = cell.row < addAt ? cell.row : cell.row - added;
+        std::string before = isNew ? std::string() : std::string(Row(old).Input(cell.column));
+        if (!after.empty()) used.Add(cell.column);
+        if (after != before) changes.push_back({cell.row, cell.column, std::move(before), std::move(after)});
     }
     if (changes.empty() && added == 0) return;
-    undoStack_.push(new SetCellsCommand(*this, std::move(changes), added, used, tr("Wklejenie")));
-}
-
-void PlanModel::Clear(const std::vector<std::pair<int, int>>& cells, const QString& stepName) {
-    std::vector<CellChange> changes;
-    for (const auto& [row, column] : cells) {
-        const std::optional<InputColumn> input = InputAtColumn(column);
-        if (!input || Row(row).Input(*input).empty()) continue;
-        changes.push_back({row, *input, std::string(Row(row).Input(*input)), std::string()});
-    }
-    if (changes.empty()) return;
-    undoStack_.push(new SetCellsCommand(*this, std::move(changes), 0, used_, stepName));
+    undoStack_.push(new SetCellsCommand(*this, std::move(changes), addAt, added, used, stepName));
 }
 
 void PlanModel::AddRowAfter(int row) {
@@ -247,30 +216,6 @@ void PlanModel::ApplyChanges(const std::vector<CellChange>& changes, bool after,
     std::sort(touched.begin(), touched.end());
     touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
     for (int row : touched) RowChanged(row);
-    emit countsChanged();
-}
-
-void PlanModel::ApplyAppend(int count) {
-    if (count <= 0) return;
-    beginInsertRows({}, rowCount(), rowCount() + count - 1);
-    for (int i = 0; i < count; ++i) {
-        PlanRow row;
-        recalculation_.Recalculate(row, used_);
-        counts_.Count(row, +1);
-        rows_.push_back(std::move(row));
-    }
-    endInsertRows();
-    emit countsChanged();
-}
-
-void PlanModel::ApplyRemoveLast(int count) {
-    if (count <= 0) return;
-    beginRemoveRows({}, rowCount() - count, rowCount() - 1);
-    for (int i = 0; i < count; ++i) {
-        counts_.Count(rows_.back(), -1);
-        rows_.pop_back();
-    }
-    endRemoveRows();
     emit countsChanged();
 }
 

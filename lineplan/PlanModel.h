@@ -27,6 +27,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A text for one input cell of the joint at `row`.
+struct CellText {
+    int row;
+    InputColumn column;
+    QString text;
+};
+
 // One input cell's text before and after a change.
 struct CellChange {
     int row;
@@ -74,13 +81,10 @@ public:
     // A cell's text as the table shows it: a machine given by its position by its name.
     QString ShownText(int row, int column) const;
 
-    // Undo steps. Paste: the text block into the input cells from (row,
-    // column) on, passing over the verdict, rows added at the end as needed;
-    // PasteError for a block that reaches past the last input column or
-    // starts in a result column.
-    void Paste(int row, int column, const std::vector<std::vector<QString>>& block);
-    // Empties the input cells among `cells` (row, table column).
-    void Clear(const std::vector<std::pair<int, int>>& cells, const QString& stepName);
+    // Undo steps. SetCells: `added` empty joints put in at `addAt` first,
+    // then each cell given its text (rows counted with the added ones in);
+    // no step when nothing would change.
+    void SetCells(const std::vector<CellText>& cells, int addAt, int added, const QString& stepName);
     // A row below `row` (-1: at the top) with row's diameter, length, straight ends and machine.
     void AddRowAfter(int row);
     // The rows at the given positions.
@@ -88,8 +92,6 @@ public:
 
     // What the undo steps do.
     void ApplyChanges(const std::vector<CellChange>& changes, bool after, const UsedColumns& used);
-    void ApplyAppend(int count);
-    void ApplyRemoveLast(int count);
     void ApplyInsert(const std::vector<std::pair<int, PlanRow>>& rows);
     std::vector<std::pair<int, PlanRow>> ApplyRemove(const std::vector<int>& rows);
 

@@ -3,6 +3,7 @@
 #include "headless/HeadlessWindow.h"
 #include "lineplan/PlanClipboard.h"
 #include "lineplan/PlanFile.h"
+#include "lineplan/ScreenEdit.h"
 #include "lineplan/SeparatorGuess.h"
 #include "lineplan/DashReasons.h"
 #include "plan/BackgroundWork.h"
@@ -88,7 +89,8 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent)
       sheetMaker_(std::in_place, model_.Settings()), details_(new QPlainTextEdit), drawing_(new PaintedView),
       status_(new QLabel), reading_(new QLabel) {
     filter_.setSourceModel(&model_);
-    table_->setModel(&filter_);
+    entryRow_.setSourceModel(&filter_);
+    table_->setModel(&entryRow_);
     table_->setItemDelegate(new PlanDelegate(table_));
     table_->setSortingEnabled(true);
     table_->sortByColumn(-1, Qt::AscendingOrder);  // file order until a header is clicked
@@ -158,6 +160,10 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent)
         reading_->clear();  // a plan opened says anew how it was read
     });
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this, &PlanWindow::UpdateDetails);
+    connect(&entryRow_, &EntryRowModel::entered, this, [this](int column, const QString& text) {
+        const std::optional<InputColumn> input = InputAtColumn(column);
+        if (input) WriteCells({{filter_.rowCount(), *input, text}}, tr("Dodanie sztangi"));
+    });
     recoveryTimer_.setInterval(recoveryInterval);
     connect(&recoveryTimer_, &QTimer::timeout, this, &PlanWindow::WriteRecovery);
     recoveryTimer_.start();
@@ -196,8 +202,12 @@ void PlanWindow::BuildMenus() {
     edit->addAction(tr("&Kopiuj"), QKeySequence(tr("Ctrl+C")), this, &PlanWindow::Copy);
     edit->addAction(tr("&Wklej"), QKeySequence(tr("Ctrl+V")), this, &PlanWindow::Paste);
     edit->addSeparator();
+    QAction* clear = edit->addAction(tr("Usuń za&wartość"), this, &PlanWindow::ClearCells);
+    clear->setShortcuts({QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)});
+    edit->addAction(tr("Wypełnij w &dół"), QKeySequence(tr("Ctrl+D")), this, &PlanWindow::FillDown);
+    edit->addSeparator();
     edit->addAction(tr("&Dodaj sztangę"), QKeySequence(Qt::Key_Insert), this, &PlanWindow::AddJoint);
-    edit->addAction(tr("&Usuń sztangi"), QKeySequence(Qt::Key_Delete), this, &PlanWindow::RemoveJoints);
+    edit->addAction(tr("&Usuń sztangi"), QKeySequence(tr("Ctrl+-")), this, &PlanWindow::RemoveJoints);
 
     QMenu* view = menuBar()->addMenu(tr("&Widok"));
     auto* views = new QActionGroup(this);
@@ -289,8 +299,10 @@ void PlanWindow::UpdateDetails() {
     });
 }
 
+QModelIndex PlanWindow::SourceOf(const QModelIndex& shown) const { return filter_.mapToSource(entryRow_.mapToSource(shown)); }
+
 int PlanWindow::CurrentSourceRow() const {
-    const QModelIndex current = filter_.mapToSource(table_->currentIndex());
+    const QModelIndex current = SourceOf(table_->currentIndex());
     return current.isValid() ? current.row() : -1;
 }
 
@@ -379,7 +391,7 @@ bool PlanWindow::Load(const QString& path, bool remember) {
     recoveryWrittenAt_ = -1;
     SetPath(QFileInfo(path).absoluteFilePath());
     if (remember) AddRecent(path_);
-    if (model_.rowCount() > 0) table_->setCurrentIndex(filter_.index(0, 0));
+    if (model_.rowCount() > 0) table_->setCurrentIndex(entryRow_.index(0, 0));
     FitFrozenColumns();
     return true;
 }
@@ -632,7 +644,7 @@ void PlanWindow::dropEvent(QDropEvent* event) {
 std::vector<std::pair<int, int>> PlanWindow::SelectedCells() const {
     std::vector<std::pair<int, int>> cells;
     for (const QModelIndex& index : table_->selectionModel()->selectedIndexes()) {
-        const QModelIndex source = filter_.mapToSource(index);
+        const QModelIndex source = SourceOf(index);
         if (source.isValid()) cells.emplace_back(source.row(), source.column());
     }
     return cells;
@@ -653,7 +665,7 @@ void PlanWindow::Copy() {
     for (int row : rows) {
         std::vector<QString>& line = block.emplace_back();
         for (int column : columns) {
-            const QModelIndex index = filter_.index(row, column);
+            const QModelIndex index = entryRow_.index(row, column);
             line.push_back(table_->selectionModel()->isSelected(index) ? index.data().toString() : QString());
         }
     }
@@ -665,29 +677,106 @@ void PlanWindow::Copy() {
 
 void PlanWindow::Cut() {
     Copy();
-    model_.Clear(SelectedCells(), tr("Wycięcie"));
+    WriteCells(SelectedInputCells([](int, int) { return QString(); }), tr("Wycięcie"));
+}
+
+void PlanWindow::ClearCells() {
+    WriteCells(SelectedInputCells([](int, int) { return QString(); }), tr("Usunięcie zawartości"));
+}
+
+void PlanWindow::FillDown() {
+    const QModelIndexList selected = table_->selectionModel()->selectedIndexes();
+    if (selected.isEmpty()) return;
+    int top = selected.front().row(), bottom = top;
+    for (const QModelIndex& index : selected) {
+        top = std::min(top, index.row());
+        bottom = std::max(bottom, index.row());
+    }
+    // One row selected takes the row above, as in spreadsheets.
+    const int from = top == bottom ? top - 1 : top;
+    if (from < 0) return;
+    std::vector<PlacedCell> cells = SelectedInputCells(
+        [this, from](int, int column) { return entryRow_.index(from, column).data(Qt::EditRole).toString(); });
+    std::erase_if(cells, [from](const PlacedCell& cell) { return cell.row == from; });
+    WriteCells(cells, tr("Wypełnienie w dół"));
 }
 
 void PlanWindow::Paste() {
-    const QModelIndex current = filter_.mapToSource(table_->currentIndex());
-    const int row = current.isValid() ? current.row() : model_.rowCount();
-    const int column = current.isValid() ? current.column() : 0;
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    PasteBlock(data ? ClipboardBlock(*data) : CellBlock());
+}
+
+void PlanWindow::PasteBlock(const CellBlock& block) {
     try {
-        model_.Paste(row, column, ParseTabSeparated(QApplication::clipboard()->text()));
+        WriteCells(PlaceBlock(block, SelectionArea()), tr("Wklejenie"));
     } catch (const PasteError& error) {
         QMessageBox::warning(this, tr("Plan gięcia linii"), QString::fromUtf8(error.what()));
     }
 }
 
+PasteArea PlanWindow::SelectionArea() const {
+    const QModelIndexList selected = table_->selectionModel()->selectedIndexes();
+    const QModelIndex current = table_->currentIndex();
+    int top = current.isValid() ? current.row() : filter_.rowCount();
+    int left = current.isValid() ? current.column() : 0;
+    int bottom = top, right = left;
+    if (!selected.isEmpty()) {
+        top = bottom = selected.front().row();
+        left = right = selected.front().column();
+        for (const QModelIndex& index : selected) {
+            top = std::min(top, index.row());
+            bottom = std::max(bottom, index.row());
+            left = std::min(left, index.column());
+            right = std::max(right, index.column());
+        }
+    }
+    PasteArea area;
+    area.top = top;
+    area.rows = bottom - top + 1;
+    area.width = 0;
+    std::vector<int> shownColumns;
+    for (int c = left; c < PlanColumnCount(); ++c) {
+        const std::optional<InputColumn> input = InputAtColumn(c);
+        if (!input || table_->isColumnHidden(c)) continue;
+        area.columns.push_back(*input);
+        shownColumns.push_back(c);
+        if (c <= right) ++area.width;
+    }
+    area.width = std::max(area.width, 1);
+    area.selected = [this, top, shownColumns](int row, int column) {
+        return table_->selectionModel()->isSelected(entryRow_.index(top + row, shownColumns[static_cast<std::size_t>(column)]));
+    };
+    return area;
+}
+
+std::vector<PlacedCell> PlanWindow::SelectedInputCells(const std::function<QString(int row, int column)>& text) const {
+    std::vector<PlacedCell> cells;
+    for (const QModelIndex& index : table_->selectionModel()->selectedIndexes()) {
+        const std::optional<InputColumn> input = InputAtColumn(index.column());
+        if (input) cells.push_back({index.row(), *input, text(index.row(), index.column())});
+    }
+    return cells;
+}
+
+void PlanWindow::WriteCells(const std::vector<PlacedCell>& cells, const QString& stepName) {
+    if (cells.empty()) return;
+    filter_.KeepShown(WriteOnScreen(model_, filter_, cells, stepName));
+}
+
 void PlanWindow::AddJoint() {
-    const int after = model_.rowCount() == 0 ? -1 : std::max(CurrentSourceRow(), 0);
+    // On the empty row the joint comes at the end, as if typed there.
+    const int current = entryRow_.IsEntryRow(table_->currentIndex()) ? model_.rowCount() - 1 : CurrentSourceRow();
+    const int after = model_.rowCount() == 0 ? -1 : std::max(current, 0);
     model_.AddRowAfter(after);
-    const QModelIndex added = filter_.mapFromSource(model_.index(after + 1, 0));
+    const QModelIndex added = entryRow_.mapFromSource(filter_.mapFromSource(model_.index(after + 1, 0)));
     if (added.isValid()) table_->setCurrentIndex(added);
 }
 
 void PlanWindow::RemoveJoints() {
     std::vector<int> rows = SelectedRows();
     if (rows.empty() && CurrentSourceRow() >= 0) rows.push_back(CurrentSourceRow());
+    if (rows.size() > 1 &&
+        !Ask(this, tr("Usunąć zaznaczone sztangi (%1)?").arg(rows.size()), tr("Usuń"), tr("Anuluj")))
+        return;
     model_.RemoveRows(std::move(rows));
 }

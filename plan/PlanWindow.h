@@ -5,6 +5,8 @@
 // lives in lineplan/.
 
 #include "calc/FormatSettings.h"
+#include "lineplan/EntryRowModel.h"
+#include "lineplan/PastePlacement.h"
 #include "lineplan/PlanFilterModel.h"
 #include "lineplan/PlanModel.h"
 #include "lineplan/RecoveryStore.h"
@@ -67,8 +69,15 @@ public:
 
     void Copy();
     void Cut();
+    // The clipboard's cells from the selection's top-left cell, into the rows on screen.
     void Paste();
+    void PasteBlock(const CellBlock& block);
+    // Empties the selected input cells: one undo step.
+    void ClearCells();
+    // The selection's top row copied into its other rows (one row: the row above copied into it).
+    void FillDown();
     void AddJoint();
+    // The selected joints, asking first when more than one goes.
     void RemoveJoints();
     void WriteRecovery();
 
@@ -107,13 +116,22 @@ private:
     void SaveSettings() const;
     // The selected cells, in table order, as source (row, column) pairs.
     std::vector<std::pair<int, int>> SelectedCells() const;
+    // The plan's cell of a cell on screen; none for the empty row below the joints.
+    QModelIndex SourceOf(const QModelIndex& shown) const;
     int CurrentSourceRow() const;
     // The source rows with a selected cell, in file order.
     std::vector<int> SelectedRows() const;
+    // The selection as a paste sees it.
+    PasteArea SelectionArea() const;
+    // The selected input cells on screen, each given `text(screen row, column)`.
+    std::vector<PlacedCell> SelectedInputCells(const std::function<QString(int row, int column)>& text) const;
+    // Writes `cells` into the rows on screen as one undo step; joints it adds stay shown.
+    void WriteCells(const std::vector<PlacedCell>& cells, const QString& stepName);
 
     QUndoStack undoStack_;
     PlanModel model_;
     PlanFilterModel filter_;
+    EntryRowModel entryRow_;
     RecoveryStore recovery_;
     QTimer recoveryTimer_;
     int recoveryWrittenAt_ = -1;  // the undo index the recovery copy holds

@@ -232,10 +232,13 @@ def check_table(window, cells, status):
     table = window.table
     if table.get_role() != Atspi.Role.TABLE:
         raise Failure(f"{TABLE!r} has the role {table.get_role_name()!r}, not a table")
-    rows, columns = Atspi.Table.get_n_rows(table), Atspi.Table.get_n_columns(table)
+    # The joints, then the empty row that takes new ones.
+    rows, columns = Atspi.Table.get_n_rows(table) - 1, Atspi.Table.get_n_columns(table)
     if (rows, columns) != (len(cells), len(INPUTS) + len(RESULTS) + 1):
-        raise Failure(f"the table has {rows} rows and {columns} columns, the plan {len(cells)} joints "
-                      f"and {len(INPUTS) + len(RESULTS) + 1} columns")
+        raise Failure(f"the table has {rows} rows besides the empty one and {columns} columns, the plan "
+                      f"{len(cells)} joints and {len(INPUTS) + len(RESULTS) + 1} columns")
+    if set(window.row_texts(rows).values()) != {""}:
+        raise Failure(f"the row below the joints reads {window.row_texts(rows)!r}")
     for c in range(columns):
         header = Atspi.Table.get_column_header(table, c)
         if header.get_role() != Atspi.Role.TABLE_COLUMN_HEADER:
@@ -370,9 +373,9 @@ def drive(window, cells, edited_cells, status, edited_status, title):
     print("ok   Ctrl+Z undoes the edit")
 
     key(INSERT)
-    wait_for("Insert to add a row", lambda: Atspi.Table.get_n_rows(window.table) == len(cells) + 1)
+    wait_for("Insert to add a row", lambda: Atspi.Table.get_n_rows(window.table) == len(cells) + 2)
     with_modifier(CONTROL, LETTER_Z)
-    wait_for("Ctrl+Z to take the row away", lambda: Atspi.Table.get_n_rows(window.table) == len(cells))
+    wait_for("Ctrl+Z to take the row away", lambda: Atspi.Table.get_n_rows(window.table) == len(cells) + 1)
     wait_row(window, EDITED_ROW + 1, cells[EDITED_ROW + 1], "the row after to be as it was")
     print("ok   Insert adds a row; Ctrl+Z takes it away")
 
@@ -405,7 +408,7 @@ def main():
         application = wait_for("the window on the accessibility bus", lambda: find_application("quorvanel-plan"))
         title = f"Plan gięcia linii — {os.path.basename(plan)}"
         plan_window = Window(application, title)
-        wait_for("the plan to be read", lambda: Atspi.Table.get_n_rows(plan_window.table) == len(cells))
+        wait_for("the plan to be read", lambda: Atspi.Table.get_n_rows(plan_window.table) == len(cells) + 1)
         check_table(plan_window, cells, expected_status(results))
         check_names(plan_window)
         first = cells[0]["Sztanga"]

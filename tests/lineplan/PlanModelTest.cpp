@@ -5,6 +5,7 @@
 #include "lineplan/PlanRecalculation.h"
 #include "lineplan/DashReasons.h"
 #include "lineplan/JointVerdict.h"
+#include "lineplan/ScreenEdit.h"
 #include "tests/lineplan/PlanFixture.h"
 
 #include <QTest>
@@ -30,6 +31,16 @@ using Counts = QList<int>;  // fit, do not fit, failed
 Counts CountsOf(const PlanModel& model) {
     const PlanCounts counts = model.Counts();
     return {counts.fit, counts.doNotFit, counts.failed};
+}
+
+// A paste at one cell of the table in file order, as the window makes it.
+void PasteAt(PlanFixture& plan, int row, int column, const QString& text) {
+    PasteArea area;
+    area.top = row;
+    for (int c = column; c < PlanColumnCount(); ++c)
+        if (const auto* input = std::get_if<InputColumn>(&PlanColumns()[static_cast<std::size_t>(c)])) area.columns.push_back(*input);
+    area.selected = [](int r, int c) { return r == 0 && c == 0; };
+    WriteOnScreen(plan.model, plan.filter, PlaceBlock(ParseTabSeparated(text), area), "Wklejenie");
 }
 
 QStringList RowTexts(const PlanModel& model, int row) {
@@ -187,7 +198,7 @@ void PlanModelTest::paste() {
     const std::vector<PlanRow> before = plan.model.Rows();
     QString refused;
     try {
-        plan.model.Paste(row, column, ParseTabSeparated(text));
+        PasteAt(plan, row, column, text);
     } catch (const PasteError& e) {
         refused = QString::fromUtf8(e.what());
     }

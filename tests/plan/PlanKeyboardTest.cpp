@@ -71,8 +71,10 @@ const std::pair<const char*, const char*> kShortcuts[] = {
     {"Wytnij", "Ctrl+X"},
     {"Kopiuj", "Ctrl+C"},
     {"Wklej", "Ctrl+V"},
+    {"Usuń zawartość", "Del; Backspace"},
+    {"Wypełnij w dół", "Ctrl+D"},
     {"Dodaj sztangę", "Ins"},
-    {"Usuń sztangi", "Del"},
+    {"Usuń sztangi", "Ctrl+-"},
     {"Wszystkie sztangi", "Ctrl+1"},
     {"Tylko niemieszczące się", "Ctrl+2"},
     {"Tylko z błędem", "Ctrl+3"},
@@ -140,11 +142,14 @@ void PlanKeyboardTest::keys_data() {
     QTest::newRow("Left on the first column stays") << Cell{0, joint} << QStringList{"Left"} << After{.current = {0, joint}};
     QTest::newRow("Down moves one row") << Cell{0, angle} << QStringList{"Down"} << After{.current = {1, angle}};
     QTest::newRow("Up on the first row stays") << Cell{0, angle} << QStringList{"Up"} << After{.current = {0, angle}};
-    QTest::newRow("Down on the last row stays") << Cell{3, angle} << QStringList{"Down"} << After{.current = {3, angle}};
+    QTest::newRow("Down on the last joint goes to the empty row below it")
+        << Cell{3, angle} << QStringList{"Down"} << After{.current = {4, angle}};
+    QTest::newRow("Down on the empty row stays") << Cell{4, angle} << QStringList{"Down"} << After{.current = {4, angle}};
     QTest::newRow("Home goes to the row's first cell") << Cell{1, angle} << QStringList{"Home"} << After{.current = {1, joint}};
     QTest::newRow("End goes to the row's last cell") << Cell{1, angle} << QStringList{"End"} << After{.current = {1, last}};
     QTest::newRow("Ctrl+Home goes to the first cell") << Cell{2, angle} << QStringList{"Ctrl+Home"} << After{.current = {0, joint}};
-    QTest::newRow("Ctrl+End goes to the last cell") << Cell{1, angle} << QStringList{"Ctrl+End"} << After{.current = {3, last}};
+    QTest::newRow("Ctrl+End goes to the empty row's last cell")
+        << Cell{1, angle} << QStringList{"Ctrl+End"} << After{.current = {4, last}};
     QTest::newRow("Tab moves to the next column") << Cell{0, angle} << QStringList{"Tab"} << After{.current = {0, position}};
     QTest::newRow("Shift+Tab moves back") << Cell{0, angle} << QStringList{"Shift+Tab"} << After{.current = {0, machine}};
     QTest::newRow("Tab on the row's last cell goes to the next row")
@@ -185,14 +190,38 @@ void PlanKeyboardTest::keys_data() {
     QTest::newRow("Ctrl+Z undoes the committed edit")
         << Cell{0, angle} << QStringList{"F2", "5", "0", "Return", "Ctrl+Z"}
         << After{.current = {0, angle}, .checked = {0, angle}, .text = "45", .undoSteps = 1, .undoIndex = 0};
+    QTest::newRow("typing into the empty row adds a joint, its cell current")
+        << Cell{4, angle} << QStringList{"5", "0", "Return"}
+        << After{.current = {4, angle}, .checked = {4, angle}, .text = "50", .rows = 5, .undoSteps = 1, .undoIndex = 1};
+    QTest::newRow("Tab from the empty row's editor edits the new joint's next cell")
+        << Cell{4, length} << QStringList{"7", "Tab"}
+        << After{.current = {4, left}, .editor = "", .checked = {4, length}, .text = "7", .rows = 5, .undoSteps = 1, .undoIndex = 1};
+    QTest::newRow("Escape in the empty row adds nothing")
+        << Cell{4, angle} << QStringList{"5", "Escape"} << After{.current = {4, angle}};
+    QTest::newRow("Ctrl+Z takes the typed joint away, the last joint becomes current")
+        << Cell{4, angle} << QStringList{"5", "Return", "Ctrl+Z"} << After{.current = {3, angle}, .undoSteps = 1, .undoIndex = 0};
     QTest::newRow("Insert on the last joint adds one at the end")
         << Cell{3, angle} << QStringList{"Insert"}
         << After{.current = {4, joint}, .checked = {3, joint}, .text = "A-4", .rows = 5, .undoSteps = 1, .undoIndex = 1};
+    QTest::newRow("Insert on the empty row adds a joint at the end")
+        << Cell{4, angle} << QStringList{"Insert"}
+        << After{.current = {4, joint}, .checked = {4, diameter}, .text = "168", .rows = 5, .undoSteps = 1, .undoIndex = 1};
     QTest::newRow("Ctrl+Z takes the added joint away")
         << Cell{1, angle} << QStringList{"Insert", "Ctrl+Z"}
         << After{.current = {1, joint}, .checked = {2, joint}, .text = "A-3", .undoSteps = 1, .undoIndex = 0};
-    QTest::newRow("Delete removes the current joint, the one before becomes current")
+    QTest::newRow("Delete empties the current cell, as one undo step")
         << Cell{1, angle} << QStringList{"Delete"}
+        << After{.current = {1, angle}, .checked = {1, angle}, .text = "", .undoSteps = 1, .undoIndex = 1};
+    QTest::newRow("Backspace empties the current cell")
+        << Cell{0, length} << QStringList{"Backspace"}
+        << After{.current = {0, length}, .checked = {0, length}, .text = "", .undoSteps = 1, .undoIndex = 1};
+    QTest::newRow("Delete on a result cell changes nothing")
+        << Cell{0, maxAngle} << QStringList{"Delete"} << After{.current = {0, maxAngle}, .checked = {0, maxAngle}, .text = "111,90"};
+    QTest::newRow("Ctrl+D on one cell copies the cell above")
+        << Cell{2, length} << QStringList{"Ctrl+D"}
+        << After{.current = {2, length}, .checked = {2, length}, .text = "16", .undoSteps = 1, .undoIndex = 1};
+    QTest::newRow("Ctrl+Minus removes the current joint, the one before becomes current")
+        << Cell{1, angle} << QStringList{"Ctrl+-"}
         << After{.current = {0, angle}, .checked = {1, joint}, .text = "A-3", .rows = 3, .undoSteps = 1, .undoIndex = 1};
 }
 

@@ -273,7 +273,7 @@ void PlanWindowTest::copyAndPasteThroughTheClipboard() {
     QCOMPARE(copied->data("text/csv"), QByteArray("A-1;273;16;1,4;2,4;VIETZ EV 16-30;45\n"));
     // A block from a spreadsheet, a quoted name with a line break, two rows past the end.
     QApplication::clipboard()->setText("\"B\n1\"\t219,1\r\nB-2\t273\r\n");
-    window.Table().setCurrentIndex(window.Table().model()->index(3, 0));
+    Select(window, 3, 0, 0);
     window.Paste();
     QCOMPARE(window.Model().rowCount(), 5);
     QCOMPARE(Cell(window, 3, InputColumn::Joint), QString("B\n1"));
@@ -281,7 +281,7 @@ void PlanWindowTest::copyAndPasteThroughTheClipboard() {
     QCOMPARE(window.UndoStack().count(), 1);
     // Too wide: refused with a message, nothing changed.
     QApplication::clipboard()->setText("1\t2\n");
-    window.Table().setCurrentIndex(window.Table().model()->index(0, PlanColumnOf(InputColumn::Deflection)));
+    Select(window, 0, PlanColumnOf(InputColumn::Deflection), PlanColumnOf(InputColumn::Deflection));
     {
         MessageBoxAnswer box("");
         window.Paste();
@@ -315,7 +315,11 @@ void PlanWindowTest::insertAndDeleteKeys() {
     QCOMPARE(window.Table().currentIndex().row(), 2);
     window.Table().selectionModel()->select(QItemSelection(window.Table().model()->index(0, 0), window.Table().model()->index(2, 0)),
                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    QTest::keyClick(&window.Table(), Qt::Key_Delete);
+    {
+        MessageBoxAnswer box("Usuń");
+        QTest::keyClick(&window.Table(), Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(box.Text(), QString("Usunąć zaznaczone sztangi (3)?"));
+    }
     QCOMPARE(window.Model().rowCount(), 2);
     QCOMPARE(Cell(window, 0, InputColumn::Joint), QString("A-3"));
     QCOMPARE(window.StatusText(), QString("Sztang: 2 · mieści się: 0 · nie mieści się: 1 · z błędem: 1 · nie da się ocenić: 0"));
@@ -421,7 +425,8 @@ void PlanWindowTest::tableIsReadThroughAccessibility() {
     QCOMPARE(table->text(QAccessible::Name), QString("Tabela sztang"));
     QAccessibleTableInterface* cells = table->tableInterface();
     QVERIFY(cells);
-    QCOMPARE(cells->rowCount(), 4);
+    // The four joints and the empty row below them.
+    QCOMPARE(cells->rowCount(), 5);
     QCOMPARE(cells->columnCount(), PlanColumnCount());
     QCOMPARE(cells->columnDescription(PlanColumnOf(InputColumn::Diameter)), QString("Średnica DN [mm]"));
     QCOMPARE(cells->cellAt(2, PlanColumnOf(OutputColumn::MaxAngle))->text(QAccessible::Name), QString("88,09"));
