@@ -1,5 +1,5 @@
 // The schedule benchmark: a schedule of 1,000,000 joints against a bare
-// split-and-to_chars pass over the same file (ratio target 3), then the peak
+// split-and-to_chars pass over the same file (ratio target 2), then the peak
 // memory of quorvanel-calc over 1,000 and over 1,000,000 joints (target: the
 // same within 2 MiB). Exits with 1 when a target is missed.
 
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     WriteScheduleCorpus(large, kLarge);
     SetScheduleBenchFile(large, kLarge);
 
-    RatioReporter reporter({{"schedule", "Schedule_Run", "Schedule_SplitAndToChars", 3.0}});
+    RatioReporter reporter({{"schedule", "Schedule_Run", "Schedule_SplitAndToChars", 2.0}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 

@@ -1,5 +1,7 @@
 #include "calc/BendTables.h"
 
+#include <algorithm>
+
 const std::array<MachineRow, 7> MachineTable = {{
     {"VIETZ EV 6-24", 1.4f, 2.0f},
     {"VIETZ EV 16-30", 1.4f, 2.4f},
@@ -30,7 +32,20 @@ std::optional<Row> RowAt(const std::array<Row, N>& table, int itemIndex) {
     return table[static_cast<std::size_t>(itemIndex)];
 }
 
+template <typename Row, std::size_t N, typename Field>
+std::array<std::string_view, N> EntryTexts(const std::array<Row, N>& table, Field field) {
+    std::array<std::string_view, N> texts{};
+    std::transform(table.begin(), table.end(), texts.begin(), [field](const Row& row) { return row.*field; });
+    return texts;
+}
+
+const auto kDiameterEntries = EntryTexts(DiameterTable, &DiameterRow::Text);
+const auto kMachineEntries = EntryTexts(MachineTable, &MachineRow::Model);
+
 }  // namespace
+
+std::span<const std::string_view> DiameterEntries() { return kDiameterEntries; }
+std::span<const std::string_view> MachineEntries() { return kMachineEntries; }
 
 std::optional<MachineRow> MachineAt(int itemIndex) { return RowAt(MachineTable, itemIndex); }
 std::optional<DiameterRow> DiameterAt(int itemIndex) { return RowAt(DiameterTable, itemIndex); }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 
 struct MachineRow {
@@ -25,3 +26,7 @@ extern const std::array<std::string_view, 3> RadiusFactorEntries;
 // The row of a selected entry, or none for -1 (or any position off the table).
 std::optional<MachineRow> MachineAt(int itemIndex);
 std::optional<DiameterRow> DiameterAt(int itemIndex);
+
+// Entry texts of the diameter and machine boxes, in list order.
+std::span<const std::string_view> DiameterEntries();
+std::span<const std::string_view> MachineEntries();

@@ -38,3 +38,11 @@ std::string ErrorBoxText(const std::exception& error) {
     const std::string innermost = InnermostMessage(error);
     return WithClosingPeriod(innermost.empty() ? MessageOf(error) : innermost);
 }
+
+std::string ErrorBoxText(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& failure) {
+        return ErrorBoxText(failure);
+    }
+}

@@ -11,3 +11,6 @@ std::string ErrorBoxText(const std::exception& error);
 
 // The same rule for a message already taken out of its exception.
 std::string WithClosingPeriod(std::string message);
+
+// The same text for a failure held as an exception_ptr (a recalculation's error).
+std::string ErrorBoxText(const std::exception_ptr& error);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cfloat>
 #include <cmath>
 
 // Writing is integer work (std::to_chars and digit strings) that raises no
@@ -44,6 +45,40 @@ Decimal LeadingDigits(double magnitude) {
     std::from_chars(exponentText, end, exponent);
     decimal.exponent = exponent + 1;
     return decimal;
+}
+
+// The shortest digits that read back as the magnitude (std::to_chars's
+// shortest form, a fraction of the cost of 18 digits).
+Decimal ShortestDigits(double magnitude) {
+    std::array<char, 32> buffer{};
+    const char* end =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::scientific).ptr;
+    // "d[.ddd]e±XX"
+    Decimal decimal;
+    const char* text = buffer.data();
+    decimal.digits[0] = *text++;
+    decimal.count = 1;
+    if (*text == '.') {
+        for (++text; *text != 'e'; ++text) decimal.digits[static_cast<std::size_t>(decimal.count++)] = *text;
+    }
+    ++text;  // 'e'
+    if (*text == '+') ++text;
+    int exponent = 0;
+    std::from_chars(text, end, exponent);
+    decimal.exponent = exponent + 1;
+    return decimal;
+}
+
+// Whether the shortest digits round at `kept` as the first 18 would. Both lie
+// within half an ulp of a normal value, and rounding gives one result for
+// every number between two neighbouring halfway points (…5 after `kept`
+// digits). Halfway points of at most 15 digits lie farther apart than an
+// ulp, so one inside the value's interval would itself be the shortest
+// digits: unless the shortest digits are such a point, none lies between them.
+bool ShortestRoundAlike(double magnitude, const Decimal& shortest, int kept) {
+    if (magnitude < DBL_MIN || kept > 14) return false;
+    const bool halfway = kept >= 0 && shortest.count == kept + 1 && shortest.DigitAt(kept) == '5';
+    return !halfway;
 }
 
 // Step 2: half away from zero after `kept` digits, carry included, trailing zeros dropped.
@@ -92,10 +127,14 @@ char* FloatToStrF(char* out, double value, int precision, int digits, const TFor
     const Utf8Char separatorChar(settings.DecimalSeparator);
     const std::string_view separator = separatorChar.View();
 
-    // Made in place: assigning the digits over a default would copy them back
-    // through memory just written, which the processor cannot forward.
-    Decimal decimal = value != 0.0 ? LeadingDigits(std::fabs(value)) : Decimal{};
-    if (decimal.count > 0) RoundAt(decimal, std::min(precision, decimal.exponent + digits));
+    Decimal decimal;
+    if (value != 0.0) {
+        const double magnitude = std::fabs(value);
+        decimal = ShortestDigits(magnitude);
+        if (!ShortestRoundAlike(magnitude, decimal, std::min(precision, decimal.exponent + digits)))
+            decimal = LeadingDigits(magnitude);
+        RoundAt(decimal, std::min(precision, decimal.exponent + digits));
+    }
 
     if (decimal.count == 0) {
         *out++ = '0';

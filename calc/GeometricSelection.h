@@ -16,9 +16,8 @@ float ArcLength(float jointLength, float LWP, float LWL);
 // EZeroDivide for a zero divisor, EInvalidOp for 0/0, EOverflow beyond the 32-bit range.
 float MaxBendAngle(float jointLength, float DN, double radiusFactor);
 
-// One recalculation, in this order: read DN, L (stored at once as the
-// window's joint length), LWP, LWL; compute DL; select the radius-factor
-// entry; read the radius-factor text; compute K; write Label5 and Label6; run
-// PrzeliczMaszyna. A failure stops the run where it happens and nothing done
-// before is undone.
+// One recalculation on a window: its texts and entries read, Recalculate
+// (Recalculation.h) run on them, and what the run reached shown (the joint
+// length stored, the radius-factor entry selected, the lines written); a
+// failure is then rethrown, nothing done before it undone.
 void Przelicz(ControlAccess& controls);

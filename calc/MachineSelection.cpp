@@ -1,10 +1,8 @@
 #include "calc/MachineSelection.h"
 
 #include "calc/CheckedMath.h"
-#include "calc/FpEnvironmentGuard.h"
-#include "calc/ResultLine.h"
-
-#include <optional>
+#include "calc/Recalculation.h"
+#include "calc/RecalculationControls.h"
 
 std::int64_t StepCount(float jointLength, const MachineRow& machine) {
     const double bendable = checked::Sub(checked::Sub(jointLength, machine.LWPm), machine.LWLm);
@@ -18,31 +16,7 @@ double TotalBendAngle(std::int64_t stepCount, float Km) {
 double SpiralBendAngle(double totalBendAngle) { return checked::Mul(totalBendAngle, kSpiralFactor); }
 
 void PrzeliczMaszyna(ControlAccess& controls) {
-    const FpEnvironmentGuard environment;
-    ResultLine line(controls.NumberSettings());
-    PrzeliczMaszyna(controls, line, environment);
-}
-
-void PrzeliczMaszyna(ControlAccess& controls, ResultLine& line, const FpEnvironmentGuard&) {
-    const std::optional<MachineRow> machine = MachineAt(controls.ItemIndex(ComboBox::CGietarka));
-    const std::optional<DiameterRow> diameter = DiameterAt(controls.ItemIndex(ComboBox::CSrednica));
-    std::optional<double> LWLm, LWPm, Km;
-    if (machine) {
-        LWLm = machine->LWLm;
-        LWPm = machine->LWPm;
-    }
-    if (diameter) Km = diameter->Km;
-
-    line.Write(controls, ResultLabel::Label11, LWLm);
-    line.Write(controls, ResultLabel::Label12, LWPm);
-    line.Write(controls, ResultLabel::Label13, S);
-    line.Write(controls, ResultLabel::Label14, Km);
-
-    std::optional<double> total, spiral;
-    if (machine && diameter) {
-        total = TotalBendAngle(StepCount(controls.JointLength(), *machine), diameter->Km);
-        spiral = SpiralBendAngle(*total);
-    }
-    line.Write(controls, ResultLabel::Label15, total);
-    line.Write(controls, ResultLabel::Label16, spiral);
+    Show(RecalculateMachine(controls.JointLength(), controls.ItemIndex(ComboBox::CGietarka),
+                            controls.ItemIndex(ComboBox::CSrednica), controls.NumberSettings()),
+         controls);
 }

@@ -24,13 +24,8 @@ double TotalBendAngle(std::int64_t stepCount, float Km);
 // Total bend angle of a spiral joint: kSpiralFactor times the plain total.
 double SpiralBendAngle(double totalBendAngle);
 
-// Writes Label11 to Label16 from the selected machine, the selected diameter
-// entry and the window's joint length. Reads no text. A line whose number has
-// no table row (no entry selected) shows "—" in place of the number. Computes
-// under a guard of its own (the run the machine box starts).
+// PrzeliczMaszyna on a window: RecalculateMachine (Recalculation.h) on its
+// joint length and its machine and diameter entries, the lines shown, a
+// failure rethrown after them. Reads no text; a line whose number has no table
+// row (no entry selected) shows "—" in place of the number.
 void PrzeliczMaszyna(ControlAccess& controls);
-
-class FpEnvironmentGuard;
-class ResultLine;
-// The same lines as the end of Przelicz's run, under its guard and in its line buffer.
-void PrzeliczMaszyna(ControlAccess& controls, ResultLine& line, const FpEnvironmentGuard& runsGuard);

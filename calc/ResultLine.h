@@ -2,7 +2,7 @@
 
 #include "calc/ControlAccess.h"
 #include "calc/ResultLineTexts.h"
-#include "calc/ResultNumber.h"
+#include "calc/ShownNumber.h"
 
 #include <algorithm>
 #include <array>
@@ -22,16 +22,16 @@ inline constexpr std::size_t kResultLineCapacity = [] {
 // the number's digits to the caption.
 class ResultLine {
 public:
-    explicit ResultLine(const TFormatSettings& settings) : settings_(settings) {}
+    ResultLine() = default;
     ResultLine(const ResultLine&) = delete;
     ResultLine& operator=(const ResultLine&) = delete;
 
-    // Sets the label's caption to its line around `value` written as a result
-    // number, or around kNoNumber when the value has no table row.
-    void Write(ControlAccess& controls, ResultLabel label, std::optional<double> value) {
+    // Sets the label's caption to its line around the figure's text, or
+    // around kNoNumber when the figure has no number.
+    void Write(ControlAccess& controls, ResultLabel label, const LineFigure& figure) {
         const ResultLineText fixed = LineText(label);
         char* out = Put(text_.data(), fixed.before);
-        out = value ? ResultNumber(out, *value, settings_) : Put(out, kNoNumber);
+        out = Put(out, figure ? figure->Text() : kNoNumber);
         out = Put(out, fixed.after);
         controls.SetCaption(label, std::string_view(text_.data(), static_cast<std::size_t>(out - text_.data())));
     }
@@ -39,7 +39,6 @@ public:
 private:
     static char* Put(char* out, std::string_view part) { return std::copy(part.begin(), part.end(), out); }
 
-    TFormatSettings settings_;
     // Left uninitialised: each line overwrites the part it shows.
     std::array<char, kResultLineCapacity> text_;
 };

@@ -1,7 +1,7 @@
 #include "cli/ErrorStream.h"
 
 #include "cli/ConsoleOutput.h"
-#include "cli/VisibleText.h"
+#include "text/VisibleText.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #include "cli/WindowReport.h"
 
-#include "cli/VisibleText.h"
+#include "text/VisibleText.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -2,22 +2,12 @@
 
 #include "calc/BendTables.h"
 #include "calc/ResultLineTexts.h"
+#include "calc/StartUpTexts.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace {
-
-template <typename Row, std::size_t N, typename Field>
-std::array<std::string_view, N> EntryTexts(const std::array<Row, N>& table, Field field) {
-    std::array<std::string_view, N> texts{};
-    std::transform(table.begin(), table.end(), texts.begin(),
-                   [field](const Row& row) { return row.*field; });
-    return texts;
-}
-
-const auto kDiameterEntries = EntryTexts(DiameterTable, &DiameterRow::Text);
-const auto kMachineEntries = EntryTexts(MachineTable, &MachineRow::Model);
 
 std::size_t Position(ResultLabel label) { return static_cast<std::size_t>(label); }
 
@@ -26,15 +16,6 @@ std::out_of_range OffTheList(int index) {
 }
 
 }  // namespace
-
-std::span<const std::string_view> DiameterEntries() { return kDiameterEntries; }
-std::span<const std::string_view> MachineEntries() { return kMachineEntries; }
-
-std::string_view StartUpText(TextControl control) {
-    constexpr std::array<std::string_view, AllTextControls.size()> kTexts = {"168", "16", "1,4", "2,4",
-                                                                           "CRD"};
-    return kTexts[static_cast<std::size_t>(control)];
-}
 
 HeadlessWindow::HeadlessWindow(TFormatSettings settings)
     : settings_(settings),

@@ -3,9 +3,11 @@
 // texts the window shows when it is created. The calculator, the tests and
 // the benchmarks run the very recalculations of the window over it.
 
+#include "calc/BendTables.h"
 #include "calc/ControlAccess.h"
 #include "calc/FormatSettings.h"
 #include "calc/ResultLine.h"
+#include "calc/StartUpTexts.h"
 
 #include <array>
 #include <optional>
@@ -65,10 +67,3 @@ private:
     };
     std::array<CaptionText, AllResultLabels.size()> captions_;
 };
-
-// Entry texts of the diameter and machine boxes, in list order.
-std::span<const std::string_view> DiameterEntries();
-std::span<const std::string_view> MachineEntries();
-
-// The window's start-up text of an input ("168", "16", "1,4", "2,4", "CRD").
-std::string_view StartUpText(TextControl control);

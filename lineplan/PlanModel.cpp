@@ -5,6 +5,7 @@
 #include "schedule/MachineChoice.h"
 #include "calc/BendTables.h"
 #include "lineplan/SortValue.h"
+#include "text/VisibleQString.h"
 
 #include <QBrush>
 #include <QIcon>
@@ -73,7 +74,8 @@ QVariant PlanModel::data(const QModelIndex& index, int role) const {
     const bool isVerdict = index.column() == PlanColumnOf(ShownColumn::Verdict);
     switch (role) {
     case Qt::DisplayRole:
-        return ShownText(index.row(), index.column());
+        // Shown with its hidden characters escaped; edited as typed.
+        return VisibleQString(ShownText(index.row(), index.column()));
     case Qt::EditRole:
         return Text(index.row(), index.column());
     case SortRole: {

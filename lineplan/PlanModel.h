@@ -78,7 +78,8 @@ public:
     const PlanRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
     // A cell's text as the file holds it (the verdict's as shown).
     QString Text(int row, int column) const;
-    // A cell's text as the table shows it: a machine given by its position by its name.
+    // A cell's text as the table shows it: a machine given by its position by its name
+    // (the display role escapes its hidden characters besides).
     QString ShownText(int row, int column) const;
 
     // Undo steps. SetCells: `added` empty joints put in at `addAt` first,

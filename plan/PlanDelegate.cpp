@@ -1,7 +1,7 @@
 #include "plan/PlanDelegate.h"
 
 #include "schedule/MachineChoice.h"
-#include "headless/HeadlessWindow.h"
+#include "calc/BendTables.h"
 #include "lineplan/PlanColumns.h"
 #include "lineplan/PlanModel.h"
 #include "plan/CellComboBox.h"

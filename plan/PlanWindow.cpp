@@ -1,6 +1,6 @@
 #include "plan/PlanWindow.h"
 
-#include "headless/HeadlessWindow.h"
+#include "calc/BendTables.h"
 #include "lineplan/PlanClipboard.h"
 #include "lineplan/PlanFile.h"
 #include "lineplan/ScreenEdit.h"
@@ -537,7 +537,7 @@ void PlanWindow::PrintSheetsDialog() {
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(tr("Drukuj karty gięcia"));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
-    dialog.setMinMax(1, DocumentPageCount(static_cast<long long>(joints->size())));
+    dialog.setMinMax(1, DocumentPageCount(PlanSheets(model_.Rows(), model_.Used(), model_.Settings(), *joints)));
     if (dialog.exec() == QDialog::Accepted) PrintSheets(printer, std::move(*joints));
 }
 
@@ -666,7 +666,11 @@ void PlanWindow::Copy() {
         std::vector<QString>& line = block.emplace_back();
         for (int column : columns) {
             const QModelIndex index = entryRow_.index(row, column);
-            line.push_back(table_->selectionModel()->isSelected(index) ? index.data().toString() : QString());
+            // The text as shown, but its hidden characters as typed, not escaped.
+            const QModelIndex source = SourceOf(index);
+            line.push_back(table_->selectionModel()->isSelected(index) && source.isValid()
+                               ? model_.ShownText(source.row(), source.column())
+                               : QString());
         }
     }
     auto* data = new QMimeData;

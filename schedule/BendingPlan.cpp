@@ -1,13 +1,13 @@
 #include "schedule/BendingPlan.h"
 
 #include "calc/BendTables.h"
-#include "calc/FpEnvironmentGuard.h"
-#include "calc/GeometricSelection.h"
-#include "calc/MachineSelection.h"
+#include "calc/Recalculation.h"
+#include "calc/ResultLineTexts.h"
+#include "calc/StartUpTexts.h"
 #include "calc/Utf8.h"
-#include "headless/HeadlessWindow.h"
 
 #include <cstddef>
+#include <exception>
 
 namespace {
 
@@ -37,36 +37,38 @@ std::string EntryUnder(std::string_view entry, const TFormatSettings& settings) 
     return text;
 }
 
-std::string NumberOf(const HeadlessWindow& window, ResultLabel label) {
-    return std::string(window.Number(label).value_or(""));
+std::string NumberOf(const Recalculation& run, ResultLabel label) {
+    const LineFigure& figure = *run.Line(label);
+    return std::string(figure ? figure->Text() : kNoNumber);
 }
 
 }  // namespace
 
 BendingPlan MakeBendingPlan(const std::string& length, const std::string& left, const std::string& right,
                             const TFormatSettings& settings) {
-    HeadlessWindow window(settings);
-    window.Type(TextControl::EDlugoscStangi, length);
-    window.Type(TextControl::ELewyWas, left);
-    window.Type(TextControl::EPrawyWas, right);
+    // One window for the whole plan: its radius-factor box keeps each run's selection.
+    std::string radiusFactorText(StartUpText(TextControl::CRD));
+    int radiusFactorEntry = -1;
 
     BendingPlan plan{Titles(), {}};
     for (std::size_t d = 0; d < DiameterTable.size(); ++d) {
         const std::string diameter = EntryUnder(DiameterTable[d].Text, settings);
-        window.SetBox(ComboBox::CSrednica, static_cast<int>(d), diameter);
         // The diameter's own cells come first, but the machine runs fill them.
         std::vector<std::string> machineCells;
+        Recalculation run;
         for (std::size_t m = 0; m < MachineTable.size(); ++m) {
-            window.Pick(ComboBox::CGietarka, static_cast<int>(m));
-            Przelicz(window);
-            const FpEnvironmentGuard environment;
-            machineCells.push_back(std::to_string(StepCount(window.JointLength(), MachineTable[m])));
-            machineCells.push_back(NumberOf(window, ResultLabel::Label15));
-            machineCells.push_back(NumberOf(window, ResultLabel::Label16));
+            run = Recalculate({{diameter, static_cast<int>(d)}, length, left, right,
+                               {radiusFactorText, radiusFactorEntry}, static_cast<int>(m)},
+                              settings);
+            if (run.error) std::rethrow_exception(run.error);
+            radiusFactorText = std::string(run.radiusFactorSelection->text);
+            radiusFactorEntry = run.radiusFactorSelection->entry;
+            machineCells.push_back(std::to_string(*run.stepCount));
+            machineCells.push_back(NumberOf(run, ResultLabel::Label15));
+            machineCells.push_back(NumberOf(run, ResultLabel::Label16));
         }
         std::vector<std::string>& row = plan.rows.emplace_back();
-        row = {diameter, window.Text(TextControl::CRD), NumberOf(window, ResultLabel::Label5),
-               NumberOf(window, ResultLabel::Label6)};
+        row = {diameter, radiusFactorText, NumberOf(run, ResultLabel::Label5), NumberOf(run, ResultLabel::Label6)};
         row.insert(row.end(), machineCells.begin(), machineCells.end());
     }
     return plan;

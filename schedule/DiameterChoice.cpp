@@ -2,7 +2,7 @@
 
 #include "calc/Exceptions.h"
 #include "calc/NumberText.h"
-#include "headless/HeadlessWindow.h"
+#include "calc/BendTables.h"
 
 #include <algorithm>
 #include <array>

@@ -3,9 +3,10 @@
 #include "calc/BendTables.h"
 #include "calc/ErrorText.h"
 #include "calc/FpEnvironmentGuard.h"
-#include "calc/GeometricSelection.h"
 #include "calc/MachineSelection.h"
 #include "calc/NumberText.h"
+#include "calc/ResultLineTexts.h"
+#include "calc/StartUpTexts.h"
 #include "calc/ResultNumber.h"
 #include "schedule/BendPlacement.h"
 #include "schedule/DiameterChoice.h"
@@ -14,6 +15,7 @@
 #include "schedule/RequiredAngle.h"
 #include "schedule/SurveyedBend.h"
 
+#include <algorithm>
 #include <charconv>
 #include <exception>
 #include <utility>
@@ -39,6 +41,19 @@ std::string_view Answer(std::optional<bool> fits) {
     return *fits ? "tak" : "nie";
 }
 
+// The radius factor counts once the run has selected it; each line once written.
+void WindowCells(const Recalculation& window, ScheduleCells& cells) {
+    if (window.radiusFactorSelection) cells.Set(OutputColumn::RadiusFactor, window.radiusFactorSelection->text);
+    for (const auto& [label, column] : kLineCells) {
+        if (const auto& figure = window.Line(label)) cells.Set(column, *figure ? (*figure)->Text() : kNoNumber);
+    }
+}
+
+// A figure as the row shows it, read back: the checks rest on what can be checked by hand.
+double Shown(const ShownNumber& figure, const TFormatSettings& settings, const FpEnvironmentGuard& guard) {
+    return StrToFloat(figure.Text(), settings, guard);
+}
+
 bool Failed(ScheduleCells& cells, const std::string& error) {
     cells.Set(OutputColumn::Error, error);
     return false;
@@ -46,18 +61,10 @@ bool Failed(ScheduleCells& cells, const std::string& error) {
 
 }  // namespace
 
-ScheduleRow::ScheduleRow(TFormatSettings settings)
-    : settings_(settings), startUp_(settings), window_(settings) {}
+ScheduleRow::ScheduleRow(TFormatSettings settings) : settings_(settings), tables_(settings) {}
 
-void ScheduleRow::WindowCells(ScheduleCells& cells) const {
-    // The radius factor counts once the run has selected it.
-    if (window_.ItemIndex(ComboBox::CRD) >= 0) cells.Set(OutputColumn::RadiusFactor, window_.Text(TextControl::CRD));
-    for (const auto& [label, column] : kLineCells) {
-        if (const auto number = window_.Number(label)) cells.Set(column, *number);
-    }
-}
-
-void ScheduleRow::BendCells(const ScheduleInput& input, std::optional<std::int64_t> stepCount, ScheduleCells& cells,
+void ScheduleRow::BendCells(const ScheduleInput& input, const Recalculation& window,
+                            std::optional<std::int64_t> stepCount, ScheduleCells& cells,
                             const FpEnvironmentGuard& guard) {
     const std::optional<std::string_view> angleText = input[InputColumn::Angle];
     const bool angleGiven = angleText && !angleText->empty();
@@ -82,14 +89,14 @@ void ScheduleRow::BendCells(const ScheduleInput& input, std::optional<std::int64
     const std::optional<double> roll = survey ? survey->roll : std::nullopt;
     cells.Set(OutputColumn::Roll, roll ? ResultNumber(*roll, settings_) : kNoNumber);
 
-    const std::string_view stepAngle = *cells.Get(OutputColumn::StepAngle);
-    JointFigures joint{std::nullopt, stepCount, StrToFloat(*cells.Get(OutputColumn::MaxAngle), settings_, guard)};
-    if (stepAngle != kNoNumber) joint.stepAngle = StrToFloat(stepAngle, settings_, guard);
+    const LineFigure& stepAngle = *window.Line(ResultLabel::Label14);
+    JointFigures joint{std::nullopt, stepCount, Shown(**window.Line(ResultLabel::Label6), settings_, guard)};
+    if (stepAngle) joint.stepAngle = Shown(*stepAngle, settings_, guard);
     std::optional<BendablePart> bendable;
     if (stepCount) {
         bendable = BendableOf(StrToFloat(*input[InputColumn::Length], settings_, guard),
-                              StrToFloat(*cells.Get(OutputColumn::MachineLeft), settings_, guard),
-                              StrToFloat(*cells.Get(OutputColumn::MachineRight), settings_, guard), guard);
+                              Shown(**window.Line(ResultLabel::Label11), settings_, guard),
+                              Shown(**window.Line(ResultLabel::Label12), settings_, guard), guard);
         if (!position) position = MiddleOf(*bendable, guard);
     }
 
@@ -143,33 +150,29 @@ bool ScheduleRow::Fill(const ScheduleInput& input, ScheduleCells& cells) {
         if (!machine) return Failed(cells, UnknownMachineMessage(*machineText));
     }
 
-    window_ = startUp_;
     const std::string_view diameter = *input[InputColumn::Diameter];
     const std::optional<int> diameterEntry = DiameterEntry(diameter, settings_);
-    window_.SetBox(ComboBox::CSrednica, diameterEntry.value_or(-1), std::string(diameter));
-    window_.Type(TextControl::EDlugoscStangi, std::string(*input[InputColumn::Length]));
-    window_.Type(TextControl::ELewyWas, std::string(*input[InputColumn::Left]));
-    window_.Type(TextControl::EPrawyWas, std::string(*input[InputColumn::Right]));
-    if (machine) window_.Pick(ComboBox::CGietarka, *machine);
-
+    const RecalculationInput texts{{diameter, diameterEntry.value_or(-1)},
+                                   *input[InputColumn::Length],
+                                   *input[InputColumn::Left],
+                                   *input[InputColumn::Right],
+                                   {StartUpText(TextControl::CRD), -1},
+                                   machine.value_or(-1)};
+    const FpEnvironmentGuard environment;
+    const Recalculation window = Recalculate(texts, tables_, environment);
+    WindowCells(window, cells);
+    if (window.error) return Failed(cells, ErrorBoxText(window.error));
     try {
-        Przelicz(window_);
-    } catch (const std::exception& error) {
-        WindowCells(cells);
-        return Failed(cells, ErrorBoxText(error));
-    }
-    WindowCells(cells);
-    try {
-        // The run's own guard has ended with Przelicz; what follows computes too.
-        const FpEnvironmentGuard environment;
         std::optional<std::int64_t> stepCount;
         if (machine) {
-            stepCount = StepCount(window_.JointLength(), MachineTable[static_cast<std::size_t>(*machine)]);
+            // The window counts the steps only with a diameter entry too.
+            stepCount = window.stepCount ? *window.stepCount
+                                         : StepCount(*window.L, MachineTable[static_cast<std::size_t>(*machine)]);
             SetInteger(cells, OutputColumn::StepCount, *stepCount);
         } else {
             cells.Set(OutputColumn::StepCount, kNoNumber);
         }
-        BendCells(input, stepCount, cells, environment);
+        BendCells(input, window, stepCount, cells, environment);
     } catch (const std::exception& error) {
         return Failed(cells, ErrorBoxText(error));
     }

@@ -3,7 +3,7 @@
 // then the bend it asks for: its steps, its place on the joint and whether it fits.
 
 #include "calc/FormatSettings.h"
-#include "headless/HeadlessWindow.h"
+#include "calc/Recalculation.h"
 #include "schedule/ScheduleCells.h"
 #include "schedule/ScheduleInput.h"
 #include "schedule/Unjudged.h"
@@ -34,11 +34,10 @@ public:
 
     // Fills `cells` for the row; false when it failed, with the error box text
     // in the error cell and the cells the run reached filled.
-    //  - The window starts from its start-up state, the four texts are typed
-    //    (a diameter selects the list entry DiameterEntry gives, its text
-    //    kept as given) and the machine, by
-    //    list text or position, is picked; then Przelicz runs. The rest is
-    //    computed under a floating-point guard of its own.
+    //  - The window's recalculation (Recalculate) runs on the four texts (a
+    //    diameter selects the list entry DiameterEntry gives, its text kept
+    //    as given), the machine by list text
+    //    or position, and the radius-factor box as the window starts.
     //  - The window's cells are the numbers its lines show ("—" included);
     //    the step count is StepCount on the joint length and the machine, "—"
     //    without a machine.
@@ -66,13 +65,11 @@ public:
     std::optional<Unjudged> WhyUnjudged() const { return unjudged_; }
 
 private:
-    void WindowCells(ScheduleCells& cells) const;
-    void BendCells(const ScheduleInput& input, std::optional<std::int64_t> stepCount, ScheduleCells& cells,
-                   const FpEnvironmentGuard& runsGuard);
+    void BendCells(const ScheduleInput& input, const Recalculation& window, std::optional<std::int64_t> stepCount,
+                   ScheduleCells& cells, const FpEnvironmentGuard& runsGuard);
 
     TFormatSettings settings_;
-    const HeadlessWindow startUp_;
-    HeadlessWindow window_;  // reused, so that its texts keep their storage from row to row
+    TableFigures tables_;
     std::array<std::optional<PlannedBend>, 2> planned_;
     std::optional<Unjudged> unjudged_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // One joint's bend sheet as plain data: every text the sheet shows, exactly
-// as the schedule writes it ("—" and "tak"/"nie" included), and the numbers
+// as the schedule writes it ("—" and "tak"/"nie" included; what was typed
+// with its hidden characters escaped, text/VisibleText.h), and the numbers
 // its drawing is laid out from. Filled by whoever has the row (the schedule
 // adapter, a test); painting never computes a figure of its own.
 

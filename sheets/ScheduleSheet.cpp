@@ -6,6 +6,7 @@
 #include "calc/ResultNumber.h"
 #include "schedule/MachineChoice.h"
 #include "schedule/PullMarks.h"
+#include "text/VisibleQString.h"
 
 namespace {
 
@@ -18,7 +19,8 @@ ScheduleSheetMaker::ScheduleSheetMaker(TFormatSettings settings) : settings_(set
 BendSheet ScheduleSheetMaker::Make(const ScheduleInput& input) {
     row_.Fill(input, cells_);  // a failed row still gives the cells it reached and its error
     const auto cell = [this](OutputColumn column) { return Q(cells_.Get(column).value_or("")); };
-    const auto given = [&input](InputColumn column) { return Q(input[column].value_or("")); };
+    // What was typed, with its hidden characters shown escaped.
+    const auto given = [&input](InputColumn column) { return VisibleQString(Q(input[column].value_or(""))); };
     // A cell's number, when it holds one.
     const auto number = [this](OutputColumn column) -> std::optional<double> {
         const auto text = cells_.Get(column);
@@ -71,7 +73,7 @@ BendSheet ScheduleSheetMaker::Make(const ScheduleInput& input) {
     sheet.spiral.reason = cell(OutputColumn::SpiralReason);
     sheet.spiral.start = number(OutputColumn::SpiralBendStart);
     sheet.spiral.end = number(OutputColumn::SpiralBendEnd);
-    sheet.error = cell(OutputColumn::Error);
+    sheet.error = VisibleQString(cell(OutputColumn::Error));  // it may quote what was typed
 
     // The window's lines hold the numbers once its recalculation ran; the
     // length is then the one it read.

@@ -13,7 +13,8 @@ public:
     explicit ScheduleSheetMaker(TFormatSettings settings);
 
     // The sheet of the row with texts `input`: every text is the cell the
-    // schedule writes for it (the joint and the inputs as given, the machine
+    // schedule writes for it (the joint and the inputs as given, their
+    // hidden characters escaped as everywhere they are shown, the machine
     // by its list text when the row names one); the drawing's numbers are
     // read back from those cells with the row's separator. A failed row
     // gives its error and the cells it reached.

@@ -8,9 +8,32 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
-int DocumentPageCount(long long sheets) { return static_cast<int>(SummaryPageCount(sheets) + sheets); }
+namespace {
+
+// The pages of each sheet, and of the whole document.
+struct PageCounts {
+    std::vector<int> sheets;
+    int total = 0;
+};
+
+PageCounts CountPages(const SheetSource& source) {
+    PageCounts counts;
+    const long long count = source.Count();
+    counts.sheets.reserve(static_cast<std::size_t>(count));
+    counts.total = SummaryPageCount(count);
+    for (long long i = 0; i < count; ++i) {
+        counts.sheets.push_back(SheetPageCount(source.Sheet(i)));
+        counts.total += counts.sheets.back();
+    }
+    return counts;
+}
+
+}  // namespace
+
+int DocumentPageCount(const SheetSource& source) { return CountPages(source).total; }
 
 void UseSheetPage(QPagedPaintDevice& device) {
     QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
@@ -22,7 +45,8 @@ PaintOutcome PaintSheets(QPagedPaintDevice& device, const SheetSource& source, c
                          const SheetProgress& progress) {
     const long long count = source.Count();
     const int summaryPages = SummaryPageCount(count);
-    const int total = DocumentPageCount(count);
+    const PageCounts pages = CountPages(source);
+    const int total = pages.total;
     const QPageRanges ranges = device.pageRanges();
     const auto wanted = [&ranges](int page) { return ranges.isEmpty() || ranges.contains(page); };
 
@@ -59,11 +83,18 @@ PaintOutcome PaintSheets(QPagedPaintDevice& device, const SheetSource& source, c
             return PaintOutcome::Cancelled;
         }
     }
+    int page = summaryPages;
     for (long long i = 0; i < count; ++i) {
-        const int page = summaryPages + static_cast<int>(i) + 1;
-        if (wanted(page)) {
-            startPage();
-            PaintSheetPage(painter, source.Sheet(i), {heading.fileName, heading.date, page, total});
+        const int parts = pages.sheets[static_cast<std::size_t>(i)];
+        // A sheet is made only when one of its pages is painted.
+        std::optional<BendSheet> sheet;
+        for (int part = 0; part < parts; ++part) {
+            ++page;
+            if (wanted(page)) {
+                if (!sheet) sheet = source.Sheet(i);
+                startPage();
+                PaintSheetPage(painter, *sheet, {heading.fileName, heading.date, page, total}, part);
+            }
         }
         if (progress && !progress(page, total)) {
             painter.end();

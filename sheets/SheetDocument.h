@@ -40,8 +40,9 @@ using SheetProgress = std::function<bool(int done, int total)>;
 
 enum class PaintOutcome { Done, Cancelled };
 
-// Summary pages and sheets of `source`: SummaryPageCount(n) + n.
-int DocumentPageCount(long long sheets);
+// The document's pages: SummaryPageCount(n), then each sheet's
+// SheetPageCount. Makes every sheet once to count its marks.
+int DocumentPageCount(const SheetSource& source);
 
 // Sets `device` to A4 portrait with no margins of its own: the sheet keeps
 // its own. Both the PDF writer and the printer are set up with it, so that

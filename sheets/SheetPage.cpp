@@ -14,25 +14,51 @@
 namespace {
 
 constexpr double kLeft = kPageMargin, kRight = kPageWidth - kPageMargin;
+constexpr double kNumberWidth = 300;
+// The title's type, largest first: a long name takes more, smaller lines;
+// the heading never grows beyond the last.
+struct TitleType {
+    double font;
+    int lines;
+};
+constexpr TitleType kTitleTypes[] = {{55, 1}, {46, 3}, {34, 6}};
+constexpr double kLineSpacing = 1.2;
+// Where the heading of any page has ended at the latest: its longest title,
+// the subtitle, the plan line and the rule.
+constexpr double kHeadingEnd = kPageMargin + 34 * kLineSpacing * 6 + 10 + 50 + 55 + 30;
 
-// The title, the plan and the date, the page number, and a rule under them;
-// gives where the page's body starts.
-double PaintHeading(QPainter& painter, const QString& title, const PageHeading& heading) {
+// The title, the subtitle when there is one, the plan and the date, the page
+// number, and a rule under them; gives where the page's body starts.
+double PaintHeading(QPainter& painter, const QString& title, const QString& subtitle, const PageHeading& heading) {
     painter.setPen(Qt::black);
     painter.setFont(SheetFont(30));
-    const QString number = PageNumberText(heading);
-    const double numberWidth = 300;
-    painter.drawText(QRectF(kRight - numberWidth, kPageMargin, numberWidth, 70), Qt::AlignRight | Qt::AlignVCenter,
-                     number);
-    painter.setFont(SheetFont(55, true));
-    DrawFittedText(painter, QRectF(kLeft, kPageMargin, kContentWidth - numberWidth - 30, 70),
-                   Qt::AlignLeft | Qt::AlignVCenter, title);
+    painter.drawText(QRectF(kRight - kNumberWidth, kPageMargin, kNumberWidth, 70), Qt::AlignRight | Qt::AlignVCenter,
+                     PageNumberText(heading));
+    const double titleWidth = kContentWidth - kNumberWidth - 30;
+    QStringList lines;
+    double lineHeight = 0;
+    for (const TitleType& type : kTitleTypes) {
+        const QFont font = SheetFont(type.font, true);
+        painter.setFont(font);
+        lineHeight = type.font * kLineSpacing;
+        lines = WrappedLines(font, titleWidth, title, type.lines + 1);
+        if (lines.size() <= type.lines) break;
+        lines = WrappedLines(font, titleWidth, title, type.lines);
+    }
+    lineHeight = lines.size() == 1 ? 70 : lineHeight;
+    DrawLines(painter, QRectF(kLeft, kPageMargin, titleWidth, 0), Qt::AlignLeft, lines, lineHeight);
+    double y = kPageMargin + lineHeight * static_cast<double>(lines.size()) + 10;
+    if (!subtitle.isEmpty()) {
+        painter.setFont(SheetFont(34, true));
+        DrawFittedText(painter, QRectF(kLeft, y, kContentWidth, 50), Qt::AlignLeft | Qt::AlignVCenter, subtitle);
+        y += 50;
+    }
     painter.setFont(SheetFont(30));
-    DrawFittedText(painter, QRectF(kLeft, kPageMargin + 80, kContentWidth - 500, 45), Qt::AlignLeft | Qt::AlignVCenter,
+    DrawFittedText(painter, QRectF(kLeft, y, kContentWidth - 500, 45), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("Plan: ") + heading.fileName);
-    painter.drawText(QRectF(kRight - 500, kPageMargin + 80, 500, 45), Qt::AlignRight | Qt::AlignVCenter,
+    painter.drawText(QRectF(kRight - 500, y, 500, 45), Qt::AlignRight | Qt::AlignVCenter,
                      QStringLiteral("Data: ") + heading.date);
-    const double rule = kPageMargin + 140;
+    const double rule = y + 55;
     painter.setPen(QPen(Qt::black, 3));
     painter.drawLine(QPointF(kLeft, rule), QPointF(kRight, rule));
     painter.setPen(Qt::black);
@@ -62,29 +88,33 @@ struct Column {
     double width;
 };
 
-// A table with a rule under its header, each cell elided to its column.
+// A table with a rule under its header, each cell on at most `lines` lines
+// of its column (the last ending in "…" when the text goes on).
 double PaintTable(QPainter& painter, double y, std::span<const Column> columns, const std::vector<QStringList>& rows,
-                  double rowHeight, double fontPixels) {
+                  double lineHeight, int lines, double fontPixels) {
     painter.setFont(SheetFont(fontPixels, true));
     double x = kLeft;
     for (const Column& column : columns) {
-        DrawFittedText(painter, QRectF(x, y, column.width - 10, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+        DrawFittedText(painter, QRectF(x, y, column.width - 10, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
                        column.header);
         x += column.width;
     }
-    y += rowHeight;
+    y += lineHeight;
     painter.setPen(QPen(Qt::black, 2));
     painter.drawLine(QPointF(kLeft, y), QPointF(kRight, y));
     painter.setPen(Qt::black);
-    painter.setFont(SheetFont(fontPixels));
+    y += 4;
+    const QFont font = SheetFont(fontPixels);
+    painter.setFont(font);
     for (const QStringList& row : rows) {
         x = kLeft;
         for (std::size_t i = 0; i < columns.size(); ++i) {
-            DrawFittedText(painter, QRectF(x, y, columns[i].width - 10, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                           row.value(static_cast<qsizetype>(i)));
+            const double width = columns[i].width - 10;
+            DrawLines(painter, QRectF(x, y, width, 0), Qt::AlignLeft,
+                      WrappedLines(font, width, row.value(static_cast<qsizetype>(i)), lines), lineHeight);
             x += columns[i].width;
         }
-        y += rowHeight;
+        y += lineHeight * lines;
     }
     return y;
 }
@@ -112,20 +142,24 @@ void PaintAsBent(QPainter& painter, double top) {
     }
 }
 
-}  // namespace
+// The parts of a sheet from the drawing down; below the longest heading
+// there is room for the fields and the plan above the drawing.
+constexpr double kDrawingTop = 1300, kDrawingHeight = 560, kMarksTop = 1880, kAsBentTop = 2600;
+const QRectF kOpeningMarks(kLeft, kMarksTop, kContentWidth, kAsBentTop - kMarksTop - 20);
+// A page of marks alone: the same under any heading.
+const QRectF kFurtherMarks(kLeft, kHeadingEnd, kContentWidth, kPageHeight - kPageMargin - kHeadingEnd);
 
-QString PageNumberText(const PageHeading& heading) {
-    return QStringLiteral("Strona %1 z %2").arg(heading.page).arg(heading.pageCount);
+// The marks of each kind on part `part` of a sheet.
+MarkSlice SliceOf(int part) {
+    const std::size_t opening = MarksHeld(kOpeningMarks, true), further = MarksHeld(kFurtherMarks, false);
+    if (part == 0) return {0, opening, true};
+    return {opening + static_cast<std::size_t>(part - 1) * further, further, false};
 }
 
-void PaintSheetPage(QPainter& painter, const BendSheet& sheet, const PageHeading& heading) {
-    painter.save();
-    double y = PaintHeading(painter, SheetTitle(sheet), heading);
-
+void PaintSheetBody(QPainter& painter, const BendSheet& sheet, double y) {
     constexpr double kGap = 80;
     const double columnWidth = (kContentWidth - kGap) / 2;
-    const double jointEnd = PaintFields(painter, kLeft, y, columnWidth,
-                                        QStringLiteral("Sztanga ") + sheet.joint, JointFields(sheet));
+    const double jointEnd = PaintFields(painter, kLeft, y, columnWidth, QStringLiteral("Sztanga"), JointFields(sheet));
     const double windowEnd = PaintFields(painter, kLeft + columnWidth + kGap, y, columnWidth,
                                          QStringLiteral("Wyniki"), WindowFields(sheet));
     y = std::max(jointEnd, windowEnd) + 25;
@@ -142,20 +176,45 @@ void PaintSheetPage(QPainter& painter, const BendSheet& sheet, const PageHeading
                                             {QStringLiteral("Powód"), 540}}};
     y = PaintTable(painter, y, columns,
                    {PlanRow(QStringLiteral("zwykła"), sheet.plain), PlanRow(QStringLiteral("spiralna"), sheet.spiral)},
-                   42, 28);
+                   42, 1, 28);
     if (sheet.Failed()) {
         painter.setFont(SheetFont(30, true));
-        DrawWrappedText(painter, QRectF(kLeft, y + 5, kContentWidth, 90), Qt::AlignLeft | Qt::AlignTop,
+        DrawWrappedText(painter, QRectF(kLeft, y + 5, kContentWidth, kDrawingTop - y - 15), Qt::AlignLeft | Qt::AlignTop,
                         QStringLiteral("Błąd: ") + sheet.error);
     }
 
-    constexpr double kDrawingTop = 1300, kDrawingHeight = 600, kMarksTop = 1930, kAsBentTop = 2570;
     painter.setPen(QPen(Qt::black, 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(kLeft, kDrawingTop, kContentWidth, kDrawingHeight));
     PaintJointDrawing(painter, QRectF(kLeft + 10, kDrawingTop + 10, kContentWidth - 20, kDrawingHeight - 20), sheet);
-    PaintMarkTable(painter, QRectF(kLeft, kMarksTop, kContentWidth, kAsBentTop - kMarksTop - 20), sheet);
+    PaintMarkTable(painter, kOpeningMarks, sheet, SliceOf(0));
     PaintAsBent(painter, kAsBentTop);
+}
+
+}  // namespace
+
+QString PageNumberText(const PageHeading& heading) {
+    return QStringLiteral("Strona %1 z %2").arg(heading.page).arg(heading.pageCount);
+}
+
+int SheetPageCount(const BendSheet& sheet) {
+    const std::size_t marks = sheet.Failed() ? 0 : std::max(sheet.plain.marks.size(), sheet.spiral.marks.size());
+    const std::size_t opening = MarksHeld(kOpeningMarks, true), further = MarksHeld(kFurtherMarks, false);
+    if (marks <= opening) return 1;
+    return 1 + static_cast<int>((marks - opening + further - 1) / further);
+}
+
+void PaintSheetPage(QPainter& painter, const BendSheet& sheet, const PageHeading& heading, int part) {
+    painter.save();
+    if (part == 0) {
+        PaintSheetBody(painter, sheet, PaintHeading(painter, SheetTitle(sheet), {}, heading));
+    } else {
+        const QString subtitle = QStringLiteral("Znaczniki skoków — ciąg dalszy, strona %1 z %2")
+                                     .arg(part + 1)
+                                     .arg(SheetPageCount(sheet));
+        PaintHeading(painter, SheetTitle(sheet), subtitle, heading);
+        PaintMarkTable(painter, kFurtherMarks, sheet, SliceOf(part));
+    }
     painter.restore();
 }
 
@@ -167,7 +226,7 @@ int SummaryPageCount(long long sheets) {
 void PaintSummaryPage(QPainter& painter, std::span<const BendSheet> sheets, const QString& totalsLine,
                       const PageHeading& heading) {
     painter.save();
-    const double y = PaintHeading(painter, QStringLiteral("Zestawienie kart gięcia"), heading);
+    const double y = PaintHeading(painter, QStringLiteral("Zestawienie kart gięcia"), {}, heading);
     const std::array<Column, 8> columns = {{{QStringLiteral("Sztanga"), 260},
                                             {QStringLiteral("DN [mm]"), 120},
                                             {QStringLiteral("Giętarka"), 250},
@@ -183,8 +242,8 @@ void PaintSummaryPage(QPainter& painter, std::span<const BendSheet> sheets, cons
                         sheet.bendAngle, sheet.plain.steps, sheet.plain.anglePerStep, sheet.plain.fits,
                         sheet.Failed() ? sheet.error : sheet.plain.reason});
     }
-    constexpr double kRow = 42;
-    const double end = PaintTable(painter, y, columns, rows, kRow, 26);
+    constexpr double kRow = 42, kLine = 32;
+    const double end = PaintTable(painter, y, columns, rows, kLine, 2, 26);
     if (!totalsLine.isEmpty()) {
         painter.setPen(QPen(Qt::black, 2));
         painter.drawLine(QPointF(kLeft, end), QPointF(kRight, end));

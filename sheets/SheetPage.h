@@ -21,15 +21,23 @@ struct PageHeading {
 // "Strona N z M"
 QString PageNumberText(const PageHeading& heading);
 
-// A sheet: the heading ("Karta gięcia — sztanga <joint>", the plan, the date,
-// the page number); the joint and what is asked; the window's figures; the
-// plan of the plain and the spiral joint; the drawing; the mark table; the
-// empty "as bent" boxes.
-void PaintSheetPage(QPainter& painter, const BendSheet& sheet, const PageHeading& heading);
+// The pages `sheet` takes: the sheet itself, then as many more as the rest
+// of its mark table needs.
+int SheetPageCount(const BendSheet& sheet);
 
-// Joints a summary page lists; the last page also holds the totals line, in
-// place of one joint.
-inline constexpr int kSummaryRowsPerPage = 55;
+// Page `part` (0-based, below SheetPageCount) of a sheet. Part 0: the
+// heading ("Karta gięcia — sztanga <joint>", the whole name on as many lines
+// as it takes, the plan, the date, the page number); the joint and what is
+// asked; the window's figures; the plan of the plain and the spiral joint;
+// the drawing; the mark table's opening part; the empty "as bent" boxes.
+// Each further part: the same heading, "Znaczniki skoków — ciąg dalszy,
+// strona N z M" (N, M: the sheet's own pages) and the table's next marks.
+void PaintSheetPage(QPainter& painter, const BendSheet& sheet, const PageHeading& heading, int part = 0);
+
+// Joints a summary page lists, each on a row of two lines (a longer name or
+// reason ends in "…"; the whole is on the joint's sheet); the last page also
+// holds the totals line, in place of one joint.
+inline constexpr int kSummaryRowsPerPage = 36;
 // Summary pages for `sheets` joints: at least one, for the totals.
 int SummaryPageCount(long long sheets);
 

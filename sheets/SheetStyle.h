@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 inline constexpr double kPageWidth = 2100;   // 210 mm
 inline constexpr double kPageHeight = 2970;  // 297 mm
@@ -31,3 +32,12 @@ void DrawFittedText(QPainter& painter, const QRectF& box, int flags, const QStri
 // Draws `text` word-wrapped in `box`, cut off at the box's edges: a long
 // message (an error quoting a pasted text) never runs over the parts below.
 void DrawWrappedText(QPainter& painter, const QRectF& box, int flags, const QString& text);
+
+// The lines `text` takes in `width` with `font`, broken between words, or
+// within a word longer than a line; at most `maxLines` of them, the last
+// ending in "…" when the text goes on beyond it.
+QStringList WrappedLines(const QFont& font, double width, const QString& text, int maxLines);
+
+// Draws `lines` one under another from `box`'s top, each `lineHeight` high,
+// aligned in the box's width by `flags` (horizontal flags).
+void DrawLines(QPainter& painter, const QRectF& box, int flags, const QStringList& lines, double lineHeight);

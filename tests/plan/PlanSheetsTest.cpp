@@ -6,6 +6,7 @@
 #include "plan/PlanWindow.h"
 #include "tests/plan/MessageBoxAnswer.h"
 #include "tests/sheets/Poppler.h"
+#include "tests/sheets/SheetPages.h"
 
 #include <QApplication>
 #include <QFile>
@@ -103,13 +104,13 @@ TEST_P(PlanSheetsCommand, ExitsWithItsCodeAndSaysWhy) {
     }
 }
 
-// A few joints' summary takes one page.
+// A few joints' summary takes one page; A-3's 318 plain pulls go on over two more.
 INSTANTIATE_TEST_SUITE_P(
     Command, PlanSheetsCommand,
     testing::Values(
         CommandCase{"every_joint_computes", {"--pdf", "{out}", "{whole}"}, "pl_PL.UTF-8", 0, "", 3},
         CommandCase{"a_joint_fails", {"--pdf", "{out}", "{plan}"}, "pl_PL.UTF-8", 1,
-                    "Sztang z błędem: 1 z 4; ich karty mówią, dlaczego.", 5},
+                    "Sztang z błędem: 1 z 4; ich karty mówią, dlaczego.", 7},
         CommandCase{"a_comma_plan_under_a_period", {"--pdf", "{out}", "{whole}"}, "C.UTF-8", 0,
                     "Liczby w planie „whole.csv” są zapisane z separatorem dziesiętnym „,”", 3},
         CommandCase{"no_files", {"--pdf"}, "pl_PL.UTF-8", 2, "Użycie: quorvanel-plan --pdf KARTY.pdf PLAN.csv", -1},
@@ -134,14 +135,17 @@ TEST_F(PlanSheets, EachSheetHasTheCalculatorsRow) {
     const QStringList header = QString::fromUtf8(lines.takeFirst()).split(QLatin1Char(';'));
     ASSERT_EQ(Start(QStringLiteral(QUORVANEL_PLAN), {QStringLiteral("--pdf"), Path("out.pdf"), kExample}).exitCode, 1);
     const int pages = Pages(Path("out.pdf"));
-    ASSERT_EQ(pages, 1 + 4);
+    ASSERT_EQ(pages, 1 + 4 + 2);
+    const std::vector<ReadSheet> sheets = ReadSheets(Path("out.pdf"));
+    ASSERT_EQ(sheets.size(), 4u);
     for (int joint = 0; joint < lines.size(); ++joint) {
         const QStringList fields = QString::fromUtf8(lines[joint]).split(QLatin1Char(';'));
         const auto cell = [&](const char* column) { return fields.value(header.indexOf(QString::fromUtf8(column))); };
-        const int page = 2 + joint;
-        const QString text = PdfPageLines(Path("out.pdf"), page).join(QLatin1Char('\n'));
+        const ReadSheet& sheet = sheets[static_cast<std::size_t>(joint)];
+        const QString text = sheet.pages.front().join(QLatin1Char('\n'));
         SCOPED_TRACE(cell("joint").toStdString());
-        EXPECT_TRUE(text.startsWith(QStringLiteral("Karta gięcia — sztanga %1 Strona %2 z %3").arg(cell("joint")).arg(page).arg(pages)));
+        EXPECT_EQ(sheet.title, QStringLiteral("Karta gięcia — sztanga %1").arg(cell("joint")));
+        EXPECT_EQ(sheet.documentPages, pages);
         if (!cell("error").isEmpty()) {
             EXPECT_TRUE(text.contains(cell("error"))) << text.toStdString();
             continue;
@@ -167,7 +171,7 @@ struct ChoiceCase {
 class PlanSheetsChoice : public PlanSheets, public testing::WithParamInterface<ChoiceCase> {};
 
 // The sheets are of every joint unless the user picks the selected ones;
-// exported, they are the summary and one page for each chosen joint.
+// exported, they are the summary and the sheet of each chosen joint.
 TEST_P(PlanSheetsChoice, AllOrTheSelectedJoints) {
     const ChoiceCase& c = GetParam();
     PlanWindow window;
@@ -186,9 +190,10 @@ TEST_P(PlanSheetsChoice, AllOrTheSelectedJoints) {
     EXPECT_EQ(answer.Text().isEmpty(), *c.answer == '\0') << answer.Text().toStdString();
     if (!joints) return;
     ASSERT_TRUE(window.ExportSheetsTo(Path("chosen.pdf"), *joints));
-    ASSERT_EQ(Pages(Path("chosen.pdf")), 1 + static_cast<int>(joints->size()));
-    const QString last = PdfPageLines(Path("chosen.pdf"), 1 + static_cast<int>(joints->size())).value(0);
-    EXPECT_TRUE(last.startsWith(QStringLiteral("Karta gięcia — sztanga A-%1").arg(joints->back() + 1))) << last.toStdString();
+    const std::vector<ReadSheet> sheets = ReadSheets(Path("chosen.pdf"));
+    ASSERT_EQ(sheets.size(), joints->size());
+    for (std::size_t i = 0; i < sheets.size(); ++i)
+        EXPECT_EQ(sheets[i].title, QStringLiteral("Karta gięcia — sztanga A-%1").arg((*joints)[i] + 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -211,9 +216,10 @@ TEST_F(PlanSheets, PrintedPagesAreTheExportedOnes) {
     printer.setOutputFileName(Path("printed.pdf"));
     UseSheetPage(printer);
     ASSERT_TRUE(window.PrintSheets(printer, {0, 2, 3}));
-    ASSERT_EQ(Pages(Path("printed.pdf")), 4);
-    ASSERT_EQ(Pages(Path("exported.pdf")), 4);
-    for (int page = 1; page <= 4; ++page)
+    // The summary, three sheets, and two pages more of A-3's marks.
+    ASSERT_EQ(Pages(Path("printed.pdf")), 6);
+    ASSERT_EQ(Pages(Path("exported.pdf")), 6);
+    for (int page = 1; page <= 6; ++page)
         EXPECT_EQ(PdfPageLines(Path("printed.pdf"), page), PdfPageLines(Path("exported.pdf"), page)) << "page " << page;
 }
 

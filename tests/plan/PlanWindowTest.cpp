@@ -60,6 +60,7 @@ private slots:
     void diameterOffTheListCountedAndExplained();
     void spreadsheetFileSaysHowItWasReadAndSavesUtf8();
     void detailsShowTheMarksAndTheDrawing();
+    void hiddenCharactersShownEscaped();
     void unsavedChangesQuestion_data();
     void unsavedChangesQuestion();
     void keyboardEditAndUndo();
@@ -169,6 +170,13 @@ std::vector<double> PlainTicks(const QImage& image, int y) {
     return centres;
 }
 
+// The example's joints are 16 m long, their bends within them: drawn over the 16 m alone.
+BendSheet Joint16m() {
+    BendSheet sheet;
+    sheet.lengthMetres = 16;
+    return sheet;
+}
+
 // A-1's plan and marks, as quorvanel-calc --schedule --marks writes them for
 // the example: 28 pulls from 3,30 m (1,61°) to 11,40 m (45,00°), the bend
 // from 3,30 m to 11,70 m; drawn to the pane's width; a failed joint has no marks.
@@ -189,17 +197,36 @@ void PlanWindowTest::detailsShowTheMarksAndTheDrawing() {
     PaintedView& drawing = window.Drawing();
     for (const QSize size : {QSize(1000, 300), QSize(700, 240)}) {
         drawing.setFixedSize(size);
-        const DrawingLayout layout = LayOutDrawing(QRectF(drawing.rect()), 16.0);
+        const DrawingLayout layout = LayOutDrawing(QRectF(drawing.rect()), Joint16m());
         const std::vector<double> ticks = PlainTicks(drawing.grab().toImage(),
                                                      static_cast<int>(layout.pipe.top() - layout.tickLength / 2));
         QCOMPARE(ticks.size(), std::size_t{28});
         QVERIFY2(std::abs(ticks.front() - layout.X(3.30)) <= 1.5, qPrintable(QString::number(ticks.front())));
         QVERIFY2(std::abs(ticks.back() - layout.X(11.40)) <= 1.5, qPrintable(QString::number(ticks.back())));
     }
+    // A-3 has the steps but does not fit: its pulls are listed, and why it does not fit, as on its sheet.
+    window.Table().setCurrentIndex(window.Table().model()->index(2, 0));
+    QVERIFY(window.DetailsText().contains("(nie mieści się: kąt większy niż maksymalny)"));
+    QVERIFY(window.DetailsText().contains("\n  318: "));
     window.Table().setCurrentIndex(window.Table().model()->index(3, 0));
     QVERIFY(!window.DetailsText().contains("znaczniki"));
-    const DrawingLayout layout = LayOutDrawing(QRectF(drawing.rect()), 16.0);
+    const DrawingLayout layout = LayOutDrawing(QRectF(drawing.rect()), Joint16m());
     QVERIFY(PlainTicks(drawing.grab().toImage(), static_cast<int>(layout.pipe.top() - layout.tickLength / 2)).empty());
+}
+
+// A name with a right-to-left override and a bell shows them escaped in the
+// table and the details; the plan keeps the name as typed.
+void PlanWindowTest::hiddenCharactersShownEscaped() {
+    PlanWindow window;
+    QVERIFY(window.OpenFile(example_));
+    const QString typed = QString::fromUtf8("R-\u202egnp.exe\a");
+    const QModelIndex name = window.Model().index(0, PlanColumnOf(InputColumn::Joint));
+    QVERIFY(window.Model().setData(name, typed));
+    QCOMPARE(window.Model().data(name, Qt::DisplayRole).toString(), QString("R-\\u202egnp.exe\\x07"));
+    QCOMPARE(window.Model().data(name, Qt::EditRole).toString(), typed);
+    window.Table().setCurrentIndex(window.Table().model()->index(0, 0));
+    QVERIFY(window.DetailsText().startsWith("Sztanga R-\\u202egnp.exe\\x07 (wiersz 1)"));
+    QVERIFY(!window.DetailsText().contains(QChar(0x202E)));
 }
 
 void PlanWindowTest::unsavedChangesQuestion_data() {

@@ -2,7 +2,7 @@
 // text, as spreadsheets write numbers; a diameter off the list is told.
 
 #include "calc/FormatSettings.h"
-#include "headless/HeadlessWindow.h"
+#include "calc/BendTables.h"
 #include "schedule/DiameterChoice.h"
 #include "schedule/ScheduleCells.h"
 #include "schedule/ScheduleInput.h"

@@ -84,6 +84,7 @@ BendSheet SpiralShortSheet() {
     sheet.bendAngle = QStringLiteral("66,00");
     sheet.plain = Plan(40, 66, QStringLiteral("tak"), {});
     sheet.spiral = Plan(54, 66, QStringLiteral("nie"), QStringLiteral("za mało skoków"));
+    sheet.spiral.marks.clear();  // the joint has not the steps: there are none to set
     return sheet;
 }
 

@@ -3,6 +3,7 @@
 
 #include "Poppler.h"
 #include "SampleSheets.h"
+#include "SheetPages.h"
 #include "sheets/ScheduleSheet.h"
 #include "sheets/SheetPdf.h"
 
@@ -39,15 +40,6 @@ std::vector<Row> Rows(const QString& csv) {
         rows.push_back(row);
     }
     return rows;
-}
-
-bool HasWords(const QStringList& lines, const QString& words) {
-    const QRegularExpression pattern(QStringLiteral("(^| )") + QRegularExpression::escape(words) +
-                                     QStringLiteral("( |$)"));
-    for (const QString& line : lines) {
-        if (pattern.match(line).hasMatch()) return true;
-    }
-    return false;
 }
 
 // Each figure of a sheet beside its label, and the schedule's column it is.
@@ -105,7 +97,8 @@ PlanSheets WritePlanSheets(const QTemporaryDir& folder) {
     }
     EXPECT_EQ(WriteSheetsPdf(written.pdf, SheetList(sheets), {QStringLiteral("joints.csv"), QStringLiteral("17.12.2026")}, {}),
               PaintOutcome::Done);
-    EXPECT_EQ(PdfInfo(written.pdf, QStringLiteral("Pages")), QStringLiteral("5"));
+    // The summary, a page for each joint, and two more for A-3's 318 plain pulls.
+    EXPECT_EQ(PdfInfo(written.pdf, QStringLiteral("Pages")), QStringLiteral("7"));
     return written;
 }
 
@@ -120,9 +113,11 @@ TEST(ScheduleSheets, FiguresAreTheSchedulesCells) {
         ASSERT_TRUE(PdfPageImage(pdf, 2, 80).save(picture));
     }
 
+    const std::vector<ReadSheet> sheets = ReadSheets(pdf);
+    ASSERT_EQ(sheets.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const Row& row = expected[i];
-        const QStringList lines = PdfPageLines(pdf, static_cast<int>(i) + 2);
+        const QStringList& lines = sheets[i].pages.front();
         const std::string page = lines.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(HasWords(lines, QStringLiteral("Karta gięcia — sztanga ") + row.at(QStringLiteral("joint"))))
             << page;
@@ -148,38 +143,35 @@ TEST(ScheduleSheets, FiguresAreTheSchedulesCells) {
                          QStringLiteral("Sztang: 4 · mieści się: 2 · nie mieści się: 1 · z błędem: 1")));
 }
 
-// Every pull --marks writes for a joint that fits is a row of that joint's
-// mark table: pull, position and angle, with the same texts; a joint that
-// does not fit gives its reason in place of its marks.
+// Every pull --marks writes for a joint is a row of that joint's mark
+// table, on its sheet or the pages after it: pull, position and angle, with
+// the same texts, whether or not the joint fits; a kind that does not fit
+// gives its reason as well.
 TEST(ScheduleSheets, MarksAreTheSchedulesMarks) {
     QTemporaryDir folder;
     const PlanSheets written = WritePlanSheets(folder);
     const std::vector<Row> marks = Rows(CalcOutput(written.planPath, {QStringLiteral("--marks")}));
     ASSERT_FALSE(marks.empty());
-    std::map<std::pair<QString, QString>, Row> fits;  // (joint, kind) → its fits and reason cells
-    for (const Row& row : Rows(CalcOutput(written.planPath, {}))) {
-        const QString joint = row.at(QStringLiteral("joint"));
-        fits[{joint, QStringLiteral("plain")}] = {{QStringLiteral("fits"), row.at(QStringLiteral("fits"))},
-                                                  {QStringLiteral("reason"), row.at(QStringLiteral("reason"))}};
-        fits[{joint, QStringLiteral("spiral")}] = {{QStringLiteral("fits"), row.at(QStringLiteral("spiral_fits"))},
-                                                   {QStringLiteral("reason"), row.at(QStringLiteral("spiral_reason"))}};
-    }
-    const QStringList joints{QStringLiteral("A-1"), QStringLiteral("A-2"), QStringLiteral("A-3"), QStringLiteral("A-4")};
-    std::map<QString, QStringList> pages;  // joint → its sheet's lines
-    for (qsizetype i = 0; i < joints.size(); ++i) pages[joints[i]] = PdfPageLines(written.pdf, static_cast<int>(i) + 2);
+    const std::vector<ReadSheet> sheets = ReadSheets(written.pdf);
+    const auto sheetOf = [&sheets](const QString& joint) -> const ReadSheet& {
+        const ReadSheet* sheet = SheetOf(sheets, joint);
+        if (sheet == nullptr) throw std::runtime_error("no sheet for " + joint.toStdString());
+        return *sheet;
+    };
     for (const Row& mark : marks) {
-        const QStringList& lines = pages.at(mark.at(QStringLiteral("joint")));
-        const Row& fit = fits.at({mark.at(QStringLiteral("joint")), mark.at(QStringLiteral("kind"))});
-        if (fit.at(QStringLiteral("fits")) != QStringLiteral("tak")) {
-            EXPECT_TRUE(HasWords(lines, QStringLiteral("Nie mieści się: ") + fit.at(QStringLiteral("reason"))))
-                << mark.at(QStringLiteral("joint")).toStdString() << "\n" << lines.join('\n').toStdString();
-            continue;
-        }
         const QString words = mark.at(QStringLiteral("pull")) + QLatin1Char(' ') + mark.at(QStringLiteral("position")) +
                               QLatin1Char(' ') + mark.at(QStringLiteral("angle"));
-        EXPECT_TRUE(HasWords(lines, words)) << mark.at(QStringLiteral("joint")).toStdString() << " "
-                                            << mark.at(QStringLiteral("kind")).toStdString() << " "
-                                            << words.toStdString() << "\n" << lines.join('\n').toStdString();
+        EXPECT_TRUE(SheetHasWords(sheetOf(mark.at(QStringLiteral("joint"))), words))
+            << mark.at(QStringLiteral("joint")).toStdString() << " " << mark.at(QStringLiteral("kind")).toStdString()
+            << " " << words.toStdString();
+    }
+    for (const Row& row : Rows(CalcOutput(written.planPath, {}))) {
+        for (const QString& prefix : {QString(), QStringLiteral("spiral_")}) {
+            if (row.at(prefix + QStringLiteral("fits")) != QStringLiteral("nie")) continue;
+            EXPECT_TRUE(SheetHasWords(sheetOf(row.at(QStringLiteral("joint"))),
+                                      QStringLiteral("Nie mieści się: ") + row.at(prefix + QStringLiteral("reason"))))
+                << row.at(QStringLiteral("joint")).toStdString();
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "Poppler.h"
 #include "SampleSheets.h"
+#include "SheetPages.h"
 #include "sheets/SheetFields.h"
 #include "sheets/SheetPage.h"
 #include "sheets/SheetPdf.h"
@@ -22,17 +23,6 @@
 namespace {
 
 const DocumentHeading kHeading{QStringLiteral("plan linii.csv"), QStringLiteral("17.12.2026")};
-
-// True when one of `lines` holds `words` with nothing but a line's ends or
-// spaces on either side.
-bool HasWords(const QStringList& lines, const QString& words) {
-    const QRegularExpression pattern(QStringLiteral("(^| )") + QRegularExpression::escape(words) +
-                                     QStringLiteral("( |$)"));
-    for (const QString& line : lines) {
-        if (pattern.match(line).hasMatch()) return true;
-    }
-    return false;
-}
 
 std::string Dump(const QStringList& lines) { return lines.join(QLatin1Char('\n')).toStdString(); }
 
@@ -106,11 +96,11 @@ QString PlanLine(const QString& kind, const JointPlan& plan) {
     return cells.join(QLatin1Char(' '));
 }
 
+// Every mark the row reached is listed, and a kind that does not fit says why.
 void ExpectMarks(const QStringList& lines, const JointPlan& plan, bool failed) {
     if (failed) return;
     if (!plan.Fits()) {
         EXPECT_WORDS(lines, QStringLiteral("Nie mieści się: ") + plan.reason);
-        return;
     }
     for (const SheetMark& mark : plan.marks) {
         EXPECT_WORDS(lines, QStringLiteral("%1 %2 %3").arg(mark.pull).arg(mark.positionText, mark.angleText));
@@ -192,29 +182,39 @@ TEST(SheetPageRanges, PaintOnlyTheChosenPages) {
     EXPECT_WORDS(PdfPageLines(pdf, 2), QStringLiteral("Karta gięcia — sztanga A-2 Strona 4 z 5"));
 }
 
-// More pulls than the table has room for: it lists the first ones in order
-// and counts the rest; none is listed twice or left out silently.
-TEST(SheetMarkTable, CountsThePullsItHasNoRoomFor) {
+// More pulls than the sheet has room for: the table goes on over pages of
+// its own under the joint's heading, each pull listed once, in order.
+TEST(SheetMarkTable, GoesOnOverPagesOfItsOwn) {
     BendSheet sheet = FittingSheet();
     sheet.lengthMetres = 130;
     sheet.plain.marks = Marks(1.5, 400, 80);
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("long.pdf"));
     ASSERT_EQ(WriteSheetsPdf(pdf, SheetList({sheet}), kHeading, {}), PaintOutcome::Done);
-    const QStringList lines = PdfPageLines(pdf, 2);
-    static const QRegularExpression more(QStringLiteral("… i dalsze (\\d+)"));
-    int rest = -1;
-    for (const QString& line : lines) {
-        if (const QRegularExpressionMatch match = more.match(line); match.hasMatch()) rest = match.captured(1).toInt();
+    const std::vector<ReadSheet> sheets = ReadSheets(pdf);
+    ASSERT_EQ(sheets.size(), 1u);
+    const int pages = static_cast<int>(sheets[0].pages.size());
+    ASSERT_GT(pages, 1);
+    EXPECT_EQ(PdfInfo(pdf, QStringLiteral("Pages")), QString::number(1 + pages));
+    for (int part = 1; part < pages; ++part) {
+        const QStringList& lines = sheets[0].pages[static_cast<std::size_t>(part)];
+        EXPECT_WORDS(lines, QStringLiteral("Strona %1 z %2").arg(part + 2).arg(pages + 1));
+        EXPECT_WORDS(lines, QStringLiteral("Znaczniki skoków — ciąg dalszy, strona %1 z %2").arg(part + 1).arg(pages));
     }
-    ASSERT_GT(rest, 0) << Dump(lines);
-    const int shown = 400 - rest;
-    for (int k = 1; k <= shown; ++k) {
-        const SheetMark& mark = sheet.plain.marks[k - 1];
-        EXPECT_WORDS(lines, QStringLiteral("%1 %2 %3").arg(k).arg(mark.positionText, mark.angleText));
+    int previousPage = 0;
+    for (const SheetMark& mark : sheet.plain.marks) {
+        const QString words = QStringLiteral("%1 %2 %3").arg(mark.pull).arg(mark.positionText, mark.angleText);
+        int found = 0, page = 0;
+        for (int part = 0; part < pages; ++part) {
+            if (HasWords(sheets[0].pages[static_cast<std::size_t>(part)], words)) {
+                ++found;
+                page = part;
+            }
+        }
+        EXPECT_EQ(found, 1) << words.toStdString();
+        EXPECT_GE(page, previousPage) << words.toStdString();
+        previousPage = page;
     }
-    const SheetMark& next = sheet.plain.marks[shown];
-    EXPECT_FALSE(HasWords(lines, QStringLiteral("%1 %2 %3").arg(shown + 1).arg(next.positionText, next.angleText)));
 }
 
 }  // namespace
