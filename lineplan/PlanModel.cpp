@@ -96,10 +96,11 @@ QVariant PlanModel::data(const QModelIndex& index, int role) const {
         if (VerdictColour(verdict.kind)) return QBrush(Qt::black);
         return {};
     case Qt::ToolTipRole: {
-        // The whole cell, and on every cell of a marked row what marks it.
-        const QString text = ShownText(index.row(), index.column());
+        // The whole cell, and on every cell of a marked row what marks it;
+        // hidden characters escaped, as the cell shows them.
+        const QString text = VisibleQString(ShownText(index.row(), index.column()));
         if (isVerdict || !VerdictColour(verdict.kind)) return text.isEmpty() ? QVariant() : ToolTipOf(text);
-        const QString why = VerdictText(verdict);
+        const QString why = VisibleQString(VerdictText(verdict));
         return ToolTipOf(text.isEmpty() ? why : text + QLatin1Char('\n') + why);
     }
     case Qt::AccessibleDescriptionRole:

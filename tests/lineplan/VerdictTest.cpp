@@ -93,6 +93,12 @@ void VerdictTest::toolTipsCarryTheWholeCell() {
              QString::fromStdString(name) + "\nnie mieści się: kąt większy niż maksymalny");
     QCOMPARE(plan.model.index(0, PlanColumnOf(ShownColumn::Verdict)).data(Qt::ToolTipRole).toString(),
              QString("nie mieści się: kąt większy niż maksymalny"));
+    // Hidden characters escaped there as in the cell.
+    PlanFixture hidden(kHeader + "R-\u202Egnp.exe;1626;100;1,4;2,4;1;89;;;\n");
+    const QString shown = hidden.model.index(0, 0).data().toString();
+    QVERIFY(!shown.contains(QChar(0x202E)));
+    QCOMPARE(hidden.model.index(0, 0).data(Qt::ToolTipRole).toString(),
+             shown + "\nnie mieści się: kąt większy niż maksymalny");
     // A cell too long for any tooltip is cut with a mark of it.
     PlanFixture huge(kHeader + std::string(10000, 'J') + ";273;16;1,4;2,4;1;45;;;\n");
     const QString tip = huge.model.index(0, 0).data(Qt::ToolTipRole).toString();
