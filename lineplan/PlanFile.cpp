@@ -3,6 +3,7 @@
 #include "schedule/CsvWriter.h"
 #include "schedule/ScheduleInput.h"
 #include "schedule/ScheduleOutput.h"
+#include "schedule/TextDecoding.h"
 #include "lineplan/PlanRecalculation.h"
 
 #include <QCoreApplication>
@@ -43,22 +44,24 @@ QString WriteFailure(int code, const QString& fileError) {
 
 }  // namespace
 
-PlanContents ReadPlan(CsvReader& reader, const KeepGoing& keepGoing, long long maxJoints, long long rowsExpected) {
+PlanContents ReadPlan(CsvReader& reader, const KeepGoing& keepGoing, long long maxJoints, long long rowsExpected,
+                      TextEncoding encoding) {
     CsvRecord record;
+    PlanContents plan;
+    plan.reading.encoding = encoding;
     if (!reader.Next(record)) throw PlanReadError(Tr("Plik jest pusty: nie ma wiersza nagłówka.").toStdString());
+    plan.reading.separator = reader.Separator();
     std::optional<ScheduleHeader> header;
     try {
         header.emplace(record);
     } catch (const ScheduleHeaderError& error) {
-        throw PlanReadError(error.what());
+        throw PlanReadError(HeaderMessage(error, record, plan.reading).toStdString());
     }
-    PlanContents plan;
     plan.rows.reserve(static_cast<std::size_t>(std::clamp<long long>(rowsExpected, 0, maxJoints)));
-    for (const std::string& name : record.Fields()) {
-        for (InputColumn column : AllInputColumns) {
-            if (ColumnName(column) == name) plan.used.Add(column);
-        }
+    for (InputColumn column : AllInputColumns) {
+        if (header->PositionOf(column)) plan.used.Add(column);
     }
+    plan.used.extraNames = header->ExtraNames();
     QStringList failures;
     long long failed = 0;
     while (reader.Next(record)) {
@@ -67,19 +70,20 @@ PlanContents ReadPlan(CsvReader& reader, const KeepGoing& keepGoing, long long m
                                     .arg(QLocale(QLocale::Polish).toString(maxJoints))
                                     .toStdString());
         }
-        if (const auto problem = header->RowProblem(record)) {
-            if (++failed <= kNamedFailedLines) {
-                failures.append(Tr("wiersz %1: %2").arg(record.Line()).arg(QString::fromStdString(*problem)));
-            }
+        if (const auto fault = header->FaultOf(record)) {
+            if (++failed <= kNamedFailedLines) failures.append(RowFaultLine(record.Line(), *fault));
             continue;
         }
         if (failed > 0) continue;
-        plan.rows.emplace_back().inputs = PackedInputs(header->Texts(record).texts);
+        PlanRow& row = plan.rows.emplace_back();
+        row.inputs = PackedInputs(header->Texts(record).texts);
+        for (std::size_t position : header->ExtraPositions()) row.extras.push_back(record.Fields()[position]);
         if (plan.rows.size() % kReportEvery == 0 && !keepGoing(static_cast<long long>(plan.rows.size())))
             throw PlanCancelled();
     }
     if (failed > 0) {
-        QString message = Tr("Nie wszystkie wiersze pliku dają się odczytać, więc planu nie otwarto.\n") +
+        QString message = Tr("Nie wszystkie wiersze pliku dają się odczytać, więc planu nie otwarto (odczytano: %1).\n")
+                              .arg(ReadingText(plan.reading)) +
                           failures.join(QLatin1Char('\n'));
         if (failed > kNamedFailedLines) {
             message += QLatin1Char('\n') + Tr("…i %1 innych wierszy.").arg(failed - kNamedFailedLines);
@@ -112,8 +116,14 @@ PlanContents ReadPlanFile(const QString& path, const KeepGoing& keepGoing) {
         while (const std::size_t got = read(block)) lines += std::count(block.begin(), block.begin() + got, '\n');
         if (!file.seek(0)) throw readError();
     }
-    CsvReader reader(read);
-    return ReadPlan(reader, keepGoing, kMaxPlanJoints, lines);
+    DecodedSource text(read);
+    try {
+        const TextEncoding encoding = text.Encoding();
+        CsvReader reader([&text](std::span<char> buffer) { return text.Read(buffer); });
+        return ReadPlan(reader, keepGoing, kMaxPlanJoints, lines, encoding);
+    } catch (const UnknownEncodingError& error) {
+        throw PlanReadError(EncodingMessage(error).toStdString());
+    }
 }
 
 void RecalculatePlan(PlanContents& plan, TFormatSettings settings, const KeepGoing& keepGoing) {
@@ -133,11 +143,13 @@ std::string PlanText(const std::vector<PlanRow>& rows, const UsedColumns& used) 
     for (InputColumn column : AllInputColumns) {
         if (used.Has(column)) csv.Field(ColumnName(column));
     }
+    for (const std::string& name : used.extraNames) csv.Field(name);
     csv.EndRecord();
     for (const PlanRow& row : rows) {
         for (InputColumn column : AllInputColumns) {
             if (used.Has(column)) csv.Field(row.Input(column));
         }
+        for (std::size_t e = 0; e < used.extraNames.size(); ++e) csv.Field(ExtraText(row, e));
         csv.EndRecord();
     }
     return out;
@@ -151,13 +163,16 @@ std::size_t RecordBytes(const PlanRow& row, const UsedColumns& used) {
     return bytes;
 }
 
-std::string ResultsText(const std::vector<PlanRow>& rows) {
+std::string ResultsText(const std::vector<PlanRow>& rows, const UsedColumns& used) {
     std::string out;
-    AppendScheduleHeader(ScheduleFormat::Csv, out);
+    AppendScheduleHeader(ScheduleFormat::Csv, out, used.extraNames);
     ScheduleCells cells;
+    std::vector<std::string_view> extras;
     for (const PlanRow& row : rows) {
         CopyTo(row.results, cells);
-        AppendScheduleRow(ScheduleFormat::Csv, cells, out);
+        extras.clear();
+        for (std::size_t e = 0; e < used.extraNames.size(); ++e) extras.push_back(ExtraText(row, e));
+        AppendScheduleRow(ScheduleFormat::Csv, cells, out, used.extraNames, extras);
     }
     return out;
 }

@@ -42,10 +42,18 @@ int PlanModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
-int PlanModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : PlanColumnCount(); }
+int PlanModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : PlanColumnCount() + static_cast<int>(used_.extraNames.size());
+}
+
+std::optional<std::size_t> PlanModel::ExtraAt(int column) const {
+    if (column < PlanColumnCount() || column >= columnCount()) return std::nullopt;
+    return static_cast<std::size_t>(column - PlanColumnCount());
+}
 
 QString PlanModel::Text(int row, int column) const {
     const PlanRow& planRow = Row(row);
+    if (const auto extra = ExtraAt(column)) return FromUtf8(ExtraText(planRow, *extra));
     const PlanColumn& planColumn = PlanColumns()[static_cast<std::size_t>(column)];
     if (const auto* input = std::get_if<InputColumn>(&planColumn)) return FromUtf8(planRow.Input(*input));
     if (const auto* output = std::get_if<OutputColumn>(&planColumn))
@@ -111,6 +119,12 @@ QVariant PlanModel::headerData(int section, Qt::Orientation orientation, int rol
         if (role == Qt::DisplayRole && section >= 0 && section < rowCount()) return section + 1;
         return {};
     }
+    if (const auto extra = ExtraAt(section)) {
+        const QString name = FromUtf8(used_.extraNames[*extra]);
+        if (role == Qt::DisplayRole) return name;
+        if (role == Qt::ToolTipRole) return tr("Kolumna „%1” z pliku: zachowana przy zapisie, bez wpływu na obliczenia").arg(name);
+        return {};
+    }
     if (section < 0 || section >= PlanColumnCount()) return {};
     const PlanColumn& column = PlanColumns()[static_cast<std::size_t>(section)];
     if (role == Qt::DisplayRole) return ColumnHeader(column);
@@ -121,7 +135,7 @@ QVariant PlanModel::headerData(int section, Qt::Orientation orientation, int rol
 Qt::ItemFlags PlanModel::flags(const QModelIndex& index) const {
     if (!index.isValid() || !checkIndex(index)) return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
-    if (IsInput(PlanColumns()[static_cast<std::size_t>(index.column())])) flags |= Qt::ItemIsEditable;
+    if (InputAtColumn(index.column())) flags |= Qt::ItemIsEditable;
     return flags;
 }
 

@@ -79,6 +79,9 @@ public:
 
     const std::vector<PlanRow>& Rows() const { return rows_; }
     const UsedColumns& Used() const { return used_; }
+    // The file's extra column at a table position: they stand after every
+    // column of the schedule, as text kept as read; none for any other position.
+    std::optional<std::size_t> ExtraAt(int column) const;
     TFormatSettings Settings() const { return recalculation_.Settings(); }
     PlanCounts Counts() const { return counts_; }
     const PlanRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }

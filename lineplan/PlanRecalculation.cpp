@@ -4,5 +4,6 @@ PlanRecalculation::PlanRecalculation(TFormatSettings settings) : settings_(setti
 
 void PlanRecalculation::Recalculate(PlanRow& row, const UsedColumns& used) {
     row.failed = !schedule_->Fill(InputOf(row, used), cells_);
+    row.unjudged = schedule_->WhyUnjudged();
     row.results = Pack(cells_);
 }

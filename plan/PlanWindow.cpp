@@ -5,6 +5,7 @@
 #include "lineplan/PlanFile.h"
 #include "lineplan/ScreenEdit.h"
 #include "lineplan/SeparatorGuess.h"
+#include "lineplan/DashReasons.h"
 #include "plan/BackgroundWork.h"
 #include "plan/BackgroundWrite.h"
 #include "plan/JointDetails.h"
@@ -88,7 +89,7 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent, const QString& rec
     : QMainWindow(parent), model_(undoStack_, SystemFormatSettings()), recoveryStore_(recoveryFolder),
       recovery_(recoveryStore_.NewCopy()), table_(new FrozenColumnsTable),
       sheetMaker_(std::in_place, model_.Settings()), details_(new QPlainTextEdit), drawing_(new PaintedView),
-      status_(new QLabel) {
+      status_(new QLabel), reading_(new QLabel) {
     filter_.setSourceModel(&model_);
     entryRow_.setSourceModel(&filter_);
     table_->setModel(&entryRow_);
@@ -127,6 +128,7 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent, const QString& rec
     splitter_->setStretchFactor(1, 0);
     setCentralWidget(splitter_);
     statusBar()->addWidget(status_, 1);
+    statusBar()->addPermanentWidget(reading_);
     statusBar()->addPermanentWidget(new VerdictLegend);
     setAcceptDrops(true);
 
@@ -157,6 +159,7 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent, const QString& rec
         // A plan opened may read numbers with another separator.
         sheetMaker_.emplace(model_.Settings());
         UpdateDetails();
+        reading_->clear();  // a plan opened says anew how it was read
     });
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this, &PlanWindow::UpdateDetails);
     connect(&model_, &PlanModel::editRefused, this,
@@ -286,6 +289,8 @@ QString PlanWindow::StatusText() const {
 
 void PlanWindow::UpdateStatus() { status_->setText(StatusText()); }
 
+QString PlanWindow::ReadingStatus() const { return reading_->text(); }
+
 QString PlanWindow::DetailsText() const { return details_->toPlainText(); }
 
 void PlanWindow::UpdateDetails() {
@@ -296,7 +301,9 @@ void PlanWindow::UpdateDetails() {
         return;
     }
     BendSheet sheet = sheetMaker_->Make(InputOf(model_.Row(row), model_.Used()));
-    details_->setPlainText(JointDetails(sheet, row));
+    QString details = JointDetails(sheet, row);
+    if (const QString why = WhyNoFigures(model_.Row(row)); !why.isEmpty()) details += QStringLiteral("\n\n") + why;
+    details_->setPlainText(details);
     drawing_->setAccessibleDescription(tr("Sztanga %1 w skali: prostki, łuk i znaczniki skoków.").arg(sheet.joint));
     drawing_->SetPaint([sheet = std::move(sheet)](QPainter& painter, const QRectF& area) {
         PaintJointDrawing(painter, area, sheet);
@@ -420,6 +427,7 @@ void PlanWindow::FitFrozenColumns() {
 
 void PlanWindow::ShowPlan(LoadedPlan loaded) {
     model_.Reset(std::move(loaded.plan.rows), loaded.plan.used, loaded.settings, loaded.plan.counts);
+    reading_->setText(tr("Odczytano: %1; zapis w UTF-8").arg(ReadingText(loaded.plan.reading)));
     undoStack_.clear();
     recoveryWrittenAt_ = -1;
     if (model_.rowCount() > 0) table_->setCurrentIndex(entryRow_.index(0, 0));
@@ -493,7 +501,7 @@ void PlanWindow::Export() {
 
 bool PlanWindow::ExportTo(const QString& path) {
     try {
-        WriteFileAtomically(path, ResultsText(model_.Rows()));
+        WriteFileAtomically(path, ResultsText(model_.Rows(), model_.Used()));
     } catch (const PlanWriteError& error) {
         QMessageBox::warning(this, tr("Plan gięcia linii"), QString::fromUtf8(error.what()));
         return false;

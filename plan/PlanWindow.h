@@ -71,6 +71,8 @@ public:
     QUndoStack& UndoStack() { return undoStack_; }
     QString FilePath() const { return path_; }
     QString StatusText() const;
+    // How the open plan's file was read, as the status bar says it; empty for a new plan.
+    QString ReadingStatus() const;
     QString DetailsText() const;
     PaintedView& Drawing() { return *drawing_; }
 
@@ -179,6 +181,7 @@ private:
     QPlainTextEdit* details_;
     PaintedView* drawing_;
     QLabel* status_;
+    QLabel* reading_;  // how the plan's file was read
     QSplitter* splitter_ = nullptr;
     QSplitter* joint_ = nullptr;  // the details and the drawing, which can be folded away
     QAction* detailsShown_ = nullptr;

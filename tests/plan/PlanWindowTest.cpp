@@ -59,6 +59,8 @@ private slots:
     void initTestCase();
     void init();
     void titleStatusAndDetails();
+    void diameterOffTheListCountedAndExplained();
+    void spreadsheetFileSaysHowItWasReadAndSavesUtf8();
     void detailsShowTheMarksAndTheDrawing();
     void hiddenCharactersShownEscaped();
     void unsavedChangesQuestion_data();
@@ -112,6 +114,50 @@ void PlanWindowTest::titleStatusAndDetails() {
     QVERIFY(window.isWindowModified());
     QCOMPARE(window.StatusText(), QString("Sztang: 4 · mieści się: 2 · nie mieści się: 1 · z błędem: 0 · nie da się ocenić: 0"));
     QVERIFY(window.DetailsText().contains("długość łuku 12,20 m"));
+}
+
+void PlanWindowTest::diameterOffTheListCountedAndExplained() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("offlist.csv");
+    WriteAll(path, "joint;diameter;length;left;right;machine;angle\nB-1;508;16;1,4;2,4;1;10\nB-2;500;16;1,4;2,4;1;10\n");
+    PlanWindow window;
+    QVERIFY(window.OpenFile(path));
+    QCOMPARE(window.StatusText(),
+             QString("Sztang: 2 · mieści się: 1 · nie mieści się: 0 · z błędem: 0 · nie da się ocenić: 1"));
+    window.Table().setCurrentIndex(window.Table().model()->index(1, 0));
+    QVERIFY2(window.DetailsText().contains("nie da się ocenić: średnica spoza tablicy giętarek — „500”"),
+             qPrintable(window.DetailsText()));
+    QVERIFY(window.DetailsText().contains("Dlatego „—” w kolumnach: Kąt skoku [°]"));
+}
+
+void PlanWindowTest::spreadsheetFileSaysHowItWasReadAndSavesUtf8() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("excel.csv");
+    // What Excel's plain CSV is on Polish Windows, with a column of remarks.
+    WriteAll(path, "Sztanga,\x8crednica DN [mm],D\xb3ugo\x9c\xe6 sztangi [m],Prostka lewa [m],Prostka prawa [m],uwagi\n"
+                   "\xa3-1,273,16,\"1,4\",\"2,4\",\"\xb3uk\"\n");
+    PlanWindow window;
+    QCOMPARE(window.ReadingStatus(), QString());
+    QVERIFY(window.OpenFile(path));
+    QCOMPARE(window.ReadingStatus(),
+             QString("Odczytano: plik rozdzielany przecinkami, kodowanie Windows-1250; zapis w UTF-8"));
+    QCOMPARE(Cell(window, 0, InputColumn::Joint), QString("Ł-1"));
+    QCOMPARE(Cell(window, 0, OutputColumn::StepAngle), QString("1,65"));
+    // The remarks stand as a column of their own, after the schedule's, kept through edits.
+    PlanModel& model = window.Model();
+    const int remarks = model.columnCount() - 1;
+    QCOMPARE(model.ExtraAt(remarks), std::optional<std::size_t>(0));
+    QCOMPARE(model.headerData(remarks, Qt::Horizontal).toString(), QString("uwagi"));
+    QCOMPARE(model.index(0, remarks).data().toString(), QString("łuk"));
+    QVERIFY(!(model.flags(model.index(0, remarks)) & Qt::ItemIsEditable));
+    QVERIFY(model.setData(model.index(0, PlanColumnOf(InputColumn::Length)), "12"));
+    window.AddJoint();
+    QCOMPARE(model.index(1, remarks).data().toString(), QString());
+    QVERIFY(SaveAndWait(window, path));
+    const QByteArray saved = ReadAll(path);
+    QVERIFY2(saved.startsWith("joint;diameter;length;left;right;uwagi\nŁ-1;273;12;1,4;2,4;łuk\n"), saved.constData());
+    QCOMPARE(saved.count('\n'), 3);
+    QVERIFY(saved.endsWith(";\n"));  // the joint added has no remark
 }
 
 // The centres of the runs of the plain joint's tick colour across row `y` of `image`.
@@ -399,7 +445,8 @@ void PlanWindowTest::fileThatDoesNotOpenLeavesThePlan() {
     MessageBoxAnswer box("");
     QVERIFY(!window.OpenFile(bad));
     QCOMPARE(box.Text(), QString("Nie otwarto planu „bad.csv”.\nNie wszystkie wiersze pliku dają się odczytać, więc "
-                                 "planu nie otwarto.\nwiersz 3: The row has 2 fields; the header has 5."));
+                                 "planu nie otwarto (odczytano: plik rozdzielany średnikami, kodowanie UTF-8).\n"
+                                 "wiersz 3: pól jest 2, a nagłówek ma 5"));
     QCOMPARE(window.Model().rowCount(), 4);
     QCOMPARE(window.FilePath(), QFileInfo(example_).absoluteFilePath());
 }
