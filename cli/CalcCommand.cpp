@@ -12,6 +12,7 @@
 #include "schedule/CsvWriter.h"
 #include "schedule/Schedule.h"
 #include "schedule/ScheduleInput.h"
+#include "schedule/TextDecoding.h"
 
 #include <cstdio>
 #include <exception>
@@ -50,7 +51,8 @@ int RunOnce(const CalcOptions& options, CheckedOutput& out) {
 
 int RunScheduleFile(const CalcOptions& options, CheckedOutput& out) {
     InputFile file(*options.schedule);
-    CsvReader reader([&file](std::span<char> buffer) { return file.Read(buffer); });
+    DecodedSource text([&file](std::span<char> buffer) { return file.Read(buffer); });
+    CsvReader reader([&text](std::span<char> buffer) { return text.Read(buffer); });
     const ScheduleFormat format = options.json ? ScheduleFormat::JsonLines : ScheduleFormat::Csv;
     try {
         const ScheduleSummary summary =
@@ -61,6 +63,9 @@ int RunScheduleFile(const CalcOptions& options, CheckedOutput& out) {
                         });
         return summary.failed > 0 ? kExitFailed : kExitDone;
     } catch (const ScheduleHeaderError& error) {
+        PrintError(error.what());
+        return kExitMisuse;
+    } catch (const UnknownEncodingError& error) {
         PrintError(error.what());
         return kExitMisuse;
     }

@@ -41,14 +41,20 @@ ByteSource FromBytes(std::string_view bytes) {
     };
 }
 
-// The records written: each has `fields` fields; returns how many there are.
+// The records written: each has as many fields as the header, at least
+// `fields` (the input's extra columns follow); returns how many there are.
 long long CsvRecords(const std::string& written, std::size_t fields) {
-    CsvReader reader(FromBytes(written));
+    CsvReader reader(FromBytes(written), ';');
     CsvRecord record;
     long long count = 0;
+    std::size_t headerFields = 0;
     while (reader.Next(record)) {
         if (!record.Problem().empty()) Finding("output record does not read back", record.Problem());
-        if (record.Fields().size() != fields) Finding("output record of another length", std::to_string(count));
+        if (count == 0) {
+            headerFields = record.Fields().size();
+            if (headerFields < fields) Finding("output header too short", std::to_string(headerFields));
+        }
+        if (record.Fields().size() != headerFields) Finding("output record of another length", std::to_string(count));
         ++count;
     }
     return count;
@@ -63,7 +69,8 @@ long long JsonRecords(const std::string& written, qsizetype keys) {
         if (error.error != QJsonParseError::NoError || !document.isObject()) {
             Finding("output line is no JSON object", line.toStdString());
         }
-        if (document.object().size() != keys) Finding("JSON line of another length", line.toStdString());
+        // The input's extra columns add keys of their own.
+        if (document.object().size() < keys) Finding("JSON line too short", line.toStdString());
         ++count;
     }
     return count;

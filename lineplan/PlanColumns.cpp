@@ -1,5 +1,7 @@
 #include "lineplan/PlanColumns.h"
 
+#include "schedule/ColumnTitles.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -13,31 +15,32 @@ struct ColumnText {
     const char* toolTip;
 };
 
-// One row a column: a new column of the schedule gets its texts here.
+// One row a column: a new column of the schedule gets its texts here. The
+// input columns' titles are the schedule's own, which its readers know too.
 const ColumnText kTexts[] = {
-    {InputColumn::Joint, QT_TRANSLATE_NOOP("PlanColumns", "Sztanga"),
+    {InputColumn::Joint, InputTitle(InputColumn::Joint),
      QT_TRANSLATE_NOOP("PlanColumns", "Nazwa lub numer sztangi")},
     {ShownColumn::Verdict, QT_TRANSLATE_NOOP("PlanColumns", "Wynik"),
      QT_TRANSLATE_NOOP("PlanColumns", "Czy łuk mieści się w sztandze zwykłej i spiralnej, a jeśli nie, dlaczego")},
-    {InputColumn::Diameter, QT_TRANSLATE_NOOP("PlanColumns", "Średnica DN [mm]"),
+    {InputColumn::Diameter, InputTitle(InputColumn::Diameter),
      QT_TRANSLATE_NOOP("PlanColumns", "Średnica zewnętrzna rury [mm]; pozycja listy albo dowolny tekst")},
-    {InputColumn::Length, QT_TRANSLATE_NOOP("PlanColumns", "Długość sztangi [m]"),
+    {InputColumn::Length, InputTitle(InputColumn::Length),
      QT_TRANSLATE_NOOP("PlanColumns", "Długość sztangi [m]")},
-    {InputColumn::Left, QT_TRANSLATE_NOOP("PlanColumns", "Prostka lewa [m]"),
+    {InputColumn::Left, InputTitle(InputColumn::Left),
      QT_TRANSLATE_NOOP("PlanColumns", "Prostka lewa sztangi [m]")},
-    {InputColumn::Right, QT_TRANSLATE_NOOP("PlanColumns", "Prostka prawa [m]"),
+    {InputColumn::Right, InputTitle(InputColumn::Right),
      QT_TRANSLATE_NOOP("PlanColumns", "Prostka prawa sztangi [m]")},
-    {InputColumn::Machine, QT_TRANSLATE_NOOP("PlanColumns", "Giętarka"),
+    {InputColumn::Machine, InputTitle(InputColumn::Machine),
      QT_TRANSLATE_NOOP("PlanColumns", "Giętarka z listy albo jej numer 0–6; puste: bez giętarki")},
-    {InputColumn::Angle, QT_TRANSLATE_NOOP("PlanColumns", "Kąt wymagany [°]"),
+    {InputColumn::Angle, InputTitle(InputColumn::Angle),
      QT_TRANSLATE_NOOP("PlanColumns", "Kąt gięcia, który sztanga ma dostać [°]")},
-    {InputColumn::Position, QT_TRANSLATE_NOOP("PlanColumns", "Położenie łuku [m]"),
+    {InputColumn::Position, InputTitle(InputColumn::Position),
      QT_TRANSLATE_NOOP("PlanColumns", "Odległość środka łuku od lewego końca sztangi [m]; puste: środek części, którą giętarka może giąć")},
-    {InputColumn::SlopeIn, QT_TRANSLATE_NOOP("PlanColumns", "Nachylenie przed [°]"),
+    {InputColumn::SlopeIn, InputTitle(InputColumn::SlopeIn),
      QT_TRANSLATE_NOOP("PlanColumns", "Nachylenie rury przed łukiem [°], dodatnie w górę w kierunku linii, mniej niż 90°")},
-    {InputColumn::SlopeOut, QT_TRANSLATE_NOOP("PlanColumns", "Nachylenie za [°]"),
+    {InputColumn::SlopeOut, InputTitle(InputColumn::SlopeOut),
      QT_TRANSLATE_NOOP("PlanColumns", "Nachylenie rury za łukiem [°], dodatnie w górę w kierunku linii, mniej niż 90°")},
-    {InputColumn::Deflection, QT_TRANSLATE_NOOP("PlanColumns", "Zmiana kierunku [°]"),
+    {InputColumn::Deflection, InputTitle(InputColumn::Deflection),
      QT_TRANSLATE_NOOP("PlanColumns", "Zmiana kierunku w poziomie na łuku [°], dodatnia w prawo, ujemna w lewo, patrząc wzdłuż linii")},
     {OutputColumn::RadiusFactor, QT_TRANSLATE_NOOP("PlanColumns", "Promień [D]"),
      QT_TRANSLATE_NOOP("PlanColumns", "Zakładany promień gięcia w średnicach rury")},

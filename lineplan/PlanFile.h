@@ -5,11 +5,14 @@
 
 #include "calc/FormatSettings.h"
 #include "schedule/CsvReader.h"
+#include "lineplan/PlanReadMessages.h"
 #include "lineplan/PlanRow.h"
 
+#include <QFileDevice>
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -30,6 +33,8 @@ public:
 };
 
 inline constexpr long long kMaxPlanJoints = 1'000'000;
+// The most a row's record may hold, as the reader counts it (CsvRecordBytes).
+inline constexpr std::size_t kMaxPlanRecordBytes = CsvReader::kMaxRecordBytes;
 // Up to this many failed lines are named in the message of a plan that does not open.
 inline constexpr int kNamedFailedLines = 10;
 
@@ -37,32 +42,50 @@ struct PlanContents {
     std::vector<PlanRow> rows;
     UsedColumns used;
     PlanCounts counts;  // of the rows' last recalculation
+    PlanReading reading;
 };
 
 // Told how many rows are read (or recalculated) so far, now and then;
 // false to cancel (PlanCancelled).
 using KeepGoing = std::function<bool(long long rows)>;
 
-// The rows of a whole file, not yet recalculated. PlanReadError when the
-// header cannot be used (the schedule's own message), when any row is not
+// The rows of a whole file, not yet recalculated, the extra columns' texts
+// kept. PlanReadError when the header cannot be used, when any row is not
 // whole (bad quoting, invalid UTF-8, a wrong number of fields: the first ten
-// named with their lines), or for more than `maxJoints` joints. Room for
-// `rowsExpected` rows (at most `maxJoints`) is made at once, so that the rows
-// are not moved as they grow.
+// named with their lines and columns), or for more than `maxJoints` joints,
+// each in the words of PlanReadMessages.h. Room for `rowsExpected` rows (at
+// most `maxJoints`) is made at once, so that the rows are not moved as they
+// grow.
+// `encoding` is the one the reader's bytes were decoded from, for the messages.
 PlanContents ReadPlan(CsvReader& reader, const KeepGoing& keepGoing, long long maxJoints = kMaxPlanJoints,
-                      long long rowsExpected = 0);
-// The same from a file, room made for as many rows as it has lines;
-// PlanReadError also when it cannot be opened or read.
+                      long long rowsExpected = 0, TextEncoding encoding = TextEncoding::Utf8);
+// The same from a file in any encoding of TextDecoding.h, room made for as
+// many rows as it has lines; PlanReadError also when it cannot be opened or
+// read, or no encoding reads it.
 PlanContents ReadPlanFile(const QString& path, const KeepGoing& keepGoing);
 
 // Every row's results with `settings`, and the plan's counts.
 void RecalculatePlan(PlanContents& plan, TFormatSettings settings, const KeepGoing& keepGoing);
 
-// The plan's input columns that it uses, in the schedule's column order: a header, then one record a row.
+// The plan's input columns that it uses, in the schedule's column order, then
+// its extra columns, as the table shows them: a header, then one record a
+// row, in UTF-8 with ";" whatever the file read had.
 std::string PlanText(const std::vector<PlanRow>& rows, const UsedColumns& used);
+// What `row`'s record holds in the plan's file, as the reader counts it
+// against kMaxPlanRecordBytes.
+std::size_t RecordBytes(const PlanRow& row, const UsedColumns& used);
+
 // The results as `quorvanel-calc --schedule` writes them for the same plan and separator.
-std::string ResultsText(const std::vector<PlanRow>& rows);
+std::string ResultsText(const std::vector<PlanRow>& rows, const UsedColumns& used = UsedColumns());
+
+// The rights of the file at `path` for its owner, group and others; none when
+// there is no file. QSaveFile copies a file's rights with this process's own
+// ones, which as root makes a read-only file writable: this is what to keep.
+std::optional<QFileDevice::Permissions> FileMode(const QString& path);
 
 // Writes `bytes` to `path` atomically (QSaveFile). PlanWriteError naming the
-// file and the system's reason; the file that was there stays as it was.
+// file and the system's reason (in Polish for a full disk, a file too large
+// and a refused permission, the system's text otherwise, never "Unknown
+// error" for a write cut short); the file that was there stays as it was. A
+// file replaced keeps its rights (FileMode).
 void WriteFileAtomically(const QString& path, const std::string& bytes);

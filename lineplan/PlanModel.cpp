@@ -1,6 +1,7 @@
 #include "lineplan/PlanModel.h"
 
 #include "lineplan/PlanCommands.h"
+#include "lineplan/PlanFile.h"
 #include "lineplan/VerdictMarks.h"
 #include "schedule/MachineChoice.h"
 #include "calc/BendTables.h"
@@ -9,11 +10,13 @@
 
 #include <QBrush>
 #include <QIcon>
+#include <QLocale>
 #include <QThreadPool>
 #include <QUndoStack>
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <new>
 #include <tuple>
@@ -42,10 +45,18 @@ int PlanModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
-int PlanModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : PlanColumnCount(); }
+int PlanModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : PlanColumnCount() + static_cast<int>(used_.extraNames.size());
+}
+
+std::optional<std::size_t> PlanModel::ExtraAt(int column) const {
+    if (column < PlanColumnCount() || column >= columnCount()) return std::nullopt;
+    return static_cast<std::size_t>(column - PlanColumnCount());
+}
 
 QString PlanModel::Text(int row, int column) const {
     const PlanRow& planRow = Row(row);
+    if (const auto extra = ExtraAt(column)) return FromUtf8(ExtraText(planRow, *extra));
     const PlanColumn& planColumn = PlanColumns()[static_cast<std::size_t>(column)];
     if (const auto* input = std::get_if<InputColumn>(&planColumn)) return FromUtf8(planRow.Input(*input));
     if (const auto* output = std::get_if<OutputColumn>(&planColumn))
@@ -111,6 +122,12 @@ QVariant PlanModel::headerData(int section, Qt::Orientation orientation, int rol
         if (role == Qt::DisplayRole && section >= 0 && section < rowCount()) return section + 1;
         return {};
     }
+    if (const auto extra = ExtraAt(section)) {
+        const QString name = FromUtf8(used_.extraNames[*extra]);
+        if (role == Qt::DisplayRole) return name;
+        if (role == Qt::ToolTipRole) return tr("Kolumna „%1” z pliku: zachowana przy zapisie, bez wpływu na obliczenia").arg(name);
+        return {};
+    }
     if (section < 0 || section >= PlanColumnCount()) return {};
     const PlanColumn& column = PlanColumns()[static_cast<std::size_t>(section)];
     if (role == Qt::DisplayRole) return ColumnHeader(column);
@@ -121,7 +138,7 @@ QVariant PlanModel::headerData(int section, Qt::Orientation orientation, int rol
 Qt::ItemFlags PlanModel::flags(const QModelIndex& index) const {
     if (!index.isValid() || !checkIndex(index)) return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
-    if (IsInput(PlanColumns()[static_cast<std::size_t>(index.column())])) flags |= Qt::ItemIsEditable;
+    if (InputAtColumn(index.column())) flags |= Qt::ItemIsEditable;
     return flags;
 }
 
@@ -134,9 +151,15 @@ bool PlanModel::setData(const QModelIndex& index, const QVariant& value, int rol
     if (after == before) return false;
     UsedColumns used = used_;
     if (!after.empty()) used.Add(*column);
+    std::vector<CellChange> changes{{index.row(), *column, std::string(before), std::move(after)}};
     try {
-        undoStack_.push(new SetCellsCommand(*this, {{index.row(), *column, std::string(before), std::move(after)}}, 0, 0,
-                                            used, tr("Zmiana komórki")));
+        CheckLimits(changes, 0, 0, used);
+    } catch (const PlanLimitError& error) {
+        emit editRefused(QString::fromUtf8(error.what()));
+        return false;
+    }
+    try {
+        undoStack_.push(new SetCellsCommand(*this, std::move(changes), 0, 0, used, tr("Zmiana komórki")));
     } catch (const std::bad_alloc&) {
         // Called by the view's editor, where nothing could catch it.
         emit outOfMemory();
@@ -181,6 +204,7 @@ void PlanModel::SetCells(const std::vector<CellText>& cells, int addAt, int adde
         if (after != before) changes.push_back({cell.row, cell.column, std::move(before), std::move(after)});
     }
     if (changes.empty() && added == 0) return;
+    CheckLimits(changes, addAt, added, used);
     undoStack_.push(new SetCellsCommand(*this, std::move(changes), addAt, added, used, stepName));
 }
 
@@ -191,7 +215,45 @@ void PlanModel::AddRowAfter(int row) {
                                    InputColumn::Right, InputColumn::Machine})
             added.SetInput(column, Row(row).Input(column));
     }
+    CheckLimits({}, row + 1, 1, used_);
     undoStack_.push(new InsertRowsCommand(*this, {{row + 1, std::move(added)}}, tr("Dodanie sztangi")));
+}
+
+void PlanModel::CheckLimits(const std::vector<CellChange>& changes, int addAt, int added,
+                            const UsedColumns& used) const {
+    const QLocale polish(QLocale::Polish);
+    const long long joints = static_cast<long long>(rows_.size()) + added;
+    if (joints > kMaxPlanJoints) {
+        throw PlanLimitError(tr("Plan miałby %1 sztang, a program przyjmuje najwyżej %2 sztang; zmiany nie wprowadzono.")
+                                 .arg(polish.toString(joints), polish.toString(kMaxPlanJoints))
+                                 .toStdString());
+    }
+    // Each changed row's record after the change (rows counted with the added ones in);
+    // a column taken into use adds a field to every row.
+    std::map<int, long long> growth;
+    for (const CellChange& change : changes)
+        growth[change.row] += static_cast<long long>(change.after.size()) - static_cast<long long>(change.before.size());
+    const auto check = [&](int row, long long bytes) {
+        if (bytes <= static_cast<long long>(kMaxPlanRecordBytes)) return;
+        throw PlanLimitError(tr("Sztanga w wierszu %1 miałaby w pliku planu %2 bajtów, a plan przyjmuje najwyżej %3 "
+                                "bajtów na sztangę; zmiany nie wprowadzono.")
+                                 .arg(row + 1)
+                                 .arg(polish.toString(bytes), polish.toString(static_cast<qulonglong>(kMaxPlanRecordBytes)))
+                                 .toStdString());
+    };
+    static const PlanRow kEmptyRow;
+    const auto bytesOf = [&](int row) {
+        const bool isNew = row >= addAt && row < addAt + added;
+        const PlanRow& planRow = isNew ? kEmptyRow : Row(row < addAt ? row : row - added);
+        return static_cast<long long>(RecordBytes(planRow, used));
+    };
+    if (!(used == used_)) {
+        for (int old = 0; old < rowCount(); ++old) {
+            const int row = old < addAt ? old : old + added;
+            if (!growth.count(row)) check(row, bytesOf(row));
+        }
+    }
+    for (const auto& [row, grown] : growth) check(row, bytesOf(row) + grown);
 }
 
 void PlanModel::RemoveRows(std::vector<int> rows) {
@@ -253,7 +315,7 @@ void PlanModel::RecalculateAll(const UsedColumns& used) {
         for (const PlanRow& row : rows_) {
             PlanRow& copy = recalculated.emplace_back();
             copy.inputs = row.inputs;
-            std::tie(copy.results, copy.failed) = recalculation.ResultsOf(row, used);
+            std::tie(copy.results, copy.failed, copy.unjudged) = recalculation.ResultsOf(row, used);
             counts.Count(copy, +1);
         }
     });

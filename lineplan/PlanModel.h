@@ -28,6 +28,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A change that would make the plan more than its file can hold (a record
+// over kMaxPlanRecordBytes, more than kMaxPlanJoints joints); what() is the
+// message for the user, and nothing was changed.
+class PlanLimitError : public PasteError {
+public:
+    using PasteError::PasteError;
+};
+
 // A text for one input cell of the joint at `row`.
 struct CellText {
     int row;
@@ -67,7 +75,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     // An edit of an input cell: one undo step; false for a result cell, an
-    // unchanged text, or when memory ran short (outOfMemory, nothing changed).
+    // unchanged text, one over the plan's limits (editRefused says why), or
+    // when memory ran short (outOfMemory, nothing changed).
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     // A new plan's contents (the undo stack is left to the caller): the rows
@@ -78,6 +87,9 @@ public:
 
     const std::vector<PlanRow>& Rows() const { return rows_; }
     const UsedColumns& Used() const { return used_; }
+    // The file's extra column at a table position: they stand after every
+    // column of the schedule, as text kept as read; none for any other position.
+    std::optional<std::size_t> ExtraAt(int column) const;
     TFormatSettings Settings() const { return recalculation_.Settings(); }
     PlanCounts Counts() const { return counts_; }
     const PlanRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
@@ -89,9 +101,11 @@ public:
 
     // Undo steps. SetCells: `added` empty joints put in at `addAt` first,
     // then each cell given its text (rows counted with the added ones in);
-    // no step when nothing would change.
+    // no step when nothing would change; PlanLimitError for a change that
+    // would cross the plan's limits.
     void SetCells(const std::vector<CellText>& cells, int addAt, int added, const QString& stepName);
-    // A row below `row` (-1: at the top) with row's diameter, length, straight ends and machine.
+    // A row below `row` (-1: at the top) with row's diameter, length, straight
+    // ends and machine; PlanLimitError when the plan has as many joints as it takes.
     void AddRowAfter(int row);
     // The rows at the given positions.
     void RemoveRows(std::vector<int> rows);
@@ -106,8 +120,13 @@ signals:
     void countsChanged();
     // An edit that did not fit in memory.
     void outOfMemory();
+    // A cell's edit was not made; `message` says why.
+    void editRefused(const QString& message);
 
 private:
+    // PlanLimitError when the changes, with `added` rows put in at `addAt` and
+    // `used`, would cross the plan's limits.
+    void CheckLimits(const std::vector<CellChange>& changes, int addAt, int added, const UsedColumns& used) const;
     void Recount();
     // Frees `rows` on a pool thread: freeing a million rows takes half a second.
     static void FreeElsewhere(std::vector<PlanRow> rows);

@@ -7,6 +7,8 @@
 #include "lineplan/PlanRow.h"
 
 #include <memory>
+#include <optional>
+#include <tuple>
 #include <utility>
 
 class PlanRecalculation {
@@ -16,7 +18,7 @@ public:
     // Fills `row`'s results and failed mark from its inputs.
     void Recalculate(PlanRow& row, const UsedColumns& used);
     // What Recalculate would fill in, `row` left as it is.
-    std::pair<PackedResults, bool> ResultsOf(const PlanRow& row, const UsedColumns& used);
+    std::tuple<PackedResults, bool, std::optional<Unjudged>> ResultsOf(const PlanRow& row, const UsedColumns& used);
     TFormatSettings Settings() const { return settings_; }
 
 private:

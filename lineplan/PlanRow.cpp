@@ -51,3 +51,7 @@ ScheduleInput InputOf(const PlanRow& row, const UsedColumns& used) {
     }
     return input;
 }
+
+std::string_view ExtraText(const PlanRow& row, std::size_t extra) {
+    return extra < row.extras.size() ? std::string_view(row.extras[extra]) : std::string_view();
+}

@@ -6,9 +6,13 @@
 #include "lineplan/PackedTexts.h"
 #include "schedule/ScheduleCells.h"
 #include "schedule/ScheduleInput.h"
+#include "schedule/Unjudged.h"
 
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 inline constexpr std::size_t kInputColumnCount = AllInputColumns.size();
 
@@ -26,13 +30,18 @@ struct PlanRow {
     PackedInputs inputs;
     PackedResults results;
     bool failed = false;
+    std::optional<Unjudged> unjudged;  // why a row that ran has no verdict
+    // The texts of the file's extra columns (UsedColumns::extraNames), carried as they are.
+    std::vector<std::string> extras;
 
     std::string_view Input(InputColumn column) const { return inputs.Get(column).value_or(std::string_view()); }
     void SetInput(InputColumn column, std::string_view text) { inputs.Set(column, text); }
 };
 
-// Which of the schedule's input columns the plan holds: the needed four
-// always, an optional one once the file had it or a cell of it was filled.
+// Which columns the plan holds: of the schedule's input columns the needed
+// four always, an optional one once the file had it or a cell of it was
+// filled; and the file's extra columns, which the schedule does not read, by
+// their header texts in file order.
 class UsedColumns {
 public:
     UsedColumns();
@@ -40,9 +49,14 @@ public:
     void Add(InputColumn column) { used_[static_cast<std::size_t>(column)] = true; }
     bool operator==(const UsedColumns&) const = default;
 
+    std::vector<std::string> extraNames;
+
 private:
     std::array<bool, kInputColumnCount> used_{};
 };
+
+// The text of extra column `extra` in `row`: empty for a row made before the column was there.
+std::string_view ExtraText(const PlanRow& row, std::size_t extra);
 
 // The row's texts as the schedule reads them: the columns the plan does not
 // use are absent, as in a file without them.

@@ -31,6 +31,8 @@ void PlanDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
     if (combo->isEditable()) {
         combo->setCurrentIndex(combo->findText(text));
         combo->setEditText(text);
+        // Typing that opens the editor replaces the text, as in every other cell.
+        combo->lineEdit()->selectAll();
         return;
     }
     // A machine given by its position in the file shows as its list entry.

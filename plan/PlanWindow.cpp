@@ -5,7 +5,9 @@
 #include "lineplan/PlanFile.h"
 #include "lineplan/ScreenEdit.h"
 #include "lineplan/SeparatorGuess.h"
+#include "lineplan/DashReasons.h"
 #include "plan/BackgroundWork.h"
+#include "plan/BackgroundWrite.h"
 #include "plan/JointDetails.h"
 #include "plan/MemoryReserve.h"
 #include "plan/PlanDelegate.h"
@@ -33,7 +35,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -85,10 +86,11 @@ bool Ask(QWidget* parent, const QString& text, const QString& yes, const QString
 
 }  // namespace
 
-PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent)
-    : QMainWindow(parent), model_(undoStack_, SystemFormatSettings()), table_(new FrozenColumnsTable),
+PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent, const QString& recoveryFolder)
+    : QMainWindow(parent), model_(undoStack_, SystemFormatSettings()), recoveryStore_(recoveryFolder),
+      recovery_(recoveryStore_.NewCopy()), table_(new FrozenColumnsTable),
       sheetMaker_(std::in_place, model_.Settings()), details_(new ShortenedTextEdit), drawing_(new PaintedView),
-      status_(new QLabel) {
+      status_(new QLabel), reading_(new QLabel) {
     MemoryReserve::Take();
     filter_.setSourceModel(&model_);
     entryRow_.setSourceModel(&filter_);
@@ -127,6 +129,7 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent)
     splitter_->setStretchFactor(1, 0);
     setCentralWidget(splitter_);
     statusBar()->addWidget(status_, 1);
+    statusBar()->addPermanentWidget(reading_);
     statusBar()->addPermanentWidget(new VerdictLegend);
     setAcceptDrops(true);
 
@@ -169,8 +172,14 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent)
         // A plan opened may read numbers with another separator.
         sheetMaker_.emplace(model_.Settings());
         UpdateDetails();
+        reading_->clear();  // a plan opened says anew how it was read
     });
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this, &PlanWindow::UpdateDetails);
+    connect(&model_, &PlanModel::editRefused, this,
+            [this](const QString& message) { ShowWarning(this, message); },
+            Qt::QueuedConnection);
+    connect(&saveWrite_, &QFutureWatcher<QString>::finished, this, &PlanWindow::FinishSave);
+    connect(&recoveryWrite_, &QFutureWatcher<QString>::finished, this, &PlanWindow::FinishRecoveryWrite);
     connect(&entryRow_, &EntryRowModel::entered, this, [this](int column, const QString& text) {
         const std::optional<InputColumn> input = InputAtColumn(column);
         if (input) WriteCells({{filter_.rowCount(), *input, text}}, tr("Dodanie sztangi"));
@@ -182,7 +191,11 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent)
     UpdateStatus();
 }
 
-PlanWindow::~PlanWindow() = default;
+PlanWindow::~PlanWindow() {
+    // The workers hold copies of the rows, but the recovery copy's lock is ours.
+    saveWrite_.waitForFinished();
+    recoveryWrite_.waitForFinished();
+}
 
 void PlanWindow::BuildMenus() {
     QMenu* file = menuBar()->addMenu(tr("&Plik"));
@@ -289,6 +302,8 @@ QString PlanWindow::StatusText() const {
 
 void PlanWindow::UpdateStatus() { status_->setText(StatusText()); }
 
+QString PlanWindow::ReadingStatus() const { return reading_->text(); }
+
 QString PlanWindow::DetailsText() const { return details_->toPlainText(); }
 
 void PlanWindow::UpdateDetails() {
@@ -299,7 +314,9 @@ void PlanWindow::UpdateDetails() {
         return;
     }
     BendSheet sheet = sheetMaker_->Make(InputOf(model_.Row(row), model_.Used()));
-    details_->SetWholeText(JointDetails(sheet, row));
+    QString details = JointDetails(sheet, row);
+    if (const QString why = WhyNoFigures(model_.Row(row)); !why.isEmpty()) details += QStringLiteral("\n\n") + why;
+    details_->SetWholeText(details);
     drawing_->setAccessibleDescription(tr("Sztanga %1 w skali: prostki, łuk i znaczniki skoków.").arg(sheet.joint));
     drawing_->SetPaint([sheet = std::move(sheet)](QPainter& painter, const QRectF& area) {
         PaintJointDrawing(painter, area, sheet);
@@ -319,14 +336,18 @@ void PlanWindow::SetPath(const QString& path) {
 }
 
 bool PlanWindow::MaybeSave() {
+    FinishPendingWrites();
     if (undoStack_.isClean()) return true;
     const std::size_t answer = Answer(this, tr("Zapisać zmiany w planie „%1”?").arg(PlanName()),
                                       {{tr("Zapisz"), QMessageBox::AcceptRole},
                                        {tr("Nie zapisuj"), QMessageBox::DestructiveRole},
                                        {tr("Anuluj"), QMessageBox::RejectRole}});
-    if (answer == 0) return Save();
+    if (answer == 0) {
+        const QString path = path_.isEmpty() ? AskSavePath() : path_;
+        return !path.isEmpty() && SaveAndWait(path);
+    }
     if (answer == 1) {
-        recovery_.Remove();
+        RemoveRecovery();
         return true;
     }
     return false;
@@ -359,47 +380,52 @@ void PlanWindow::Open() {
 bool PlanWindow::OpenFile(const QString& path) { return Load(path, true); }
 
 bool PlanWindow::Load(const QString& path, bool remember) {
-    TFormatSettings settings = SystemFormatSettings();
-    PlanContents plan;
+    FinishPendingWrites();
+    const QString name = QFileInfo(path).fileName();
+    std::optional<LoadedPlan> loaded;
     try {
-        const qint64 size = QFileInfo(path).size();
-        // About 35 bytes a joint in a usual plan: enough for the bar to move.
-        const long long expected = std::max<long long>(1, size / 35);
-        std::optional<char32_t> better;
-        if (!RunInBackground(this, tr("Wczytywanie planu „%1”…").arg(QFileInfo(path).fileName()), expected,
-                             [&](const KeepGoing& keepGoing) {
-                                 plan = ReadPlanFile(path, keepGoing);
-                                 better = BetterSeparator(plan, settings);
-                                 if (!better) RecalculatePlan(plan, settings, keepGoing);
-                             }))
-            return false;
-        if (better) {
-            const QString text =
-                tr("Liczby w planie „%1” są zapisane z separatorem dziesiętnym „%2”, a ustawienia regionalne "
-                   "używają „%3”. Czytać ten plan z separatorem „%2”?")
-                    .arg(QFileInfo(path).fileName(), SeparatorText(*better), SeparatorText(settings.DecimalSeparator));
-            if (Ask(this, text, tr("Czytaj z „%1”").arg(SeparatorText(*better)),
-                    tr("Czytaj z „%1”").arg(SeparatorText(settings.DecimalSeparator))))
-                settings.DecimalSeparator = *better;
-            if (!RunInBackground(this, tr("Przeliczanie planu…"), static_cast<long long>(plan.rows.size()),
-                                 [&](const KeepGoing& keepGoing) { RecalculatePlan(plan, settings, keepGoing); }))
-                return false;
-        }
+        loaded = ReadWithProgress(path, name);
     } catch (const std::bad_alloc&) {
-        ShowOutOfMemory(this, TooLargeMessage(QFileInfo(path).fileName()));
+        ShowOutOfMemory(this, TooLargeMessage(name));
         return false;
     } catch (const std::exception& error) {
-        ShowWarning(this, NotOpenedMessage(QFileInfo(path).fileName(), error.what()));
+        ShowWarning(this, NotOpenedMessage(name, error.what()));
         return false;
     }
-    model_.Reset(std::move(plan.rows), plan.used, settings, plan.counts);
-    undoStack_.clear();
-    recoveryWrittenAt_ = -1;
+    if (!loaded) return false;
+    ShowPlan(std::move(*loaded));
     SetPath(QFileInfo(path).absoluteFilePath());
     if (remember) AddRecent(path_);
-    if (model_.rowCount() > 0) table_->setCurrentIndex(entryRow_.index(0, 0));
-    FitFrozenColumns();
     return true;
+}
+
+std::optional<PlanWindow::LoadedPlan> PlanWindow::ReadWithProgress(const QString& path, const QString& name) {
+    LoadedPlan loaded{{}, SystemFormatSettings()};
+    PlanContents& plan = loaded.plan;
+    TFormatSettings& settings = loaded.settings;
+    const qint64 size = QFileInfo(path).size();
+    // About 35 bytes a joint in a usual plan: enough for the bar to move.
+    const long long expected = std::max<long long>(1, size / 35);
+    std::optional<char32_t> better;
+    if (!RunInBackground(this, tr("Wczytywanie planu „%1”…").arg(name), expected, [&](const KeepGoing& keepGoing) {
+            plan = ReadPlanFile(path, keepGoing);
+            better = BetterSeparator(plan, settings);
+            if (!better) RecalculatePlan(plan, settings, keepGoing);
+        }))
+        return std::nullopt;
+    if (better) {
+        const QString text =
+            tr("Liczby w planie „%1” są zapisane z separatorem dziesiętnym „%2”, a ustawienia regionalne "
+               "używają „%3”. Czytać ten plan z separatorem „%2”?")
+                .arg(name, SeparatorText(*better), SeparatorText(settings.DecimalSeparator));
+        if (Ask(this, text, tr("Czytaj z „%1”").arg(SeparatorText(*better)),
+                tr("Czytaj z „%1”").arg(SeparatorText(settings.DecimalSeparator))))
+            settings.DecimalSeparator = *better;
+        if (!RunInBackground(this, tr("Przeliczanie planu…"), static_cast<long long>(plan.rows.size()),
+                             [&](const KeepGoing& keepGoing) { RecalculatePlan(plan, settings, keepGoing); }))
+            return std::nullopt;
+    }
+    return loaded;
 }
 
 void PlanWindow::FitFrozenColumns() {
@@ -412,26 +438,72 @@ void PlanWindow::FitFrozenColumns() {
     }
 }
 
-bool PlanWindow::Save() { return path_.isEmpty() ? SaveAs() : SaveTo(path_); }
-
-bool PlanWindow::SaveAs() {
-    const QString path = AskFile(true, tr("Zapisz plan jako"), path_.isEmpty() ? tr("plan.csv") : QFileInfo(path_).fileName(), kCsvFilter);
-    return !path.isEmpty() && SaveTo(path);
+void PlanWindow::ShowPlan(LoadedPlan loaded) {
+    model_.Reset(std::move(loaded.plan.rows), loaded.plan.used, loaded.settings, loaded.plan.counts);
+    reading_->setText(tr("Odczytano: %1; zapis w UTF-8").arg(ReadingText(loaded.plan.reading)));
+    undoStack_.clear();
+    recoveryWrittenAt_ = -1;
+    if (model_.rowCount() > 0) table_->setCurrentIndex(entryRow_.index(0, 0));
+    FitFrozenColumns();
 }
 
-bool PlanWindow::SaveTo(const QString& path) {
-    try {
-        WriteFileAtomically(path, PlanText(model_.Rows(), model_.Used()));
-    } catch (const PlanWriteError& error) {
-        ShowWarning(this, QString::fromUtf8(error.what()));
+void PlanWindow::Save() {
+    if (!path_.isEmpty()) return SaveTo(path_);
+    SaveAs();
+}
+
+QString PlanWindow::AskSavePath() {
+    return AskFile(true, tr("Zapisz plan jako"), path_.isEmpty() ? tr("plan.csv") : QFileInfo(path_).fileName(), kCsvFilter);
+}
+
+void PlanWindow::SaveAs() {
+    const QString path = AskSavePath();
+    if (!path.isEmpty()) SaveTo(path);
+}
+
+void PlanWindow::SaveTo(const QString& path) {
+    // One write of a plan at a time, so that the last one asked is what the file holds.
+    FinishPendingWrites();
+    pendingSave_ = PendingSave{path, undoStack_.index()};
+    saveWrite_.setFuture(WriteOffThread(
+        [path, rows = model_.Rows(), used = model_.Used()] { WriteFileAtomically(path, PlanText(rows, used)); }));
+}
+
+bool PlanWindow::SaveAndWait(const QString& path) {
+    SaveTo(path);
+    saveWrite_.waitForFinished();
+    return FinishSave();
+}
+
+bool PlanWindow::FinishSave() {
+    if (!pendingSave_) return false;
+    const PendingSave save = *std::exchange(pendingSave_, std::nullopt);
+    const QString failure = saveWrite_.result();
+    if (!failure.isEmpty()) {
+        ShowWarning(this, failure);
+        emit saveFinished(false);
         return false;
     }
-    undoStack_.setClean();
-    recovery_.Remove();
-    recoveryWrittenAt_ = -1;
-    SetPath(QFileInfo(path).absoluteFilePath());
+    // Changes made while it was written are not in the file: they stay unsaved, and in the copy.
+    if (undoStack_.index() == save.undoIndex) {
+        undoStack_.setClean();
+        RemoveRecovery();
+    }
+    SetPath(QFileInfo(save.path).absoluteFilePath());
     AddRecent(path_);
+    emit saveFinished(true);
     return true;
+}
+
+void PlanWindow::FinishPendingWrites() {
+    if (pendingSave_) {
+        saveWrite_.waitForFinished();
+        FinishSave();
+    }
+    if (recoveryPendingAt_ >= 0) {
+        recoveryWrite_.waitForFinished();
+        FinishRecoveryWrite();
+    }
 }
 
 void PlanWindow::Export() {
@@ -442,7 +514,7 @@ void PlanWindow::Export() {
 
 bool PlanWindow::ExportTo(const QString& path) {
     try {
-        WriteFileAtomically(path, ResultsText(model_.Rows()));
+        WriteFileAtomically(path, ResultsText(model_.Rows(), model_.Used()));
     } catch (const PlanWriteError& error) {
         ShowWarning(this, QString::fromUtf8(error.what()));
         return false;
@@ -551,30 +623,77 @@ void PlanWindow::PrintSheetsDialog() {
 }
 
 void PlanWindow::WriteRecovery() {
-    if (undoStack_.isClean() || undoStack_.index() == recoveryWrittenAt_) return;
+    if (undoStack_.isClean() || undoStack_.index() == recoveryWrittenAt_ || recoveryPendingAt_ >= 0) return;
+    RecoveryTarget target;
     try {
-        recovery_.Write(PlanText(model_.Rows(), model_.Used()), path_);
-        recoveryWrittenAt_ = undoStack_.index();
+        target = recovery_->Claim();
     } catch (const PlanWriteError& error) {
         statusBar()->showMessage(tr("Nie zapisano kopii zapasowej: %1").arg(QString::fromUtf8(error.what())), 10000);
-    }
-}
-
-void PlanWindow::OfferRecovery() {
-    const std::optional<Recovery> recovery = recovery_.Find();
-    if (!recovery) return;
-    const QString name = recovery->sourcePath.isEmpty() ? tr("Bez nazwy") : QFileInfo(recovery->sourcePath).fileName();
-    const QString text =
-        tr("Po poprzednim zamknięciu programu została kopia niezapisanych zmian planu „%1”. Przywrócić ją?").arg(name);
-    if (!Ask(this, text, tr("Przywróć"), tr("Odrzuć"))) {
-        recovery_.Remove();
         return;
     }
-    if (!Load(recovery->planPath, false)) return;
-    SetPath(recovery->sourcePath);
-    // The restored changes are not in the plan's file yet.
-    undoStack_.resetClean();
-    setWindowModified(true);
+    recoveryPendingAt_ = undoStack_.index();
+    recoveryWrite_.setFuture(WriteOffThread([target, rows = model_.Rows(), used = model_.Used(), source = path_] {
+        WriteRecoveryCopy(target, PlanText(rows, used), source);
+    }));
+}
+
+void PlanWindow::FinishRecoveryWrite() {
+    if (recoveryPendingAt_ < 0) return;
+    const int writtenAt = std::exchange(recoveryPendingAt_, -1);
+    const QString failure = recoveryWrite_.result();
+    if (failure.isEmpty()) {
+        recoveryWrittenAt_ = writtenAt;
+        return;
+    }
+    statusBar()->showMessage(tr("Nie zapisano kopii zapasowej: %1").arg(failure), 10000);
+}
+
+void PlanWindow::RemoveRecovery() {
+    if (recoveryPendingAt_ >= 0) {
+        recoveryWrite_.waitForFinished();
+        FinishRecoveryWrite();
+    }
+    recovery_->Remove();
+    recoveryWrittenAt_ = -1;
+}
+
+bool PlanWindow::OfferRecovery() {
+    for (std::unique_ptr<RecoveryCopy>& copy : recoveryStore_.Orphans()) {
+        const QString source = copy->SourcePath();
+        const QString name = source.isEmpty() ? tr("Bez nazwy") : QFileInfo(source).fileName();
+        const QString text =
+            tr("Po poprzednim zamknięciu programu została kopia niezapisanych zmian planu „%1”. Przywrócić ją?").arg(name);
+        if (!Ask(this, text, tr("Przywróć"), tr("Odrzuć"))) {
+            copy->Remove();
+            continue;
+        }
+        std::optional<LoadedPlan> loaded;
+        try {
+            loaded = ReadWithProgress(copy->PlanPath(), name);
+        } catch (const std::bad_alloc&) {
+            // Whole, only too big for now: offered again at the next start.
+            ShowOutOfMemory(this, TooLargeMessage(name));
+            continue;
+        } catch (const std::exception& error) {
+            const QString kept = copy->SetAside();
+            ShowWarning(this,
+                                 tr("Niezapisanych zmian planu „%1” nie da się przywrócić.\n%2\nKopię odłożono do "
+                                    "pliku „%3” i nie będzie już proponowana.")
+                                     .arg(name, QString::fromUtf8(error.what()), QDir::toNativeSeparators(kept)));
+            continue;
+        }
+        // Cancelled: the copy stays for the next start.
+        if (!loaded) continue;
+        ShowPlan(std::move(*loaded));
+        // The copy now belongs to the plan on screen, until its changes are saved or discarded.
+        recovery_ = std::move(copy);
+        recoveryWrittenAt_ = undoStack_.index();
+        SetPath(source);
+        undoStack_.resetClean();
+        setWindowModified(true);
+        return true;
+    }
+    return false;
 }
 
 void PlanWindow::AddRecent(const QString& path) {
@@ -631,6 +750,7 @@ void PlanWindow::FitFirstStart() {
 }
 
 void PlanWindow::closeEvent(QCloseEvent* event) {
+    // MaybeSave waits for the writes under way, so that none is cut off.
     if (!MaybeSave()) {
         event->ignore();
         return;
@@ -775,14 +895,23 @@ std::vector<PlacedCell> PlanWindow::SelectedInputCells(const std::function<QStri
 
 void PlanWindow::WriteCells(const std::vector<PlacedCell>& cells, const QString& stepName) {
     if (cells.empty()) return;
-    filter_.KeepShown(WriteOnScreen(model_, filter_, cells, stepName));
+    try {
+        filter_.KeepShown(WriteOnScreen(model_, filter_, cells, stepName));
+    } catch (const PlanLimitError& error) {
+        ShowWarning(this, QString::fromUtf8(error.what()));
+    }
 }
 
 void PlanWindow::AddJoint() {
     // On the empty row the joint comes at the end, as if typed there.
     const int current = entryRow_.IsEntryRow(table_->currentIndex()) ? model_.rowCount() - 1 : CurrentSourceRow();
     const int after = model_.rowCount() == 0 ? -1 : std::max(current, 0);
-    model_.AddRowAfter(after);
+    try {
+        model_.AddRowAfter(after);
+    } catch (const PlanLimitError& error) {
+        ShowWarning(this, QString::fromUtf8(error.what()));
+        return;
+    }
     const QModelIndex added = entryRow_.mapFromSource(filter_.mapFromSource(model_.index(after + 1, 0)));
     if (added.isValid()) table_->setCurrentIndex(added);
 }

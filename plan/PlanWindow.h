@@ -7,6 +7,7 @@
 #include "calc/FormatSettings.h"
 #include "lineplan/EntryRowModel.h"
 #include "lineplan/PastePlacement.h"
+#include "lineplan/PlanFile.h"
 #include "lineplan/PlanFilterModel.h"
 #include "lineplan/PlanModel.h"
 #include "lineplan/RecoveryStore.h"
@@ -14,10 +15,12 @@
 #include "sheets/SheetDocument.h"
 #include "widgets/FrozenColumnsTable.h"
 
+#include <QFutureWatcher>
 #include <QMainWindow>
 #include <QTimer>
 #include <QUndoStack>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -33,15 +36,18 @@ class ShortenedTextEdit;
 class PlanWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // The recovery copy is written every `recoveryInterval` ms while there are unsaved changes.
-    explicit PlanWindow(int recoveryInterval = 30000, QWidget* parent = nullptr);
+    // The recovery copy is written every `recoveryInterval` ms while there are
+    // unsaved changes, into `recoveryFolder` (empty: RecoveryStore's own).
+    explicit PlanWindow(int recoveryInterval = 30000, QWidget* parent = nullptr, const QString& recoveryFolder = {});
     ~PlanWindow() override;
 
     // Opens `path` as the plan, asking nothing about the one on screen; false
     // when it did not open (a message said why) or was cancelled.
     bool OpenFile(const QString& path);
-    // Writes the plan to `path` and makes it the plan's file; false after a message saying why not.
-    bool SaveTo(const QString& path);
+    // Writes the plan to `path` on a worker thread, from the rows as they are
+    // now; once written, `path` is the plan's file and the changes up to now
+    // are saved. saveFinished tells the end, after a message saying why not.
+    void SaveTo(const QString& path);
     bool ExportTo(const QString& path);
     // The bend sheets of the plan's rows `joints`, as PDF to `path` or on
     // `printer`, behind a progress dialog that can cancel them; false after a
@@ -51,9 +57,12 @@ public:
     // The joints to make sheets of: all, or the selected rows when the user
     // chooses them; none when the plan is empty or the user cancelled.
     std::optional<std::vector<int>> ChooseSheetJoints();
-    // At start: offers the recovery copy of a plan left unsaved, if there is one.
-    void OfferRecovery();
-    // The unsaved-changes question when there are unsaved changes: true to go on.
+    // At start: offers, one by one, the recovery copies that programs no
+    // longer running left; true when one was restored, which then shows,
+    // named as the file it was made from and unsaved.
+    bool OfferRecovery();
+    // The unsaved-changes question when there are unsaved changes: true to go
+    // on (saved, or the changes and their copy discarded).
     bool MaybeSave();
 
     PlanModel& Model() { return model_; }
@@ -62,6 +71,8 @@ public:
     QUndoStack& UndoStack() { return undoStack_; }
     QString FilePath() const { return path_; }
     QString StatusText() const;
+    // How the open plan's file was read, as the status bar says it; empty for a new plan.
+    QString ReadingStatus() const;
     QString DetailsText() const;
     PaintedView& Drawing() { return *drawing_; }
 
@@ -77,7 +88,11 @@ public:
     void AddJoint();
     // The selected joints, asking first when more than one goes.
     void RemoveJoints();
+    // Writes the recovery copy on a worker thread when it is behind the plan.
     void WriteRecovery();
+
+signals:
+    void saveFinished(bool saved);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -85,13 +100,35 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    struct LoadedPlan {
+        PlanContents plan;
+        TFormatSettings settings;
+    };
+    struct PendingSave {
+        QString path;
+        int undoIndex;
+    };
     // OpenFile's work; `remember` puts the file in the recent files.
     bool Load(const QString& path, bool remember);
+    // The plan in `path`, shown as `name`, read behind a progress dialog;
+    // none when cancelled. Throws what the reading throws.
+    std::optional<LoadedPlan> ReadWithProgress(const QString& path, const QString& name);
+    void ShowPlan(LoadedPlan loaded);
+    // What the save's worker said, once; false when it failed or none was pending.
+    bool FinishSave();
+    bool SaveAndWait(const QString& path);
+    void FinishRecoveryWrite();
+    // Waits for the writes under way and takes their outcome.
+    void FinishPendingWrites();
+    // The copy's files gone, once its write under way is done.
+    void RemoveRecovery();
     void BuildMenus();
     void NewPlan();
     void Open();
-    bool Save();
-    bool SaveAs();
+    void Save();
+    void SaveAs();
+    // The path to save to as "Zapisz jako…" asks it; empty when cancelled.
+    QString AskSavePath();
     void Export();
     void ExportSheets();
     void PreviewSheets();
@@ -129,16 +166,22 @@ private:
     QUndoStack undoStack_;
     PlanModel model_;
     PlanFilterModel filter_;
+    RecoveryStore recoveryStore_;
+    std::unique_ptr<RecoveryCopy> recovery_;
     EntryRowModel entryRow_;
-    RecoveryStore recovery_;
     QTimer recoveryTimer_;
     int recoveryWrittenAt_ = -1;  // the undo index the recovery copy holds
+    int recoveryPendingAt_ = -1;  // the undo index of the copy being written
+    QFutureWatcher<QString> recoveryWrite_;
+    std::optional<PendingSave> pendingSave_;
+    QFutureWatcher<QString> saveWrite_;
     QString path_;
     FrozenColumnsTable* table_;
     std::optional<ScheduleSheetMaker> sheetMaker_;  // the current joint's sheet, for the details pane
     ShortenedTextEdit* details_;
     PaintedView* drawing_;
     QLabel* status_;
+    QLabel* reading_;  // how the plan's file was read
     QSplitter* splitter_ = nullptr;
     QSplitter* joint_ = nullptr;  // the details and the drawing, which can be folded away
     QAction* detailsShown_ = nullptr;

@@ -2,48 +2,53 @@
 
 #include "lineplan/PlanFile.h"
 #include "lineplan/SeparatorGuess.h"
+#include "plan/ConsoleText.h"
 #include "plan/PlanMessages.h"
 #include "plan/PlanSheets.h"
 #include "regional/SystemFormatSettings.h"
 #include "sheets/SheetPdf.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
+#include <filesystem>
+#include <optional>
 
 namespace {
 
-const char kOption[] = "--pdf";
+QString Tr(const char* text) { return QCoreApplication::translate("SheetsCommand", text); }
 
-void Say(const QString& message) {
-    const QByteArray bytes = message.toUtf8();
-    std::fprintf(stderr, "%s\n", bytes.constData());
+bool SameFile(const QString& one, const QString& other) {
+    std::error_code error;
+    return std::filesystem::equivalent(std::filesystem::path(one.toStdU16String()),
+                                       std::filesystem::path(other.toStdU16String()), error);
+}
+
+bool IsPdf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-";
+}
+
+// Why the sheets may not go to `output`, or nothing.
+std::optional<QString> RefusedOutput(const QString& output, const QString& input) {
+    if (!QFileInfo::exists(output)) return std::nullopt;
+    const QString shown = QDir::toNativeSeparators(output);
+    if (SameFile(output, input))
+        return Tr("„%1” to plan, z którego powstają karty: karty gięcia nie mogą go zastąpić.").arg(shown);
+    if (!IsPdf(output)) return Tr("Plik „%1” istnieje i nie jest plikiem PDF: kart gięcia do niego nie zapisano.").arg(shown);
+    return std::nullopt;
 }
 
 }  // namespace
 
-bool SheetsCommandAsked(int argc, char** argv) { return argc > 1 && std::strcmp(argv[1], kOption) == 0; }
-
-SheetsExit RunSheetsCommand(const QStringList& arguments) {
-#ifdef _WIN32
-    // A window program has no console of its own: its messages go to the
-    // console it was started from, unless standard error is redirected.
-    const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
-    if ((error == nullptr || error == INVALID_HANDLE_VALUE) && AttachConsole(ATTACH_PARENT_PROCESS))
-        std::freopen("CONOUT$", "w", stderr);
-#endif
-    if (arguments.size() != 4 || arguments.at(1) != QLatin1String(kOption)) {
-        Say(QStringLiteral("Użycie: quorvanel-plan --pdf KARTY.pdf PLAN.csv"));
+SheetsExit RunSheetsCommand(const QString& output, const QString& input) {
+    if (const std::optional<QString> refused = RefusedOutput(output, input)) {
+        Say(*refused);
         return SheetsExit::Misuse;
     }
-    const QString& output = arguments.at(2);
-    const QString& input = arguments.at(3);
     const QString name = QFileInfo(input).fileName();
     try {
         const KeepGoing always = [](long long) { return true; };
@@ -58,7 +63,9 @@ SheetsExit RunSheetsCommand(const QStringList& arguments) {
         RecalculatePlan(plan, settings, always);
         const auto failed = std::count_if(plan.rows.begin(), plan.rows.end(), [](const PlanRow& row) { return row.failed; });
         const PlanSheets sheets(plan.rows, plan.used, settings, AllJoints(plan.rows.size()));
+        const std::optional<QFileDevice::Permissions> mode = FileMode(output);
         WriteSheetsPdf(output, sheets, SheetHeading(name), {});
+        if (mode) QFile::setPermissions(output, *mode);
         if (failed > 0) {
             Say(QStringLiteral("Sztang z błędem: %1 z %2; ich karty mówią, dlaczego.").arg(failed).arg(plan.rows.size()));
             return SheetsExit::JointFailed;

@@ -3,18 +3,15 @@
 // written without a window, for batch runs. What goes wrong is said on
 // standard error, in Polish like the window.
 
-#include <QStringList>
+#include <QString>
 
 enum class SheetsExit : int {
     Done = 0,
     JointFailed = 1,  // written, but some joint's row failed; its sheet says why
-    Misuse = 2,
+    Misuse = 2,       // also an output that is the plan itself or an existing file not a PDF
     FileFailed = 3,   // the plan could not be read or the sheets written
 };
 
-// Whether the command line asks for the sheets (its first argument is
-// --pdf), before any application object exists.
-bool SheetsCommandAsked(int argc, char** argv);
-
-// Runs the command; `arguments` as QCoreApplication::arguments() gives them.
-SheetsExit RunSheetsCommand(const QStringList& arguments);
+// Writes the sheets of the plan `input` to `output`. An existing `output`
+// keeps its rights; one that is `input` (by any path) or is not a PDF is left alone.
+SheetsExit RunSheetsCommand(const QString& output, const QString& input);

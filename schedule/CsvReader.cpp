@@ -12,17 +12,32 @@ constexpr std::string_view kQuoteInside = "A quote stands inside a field that do
 constexpr std::string_view kTextAfterQuote = "Text follows the closing quote of a field.";
 constexpr std::string_view kNotClosed = "A quoted field is not closed before the end of the input.";
 
-// A byte that neither ends an unquoted field nor needs a look of its own.
-bool IsPlain(char c) { return c != ';' && c != '\n' && c != '\r' && c != '"'; }
+std::string_view TextOf(CsvProblem kind) {
+    switch (kind) {
+    case CsvProblem::TooLong: return kTooLong;
+    case CsvProblem::QuoteInside: return kQuoteInside;
+    case CsvProblem::TextAfterQuote: return kTextAfterQuote;
+    case CsvProblem::NotClosed: return kNotClosed;
+    case CsvProblem::None: break;
+    }
+    return {};
+}
 
 }  // namespace
+
+void CsvRecord::SetProblem(CsvProblem kind) {
+    if (kind_ != CsvProblem::None) return;
+    kind_ = kind;
+    problem_ = TextOf(kind);
+    problemField_ = count_ == 0 ? 0 : count_ - 1;
+}
 
 std::string& CsvRecord::NewField() {
     // Each field costs its bookkeeping too, so that a line of nothing but
     // ";" cannot pile up fields without bound either.
-    held_ += sizeof(std::string);
+    held_ += CsvReader::kFieldBytes;
     if (held_ > CsvReader::kMaxRecordBytes && count_ > 0) {
-        if (problem_.empty()) problem_ = kTooLong;
+        SetProblem(CsvProblem::TooLong);
         return fields_[count_ - 1];
     }
     if (count_ == fields_.size()) fields_.emplace_back();
@@ -31,7 +46,25 @@ std::string& CsvRecord::NewField() {
     return field;
 }
 
-CsvReader::CsvReader(ByteSource source) : source_(std::move(source)), buffer_(kBufferSize) {}
+CsvReader::CsvReader(ByteSource source, std::optional<char> separator)
+    : source_(std::move(source)), buffer_(kBufferSize), findSeparator_(!separator), separator_(separator.value_or(';')) {}
+
+char CsvReader::FindSeparator() {
+    // Counted outside quotes up to the first line end, within what the buffer holds.
+    std::size_t semicolons = 0, tabs = 0, commas = 0;
+    bool quoted = false;
+    for (std::size_t offset = 0; offset < kBufferSize; ++offset) {
+        const int c = Peek(offset);
+        if (c < 0 || (!quoted && c == '\n')) break;
+        if (c == '"') quoted = !quoted;
+        if (quoted) continue;
+        semicolons += c == ';';
+        tabs += c == '\t';
+        commas += c == ',';
+    }
+    if (semicolons >= tabs && semicolons >= commas) return ';';
+    return tabs >= commas ? '\t' : ',';
+}
 
 bool CsvReader::Ensure(std::size_t count) {
     while (end_ - position_ < count) {
@@ -60,7 +93,7 @@ void CsvReader::SkipByteOrderMark() {
 void CsvReader::Append(CsvRecord& record, std::string& field, const char* bytes, std::size_t size) {
     record.held_ += size;
     if (record.held_ > kMaxRecordBytes) {
-        if (record.problem_.empty()) record.problem_ = kTooLong;
+        record.SetProblem(CsvProblem::TooLong);
         return;
     }
     field.append(bytes, size);
@@ -100,7 +133,7 @@ void CsvReader::ReadQuoted(CsvRecord& record, std::string& field) {
             return;
         }
     }
-    if (record.problem_.empty()) record.problem_ = kNotClosed;
+    record.SetProblem(CsvProblem::NotClosed);
 }
 
 void CsvReader::ReadUnquoted(CsvRecord& record, std::string& field) {
@@ -108,13 +141,14 @@ void CsvReader::ReadUnquoted(CsvRecord& record, std::string& field) {
         const char* start = buffer_.data() + position_;
         const char* run = start;
         const char* const stop = buffer_.data() + end_;
-        while (run != stop && IsPlain(*run)) ++run;
+        const char separator = separator_;
+        while (run != stop && *run != separator && *run != '\n' && *run != '\r' && *run != '"') ++run;
         Append(record, field, start, static_cast<std::size_t>(run - start));
         position_ += static_cast<std::size_t>(run - start);
         if (run == stop) continue;
         const char c = *run;  // Peek may move the buffer: `run` is stale after it
-        if (c == ';' || c == '\n' || (c == '\r' && Peek(1) == '\n')) return;
-        if (c == '"' && record.problem_.empty()) record.problem_ = kQuoteInside;
+        if (c == separator_ || c == '\n' || (c == '\r' && Peek(1) == '\n')) return;
+        if (c == '"') record.SetProblem(CsvProblem::QuoteInside);
         Append(record, field, &c, 1);  // a lone CR, or the stray quote
         ++position_;
     }
@@ -126,14 +160,14 @@ bool CsvReader::ReadField(CsvRecord& record) {
         ++position_;
         ReadQuoted(record, field);
         const int next = Peek();
-        if (next != ';' && next != -1 && next != '\n' && !(next == '\r' && Peek(1) == '\n')) {
-            if (record.problem_.empty()) record.problem_ = kTextAfterQuote;
+        if (next != separator_ && next != -1 && next != '\n' && !(next == '\r' && Peek(1) == '\n')) {
+            record.SetProblem(CsvProblem::TextAfterQuote);
             ReadUnquoted(record, field);
         }
     } else {
         ReadUnquoted(record, field);
     }
-    if (Peek() == ';') {
+    if (Peek() == separator_) {
         ++position_;
         return true;
     }
@@ -148,10 +182,16 @@ bool CsvReader::Next(CsvRecord& record) {
     }
     while (TakeLineEnd()) {
     }
+    if (findSeparator_) {
+        separator_ = FindSeparator();
+        findSeparator_ = false;
+    }
     if (Peek() < 0) return false;
     record.count_ = 0;
     record.held_ = 0;
     record.problem_ = {};
+    record.kind_ = CsvProblem::None;
+    record.problemField_ = 0;
     record.line_ = line_;
     while (ReadField(record)) {
     }

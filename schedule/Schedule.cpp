@@ -9,6 +9,7 @@
 #include "schedule/ScheduleRow.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,12 +36,12 @@ void WriteMarks(const ScheduleRow& row, std::optional<std::string_view> joint, S
 ScheduleSummary RunSchedule(CsvReader& input, ScheduleFormat format, ScheduleContent content,
                             const TFormatSettings& settings, const TextSink& output, const RowFailure& onFailure) {
     CsvRecord record;
-    if (!input.Next(record)) throw ScheduleHeaderError("The schedule is empty: it has no header line.");
+    if (!input.Next(record)) throw ScheduleHeaderError(HeaderFault::Empty, 1, "The schedule is empty: it has no header line.");
     const ScheduleHeader header(record);
 
     std::string text;
     if (content == ScheduleContent::Joints) {
-        AppendScheduleHeader(format, text);
+        AppendScheduleHeader(format, text, header.ExtraNames());
     } else {
         AppendPullMarkHeader(format, text);
     }
@@ -49,10 +50,13 @@ ScheduleSummary RunSchedule(CsvReader& input, ScheduleFormat format, ScheduleCon
     ScheduleRow row(settings);
     ScheduleCells cells;
     ScheduleSummary summary;
+    std::vector<std::string_view> extras;
     while (input.Next(record)) {
         ++summary.rows;
         bool done = false;
-        if (const std::optional<std::string> problem = header.RowProblem(record)) {
+        const std::optional<std::string> problem = header.RowProblem(record);
+        const bool whole = !problem;
+        if (problem) {
             cells.Clear();
             cells.Set(OutputColumn::Error, *problem);
         } else {
@@ -66,8 +70,13 @@ ScheduleSummary RunSchedule(CsvReader& input, ScheduleFormat format, ScheduleCon
             if (done) WriteMarks(row, cells.Get(OutputColumn::Joint), format, settings, output, text);
             continue;
         }
+        // A row that is not whole passes on empty extra cells, so that its record stays whole.
+        extras.assign(header.ExtraNames().size(), std::string_view());
+        if (whole) {
+            for (std::size_t e = 0; e < extras.size(); ++e) extras[e] = record.Fields()[header.ExtraPositions()[e]];
+        }
         text.clear();
-        AppendScheduleRow(format, cells, text);
+        AppendScheduleRow(format, cells, text, header.ExtraNames(), extras);
         output(text);
     }
     return summary;

@@ -13,17 +13,20 @@ QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_
 
 }  // namespace
 
-void AppendScheduleHeader(ScheduleFormat format, std::string& out) {
+void AppendScheduleHeader(ScheduleFormat format, std::string& out, std::span<const std::string> extraNames) {
     if (format != ScheduleFormat::Csv) return;
     CsvWriter csv(out);
     for (std::size_t c = 0; c < kOutputColumnCount; ++c) csv.Field(ColumnName(OutputColumnAt(c)));
+    for (const std::string& name : extraNames) csv.Field(name);
     csv.EndRecord();
 }
 
-void AppendScheduleRow(ScheduleFormat format, const ScheduleCells& cells, std::string& out) {
+void AppendScheduleRow(ScheduleFormat format, const ScheduleCells& cells, std::string& out,
+                       std::span<const std::string> extraNames, std::span<const std::string_view> extras) {
     if (format == ScheduleFormat::Csv) {
         CsvWriter csv(out);
         for (std::size_t c = 0; c < kOutputColumnCount; ++c) csv.Field(cells.Get(OutputColumnAt(c)).value_or(""));
+        for (std::string_view extra : extras) csv.Field(extra);
         csv.EndRecord();
         return;
     }
@@ -32,6 +35,9 @@ void AppendScheduleRow(ScheduleFormat format, const ScheduleCells& cells, std::s
         const OutputColumn column = OutputColumnAt(c);
         const std::optional<std::string_view> cell = cells.Get(column);
         object.insert(Q(ColumnName(column)), cell ? QJsonValue(Q(*cell)) : QJsonValue());
+    }
+    for (std::size_t e = 0; e < extras.size() && e < extraNames.size(); ++e) {
+        if (!object.contains(Q(extraNames[e]))) object.insert(Q(extraNames[e]), Q(extras[e]));
     }
     out += QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
     out += '\n';

@@ -4,14 +4,20 @@
 
 #include "schedule/ScheduleCells.h"
 
+#include <span>
 #include <string>
+#include <string_view>
 
 enum class ScheduleFormat { Csv, JsonLines };
 
-// The header record of the CSV form; nothing for JSON Lines.
-void AppendScheduleHeader(ScheduleFormat format, std::string& out);
+// The header record of the CSV form, the names of the input's extra columns
+// after "error"; nothing for JSON Lines.
+void AppendScheduleHeader(ScheduleFormat format, std::string& out, std::span<const std::string> extraNames = {});
 
-// CSV: one record, an absent cell empty. JSON Lines: one object holding
-// every column, each value a string (the same text as in CSV), null for an
-// absent cell; its keys in alphabetical order.
-void AppendScheduleRow(ScheduleFormat format, const ScheduleCells& cells, std::string& out);
+// CSV: one record, an absent cell empty, then the extra columns' texts as
+// the input had them. JSON Lines: one object holding every column, each value
+// a string (the same text as in CSV), null for an absent cell, and each extra
+// column under its name unless an output column has it; its keys in
+// alphabetical order.
+void AppendScheduleRow(ScheduleFormat format, const ScheduleCells& cells, std::string& out,
+                       std::span<const std::string> extraNames = {}, std::span<const std::string_view> extras = {});

@@ -9,6 +9,7 @@
 #include "calc/StartUpTexts.h"
 #include "calc/ResultNumber.h"
 #include "schedule/BendPlacement.h"
+#include "schedule/DiameterChoice.h"
 #include "schedule/JointFit.h"
 #include "schedule/MachineChoice.h"
 #include "schedule/RequiredAngle.h"
@@ -38,13 +39,6 @@ void SetInteger(ScheduleCells& cells, OutputColumn column, std::int64_t value) {
 std::string_view Answer(std::optional<bool> fits) {
     if (!fits) return kNoNumber;
     return *fits ? "tak" : "nie";
-}
-
-// The entry a typed diameter selects: the one with exactly its text, else none.
-int DiameterEntryOf(std::string_view text) {
-    const auto entries = DiameterEntries();
-    const auto match = std::find(entries.begin(), entries.end(), text);
-    return match == entries.end() ? -1 : static_cast<int>(match - entries.begin());
 }
 
 // The radius factor counts once the run has selected it; each line once written.
@@ -146,6 +140,7 @@ void ScheduleRow::BendCells(const ScheduleInput& input, const Recalculation& win
 bool ScheduleRow::Fill(const ScheduleInput& input, ScheduleCells& cells) {
     cells.Clear();
     planned_.fill(std::nullopt);
+    unjudged_.reset();
     if (const auto joint = input[InputColumn::Joint]) cells.Set(OutputColumn::Joint, *joint);
     if (const auto angleText = input[InputColumn::Angle]) cells.Set(OutputColumn::Angle, *angleText);
 
@@ -156,7 +151,8 @@ bool ScheduleRow::Fill(const ScheduleInput& input, ScheduleCells& cells) {
     }
 
     const std::string_view diameter = *input[InputColumn::Diameter];
-    const RecalculationInput texts{{diameter, DiameterEntryOf(diameter)},
+    const std::optional<int> diameterEntry = DiameterEntry(diameter, settings_);
+    const RecalculationInput texts{{diameter, diameterEntry.value_or(-1)},
                                    *input[InputColumn::Length],
                                    *input[InputColumn::Left],
                                    *input[InputColumn::Right],
@@ -180,5 +176,6 @@ bool ScheduleRow::Fill(const ScheduleInput& input, ScheduleCells& cells) {
     } catch (const std::exception& error) {
         return Failed(cells, ErrorBoxText(error));
     }
+    if (!diameterEntry) unjudged_ = Unjudged::DiameterOffTable;
     return true;
 }

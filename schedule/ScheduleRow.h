@@ -6,6 +6,7 @@
 #include "calc/Recalculation.h"
 #include "schedule/ScheduleCells.h"
 #include "schedule/ScheduleInput.h"
+#include "schedule/Unjudged.h"
 
 #include <array>
 #include <cstddef>
@@ -34,7 +35,8 @@ public:
     // Fills `cells` for the row; false when it failed, with the error box text
     // in the error cell and the cells the run reached filled.
     //  - The window's recalculation (Recalculate) runs on the four texts (a
-    //    diameter equal to a list entry selects it), the machine by list text
+    //    diameter selects the list entry DiameterEntry gives, its text kept
+    //    as given), the machine by list text
     //    or position, and the radius-factor box as the window starts.
     //  - The window's cells are the numbers its lines show ("—" included);
     //    the step count is StepCount on the joint length and the machine, "—"
@@ -58,6 +60,10 @@ public:
         return planned_[static_cast<std::size_t>(kind)];
     }
 
+    // Why the last row filled has no verdict though it ran; none when it has
+    // one, failed, or lacks only an angle or a machine.
+    std::optional<Unjudged> WhyUnjudged() const { return unjudged_; }
+
 private:
     void BendCells(const ScheduleInput& input, const Recalculation& window, std::optional<std::int64_t> stepCount,
                    ScheduleCells& cells, const FpEnvironmentGuard& runsGuard);
@@ -65,4 +71,5 @@ private:
     TFormatSettings settings_;
     TableFigures tables_;
     std::array<std::optional<PlannedBend>, 2> planned_;
+    std::optional<Unjudged> unjudged_;
 };

@@ -3,7 +3,7 @@
 #include "ui/ApplicationIcon.h"
 #include "ui/DoborKatow.h"
 #include "ui/GlobalFormatSettings.h"
-#include "ui/QtTranslation.h"
+#include "widgets/QtTranslation.h"
 #include "regional/SystemFormatSettings.h"
 #include "ui/TApplication.h"
 

@@ -41,11 +41,53 @@ TEST_P(QuorvanelCalcBadHeader, ExitTwoNamingTheColumn) {
 INSTANTIATE_TEST_SUITE_P(
     Headers, QuorvanelCalcBadHeader,
     testing::Values(
-        BadHeader{"unknown_column", "diameter;length;left;right;radius\n273;16;1,4;2,4;30\n",
-                  "Line 1: Unknown column \"radius\"; the columns are joint, diameter, length, left, right, "
-                  "machine, angle, position, slope_in, slope_out and deflection.\n"},
+        BadHeader{"missing_column", "diameter;length;left;radius\n273;16;1,4;30\n",
+                  "Line 1: Column \"right\" is missing; diameter, length, left and right are needed.\n"},
+        BadHeader{"workbook", QByteArray("PK\x03\x04\x14\0\0\0", 8),
+                  "The schedule is a zip file (an .xlsx or .ods workbook?), not a CSV text.\n"},
+        BadHeader{"undefined_byte", "joint;diameter;length;left;right\nJ\xb3;273;16;1,4;2,4\nJ\x98;273;16;1,4;2,4\n",
+                  "Line 3: unknown encoding: the byte 0x98 is neither UTF-8 nor Windows-1250.\n"},
         BadHeader{"empty_input", "", "The schedule is empty: it has no header line.\n"}),
     [](const testing::TestParamInfo<BadHeader>& info) { return std::string(info.param.name); });
+
+// One bend list as spreadsheets save it (tests/fixtures/spreadsheet/make_fixtures.py):
+// each file gives the results of the plain ";" UTF-8 one, its remarks passed on after "error".
+class QuorvanelCalcSpreadsheetFile : public testing::TestWithParam<const char*> {};
+
+Outcome RunFixture(const char* name) {
+    return RunCalc({"--schedule", QStringLiteral(QUORVANEL_SPREADSHEET_FIXTURES "/") + name});
+}
+
+TEST(QuorvanelCalcSpreadsheetFiles, PlainFilePassesItsRemarksOn) {
+    const Outcome plain = RunFixture("semicolon-utf8.csv");
+    EXPECT_EQ(plain.exitCode, 0) << plain.err;
+    const QStringList lines = QString::fromStdString(plain.out).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].endsWith(";error;uwagi"));
+    EXPECT_TRUE(lines[1].startsWith("Ł-1;40;12,20;45,11;1,40;2,40;30,00;0,89;"));
+    EXPECT_TRUE(lines[1].endsWith(";;\"łuk przy drodze; km 12,5\""));
+    EXPECT_TRUE(lines[2].endsWith(";;średnica do sprawdzenia"));
+    EXPECT_TRUE(lines[3].endsWith(";za mało skoków;;"));
+}
+
+TEST_P(QuorvanelCalcSpreadsheetFile, ResultsOfThePlainFile) {
+    const Outcome run = RunFixture(GetParam());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, RunFixture("semicolon-utf8.csv").out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, QuorvanelCalcSpreadsheetFile,
+                         testing::Values("comma-utf8.csv", "tab-utf8.csv", "semicolon-utf8-bom.csv",
+                                         "tab-utf16le-bom.csv", "semicolon-utf16be-bom.csv",
+                                         "semicolon-windows1250.csv", "titles-with-units.csv",
+                                         "titles-without-units-any-case.csv"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             for (char& c : name) {
+                                 if (c == '-' || c == '.') c = '_';
+                             }
+                             return name;
+                         });
 
 TEST(QuorvanelCalcScheduleJson, OneObjectPerRowWithTheSameCells) {
     const QByteArray input = "diameter;length;left;right;machine;angle\n273;16;1,4;2,4;1;45\n273;x;1,4;2,4;;\n";
@@ -100,8 +142,8 @@ TEST(QuorvanelCalcScheduleFile, ReadFromAPathLikeStandardInput) {
 }
 
 TEST(QuorvanelCalcScheduleOptions, SeparatorAndMisuse) {
-    // A diameter selects a list entry only when it is the entry's very text,
-    // as in the window: "406.4" is not "406,4", so it has no step angle.
+    // A diameter selects a list entry by its value read with the row's
+    // separator: under a period "406.4" is the entry "406,4".
     const QByteArray input =
         QByteArray::fromStdString(kInputHeader + "J1;273;16;1.4;2.4;1;10.5\nJ2;406.4;16;1.4;2.4;1;10.5\n");
     const Outcome period = RunCalc(CalcRun{{"--schedule", "-", "--separator", "."}, input});
@@ -110,8 +152,9 @@ TEST(QuorvanelCalcScheduleOptions, SeparatorAndMisuse) {
                               Row({"J1", "30", "12.20", "111.90", "1.40", "2.40", "30.00", "1.65", "40", "66.00",
                                    "49.50", "10.5", "7", "9", "1.50", "1.17", "tak", "tak", "10.50", "—", "6.45", "8.55", "",
                                    "6.15", "8.85", ""}) +
-                              Row({"J2", "40", "12.20", "56.39", "1.40", "2.40", "30.00", "—", "40", "—", "—", "10.5",
-                                   "—", "—", "—", "—", "—", "—", "10.50", "—", "—", "—", "—", "—", "—", "—"}));
+                              Row({"J2", "40", "12.20", "56.39", "1.40", "2.40", "30.00", "1.11", "40", "44.40",
+                                   "33.30", "10.5", "10", "13", "1.05", "0.81", "tak", "tak", "10.50", "—", "6.00", "9.00",
+                                   "", "5.55", "9.45", ""}));
     for (const QStringList& arguments : {QStringList{"--schedule", "-", "--length", "16"},
                                          QStringList{"--schedule", "-", "--table"}}) {
         const Outcome misuse = RunCalc(arguments);

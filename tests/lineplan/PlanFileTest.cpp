@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+#include <string_view>
+
 #if defined(Q_OS_UNIX)
 #include <csignal>
 #include <sys/resource.h>
@@ -85,10 +88,17 @@ private slots:
     void savedAsItOpens();
     void notOpened_data();
     void notOpened();
+    void spreadsheetFileOpensAsThePlainOne_data();
+    void spreadsheetFileOpensAsThePlainOne();
+    void extraColumnsSavedAndExportedAsTheCalculatorDoes();
+    void fileNotOpened_data();
+    void fileNotOpened();
     void everyRowAsTheCalculatorWritesIt();
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
     void refusedWriteKeepsTheOldFile();
+    void fullDiskIsNamed();
+    void replacedFileKeepsItsRights();
     void clipboardText_data();
     void clipboardText();
     void otherSeparator_data();
@@ -136,27 +146,29 @@ void PlanFileTest::notOpened_data() {
     QByteArray twelveBad = header;
     for (int i = 0; i < 12; ++i) twelveBad += "J;273;16\n";
     QTest::newRow("empty") << QByteArray() << kMaxPlanJoints << "Plik jest pusty: nie ma wiersza nagłówka.";
-    QTest::newRow("unknown column") << QByteArray("diameter;length;left;right;colour\n") << kMaxPlanJoints
-                                    << "Line 1: Unknown column \"colour\"; the columns are joint, diameter, length, "
-                                       "left, right, machine, angle, position, slope_in, slope_out and deflection.";
-    QTest::newRow("needed column missing") << QByteArray("diameter;length;left\n") << kMaxPlanJoints
-                                           << "Line 1: Column \"right\" is missing; diameter, length, left and right are needed.";
+    const QString notWhole = "Nie wszystkie wiersze pliku dają się odczytać, więc planu nie otwarto "
+                             "(odczytano: plik rozdzielany średnikami, kodowanie UTF-8).\n";
+    QTest::newRow("needed column missing")
+        << QByteArray("diameter;length;left\n") << kMaxPlanJoints
+        << "Wiersz 1: brak kolumny „Prostka prawa [m]”; potrzebne są kolumny „Średnica DN [mm]”, „Długość sztangi [m]”, "
+           "„Prostka lewa [m]”, „Prostka prawa [m]”. Odczytano: plik rozdzielany średnikami, kodowanie UTF-8. "
+           "Nagłówek: „diameter”, „length”, „left”.";
+    QTest::newRow("repeated by its title")
+        << QByteArray("Sztanga;Średnica DN [mm];length;left;right;DIAMETER\n") << kMaxPlanJoints
+        << "Wiersz 1, kolumny 2 i 6: kolumna „Średnica DN [mm]” występuje dwa razy.";
+    QTest::newRow("broken quote in the header")
+        << QByteArray("diameter;len\"gth;left;right\n") << kMaxPlanJoints
+        << "Wiersz 1, kolumna 2: nagłówka nie da się odczytać: cudzysłów stoi wewnątrz pola, które się od niego nie "
+           "zaczyna. Odczytano: plik rozdzielany średnikami, kodowanie UTF-8.";
     QTest::newRow("two rows that are not whole")
         << header + "A;273;16;1,4;2,4\nB;273\nC;273;16;1,4;2,4\n\"D;273;16;1,4;2,4\n" << kMaxPlanJoints
-        << "Nie wszystkie wiersze pliku dają się odczytać, więc planu nie otwarto.\n"
-           "wiersz 3: The row has 2 fields; the header has 5.\n"
-           "wiersz 5: A quoted field is not closed before the end of the input.";
-    QTest::newRow("invalid UTF-8") << header + "A\xff;273;16;1,4;2,4\n" << kMaxPlanJoints
-                                   << "Nie wszystkie wiersze pliku dają się odczytać, więc planu nie otwarto.\n"
-                                      "wiersz 2: The row is not valid UTF-8.";
-    QTest::newRow("twelve bad rows, ten named") << twelveBad << kMaxPlanJoints
-        << "Nie wszystkie wiersze pliku dają się odczytać, więc planu nie otwarto.\n"
-           "wiersz 2: The row has 3 fields; the header has 5.\nwiersz 3: The row has 3 fields; the header has 5.\n"
-           "wiersz 4: The row has 3 fields; the header has 5.\nwiersz 5: The row has 3 fields; the header has 5.\n"
-           "wiersz 6: The row has 3 fields; the header has 5.\nwiersz 7: The row has 3 fields; the header has 5.\n"
-           "wiersz 8: The row has 3 fields; the header has 5.\nwiersz 9: The row has 3 fields; the header has 5.\n"
-           "wiersz 10: The row has 3 fields; the header has 5.\nwiersz 11: The row has 3 fields; the header has 5.\n"
-           "…i 2 innych wierszy.";
+        << notWhole + "wiersz 3: pól jest 2, a nagłówek ma 5\n"
+           "wiersz 5, kolumna 1: pole w cudzysłowie nie jest zamknięte aż do końca pliku";
+    QTest::newRow("invalid UTF-8") << header + "A;273;16\xff;1,4;2,4\n" << kMaxPlanJoints
+                                   << notWhole + "wiersz 2, kolumna 3: tekst nie jest poprawnym UTF-8";
+    QString tenNamed = notWhole;
+    for (int line = 2; line <= 11; ++line) tenNamed += QString("wiersz %1: pól jest 3, a nagłówek ma 5\n").arg(line);
+    QTest::newRow("twelve bad rows, ten named") << twelveBad << kMaxPlanJoints << tenNamed + "…i 2 innych wierszy.";
     QTest::newRow("more joints than taken") << header + "A;1;2;3;4\nB;1;2;3;4\nC;1;2;3;4\n" << 2LL
                                             << "Plan ma więcej sztang, niż program przyjmuje: najwyżej 2 sztang.";
 }
@@ -168,6 +180,88 @@ void PlanFileTest::notOpened() {
     QString said;
     try {
         PlanOf(file.toStdString(), maxJoints);
+    } catch (const PlanReadError& error) {
+        said = QString::fromUtf8(error.what());
+    }
+    QCOMPARE(said, message);
+}
+
+// The fixtures of tests/fixtures/spreadsheet, written by its make_fixtures.py.
+QString Fixture(const char* name) { return QStringLiteral(QUORVANEL_SPREADSHEET_FIXTURES "/") + name; }
+
+PlanContents OpenFixture(const char* name) { return ReadPlanFile(Fixture(name), [](long long) { return true; }); }
+
+void PlanFileTest::spreadsheetFileOpensAsThePlainOne_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reading");  // as the status bar says it
+    const auto row = [](const char* file, const char* reading) { QTest::newRow(file) << file << reading; };
+    row("semicolon-utf8.csv", "plik rozdzielany średnikami, kodowanie UTF-8");
+    row("comma-utf8.csv", "plik rozdzielany przecinkami, kodowanie UTF-8");
+    row("tab-utf8.csv", "plik rozdzielany tabulatorami, kodowanie UTF-8");
+    row("semicolon-utf8-bom.csv", "plik rozdzielany średnikami, kodowanie UTF-8 z BOM");
+    row("tab-utf16le-bom.csv", "plik rozdzielany tabulatorami, kodowanie UTF-16 LE z BOM");
+    row("semicolon-utf16be-bom.csv", "plik rozdzielany średnikami, kodowanie UTF-16 BE z BOM");
+    row("semicolon-windows1250.csv", "plik rozdzielany średnikami, kodowanie Windows-1250");
+    row("titles-with-units.csv", "plik rozdzielany średnikami, kodowanie UTF-8");
+    row("titles-without-units-any-case.csv", "plik rozdzielany przecinkami, kodowanie Windows-1250");
+}
+
+void PlanFileTest::spreadsheetFileOpensAsThePlainOne() {
+    QFETCH(QString, file);
+    QFETCH(QString, reading);
+    const PlanContents plain = OpenFixture("semicolon-utf8.csv");
+    const PlanContents plan = OpenFixture(qPrintable(file));
+    QCOMPARE(ReadingText(plan.reading), reading);
+    QCOMPARE(plan.used, plain.used);
+    QCOMPARE(plan.rows.size(), std::size_t{3});
+    // Saved, it is the plain file's text: UTF-8, ";", the remarks kept.
+    QCOMPARE(Bytes(PlanText(plan.rows, plan.used)), Bytes(PlanText(plain.rows, plain.used)));
+    QCOMPARE(QString::fromStdString(plan.rows[0].extras.at(0)), QString("łuk przy drodze; km 12,5"));
+    QCOMPARE(QString::fromStdString(std::string(plan.rows[1].Input(InputColumn::Joint))), QString("Ł-2"));
+}
+
+void PlanFileTest::extraColumnsSavedAndExportedAsTheCalculatorDoes() {
+    PlanContents plan = OpenFixture("comma-utf8.csv");
+    QCOMPARE(plan.used.extraNames, std::vector<std::string>{"uwagi"});
+    QCOMPARE(Bytes(PlanText(plan.rows, plan.used)),
+             QByteArray("joint;diameter;length;left;right;machine;angle;uwagi\n"
+                        "Ł-1;508;16;1,4;2,4;1;10;\"łuk przy drodze; km 12,5\"\n"
+                        "Ł-2;500;16;1,4;2,4;1;10;średnica do sprawdzenia\n"
+                        "Ł-3;273;16;1,4;2,4;VIETZ EV 16-30;66;\n"));
+    RecalculatePlan(plan, kComma, [](long long) { return true; });
+    QCOMPARE(Bytes(ResultsText(plan.rows, plan.used)), CalcSchedule(Fixture("comma-utf8.csv"), ","));
+}
+
+void PlanFileTest::fileNotOpened_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("workbook") << QByteArray("PK\x03\x04\x14\0\0\0", 8)
+                              << "To skoroszyt (.xlsx lub .ods), a nie plik tekstowy CSV: zapisz arkusz jako CSV i "
+                                 "otwórz ten plik.";
+    QTest::newRow("byte of no encoding")
+        << QByteArray("joint;diameter;length;left;right\nJ\xb3;273;16;1,4;2,4\nJ\x81;273;16;1,4;2,4\n")
+        << "Wiersz 3: nieznane kodowanie: bajt 0x81 nie należy ani do UTF-8, ani do Windows-1250.";
+    QTest::newRow("comma file lacking a column")
+        << QByteArray("joint,diameter,length,left\nJ,273,16,\"1,4\"\n")
+        << "Wiersz 1: brak kolumny „Prostka prawa [m]”; potrzebne są kolumny „Średnica DN [mm]”, „Długość sztangi [m]”, "
+           "„Prostka lewa [m]”, „Prostka prawa [m]”. Odczytano: plik rozdzielany przecinkami, kodowanie UTF-8. "
+           "Nagłówek: „joint”, „diameter”, „length”, „left”.";
+    QTest::newRow("Windows-1250 row not whole")
+        << QByteArray("Sztanga;Średnica DN [mm];Długość sztangi;Prostka lewa;Prostka prawa\n\xa3-1;273;16\n")
+               .replace("Średnica", "\x8cr" "ednica").replace("Długość", "D\xb3ugo\x9c\xe6")
+        << "Nie wszystkie wiersze pliku dają się odczytać, więc planu nie otwarto (odczytano: plik rozdzielany "
+           "średnikami, kodowanie Windows-1250).\nwiersz 2: pól jest 3, a nagłówek ma 5";
+}
+
+void PlanFileTest::fileNotOpened() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("plan.csv");
+    WriteAll(path, file);
+    QString said;
+    try {
+        ReadPlanFile(path, [](long long) { return true; });
     } catch (const PlanReadError& error) {
         said = QString::fromUtf8(error.what());
     }
@@ -240,8 +334,48 @@ void PlanFileTest::refusedWriteKeepsTheOldFile() {
     QVERIFY(QFile::setPermissions(path, readOnly | QFileDevice::WriteOwner | QFileDevice::WriteUser));
 #endif
     QVERIFY2(said.startsWith("Nie można zapisać pliku „" + QDir::toNativeSeparators(path) + "”: "), qPrintable(said));
+#if defined(Q_OS_UNIX)
+    // The write is cut short at the limit: its cause is named all the same.
+    QCOMPARE(said, "Nie można zapisać pliku „" + path + "”: plik przekroczyłby największy rozmiar dozwolony w tym "
+                   "miejscu. Poprzednia zawartość pliku pozostała bez zmian.");
+#endif
     QCOMPARE(ReadAll(path), Bytes(kExamplePlan));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"plan.csv"});
+}
+
+// A disk that fills up in the middle of the write: a child of this test
+// writes into a 64 KiB file system of its own (a mount namespace, where the
+// system lets a test make one).
+void PlanFileTest::fullDiskIsNamed() {
+#if defined(Q_OS_LINUX)
+    QTemporaryDir folder;
+    QProcess child;
+    child.start("unshare", {"-rm", "sh", "-c", "mount -t tmpfs -o size=64k none \"$1\" || exit 77; exec \"$2\" --write-into \"$1/plan.csv\"",
+                            "sh", folder.path(), QCoreApplication::applicationFilePath()});
+    QVERIFY(child.waitForFinished(60000));
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() == 77 || child.error() == QProcess::FailedToStart)
+        QSKIP("no file system of its own can be mounted here");
+    const QString said = QString::fromUtf8(child.readAllStandardOutput());
+    QCOMPARE(said, "Nie można zapisać pliku „" + folder.path() + "/plan.csv”: brak miejsca na dysku. Poprzednia "
+                   "zawartość pliku pozostała bez zmian.");
+#else
+    QSKIP("a file system of its own is mounted on Linux only");
+#endif
+}
+
+void PlanFileTest::replacedFileKeepsItsRights() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("plan.csv");
+    WriteAll(path, "old");
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QVERIFY(QFile::setPermissions(path, readOnly));
+    // As root, or where the folder lets a read-only file be replaced, it stays read-only.
+    if (WriteErrorOf(path, kExamplePlan).isEmpty()) {
+        QCOMPARE(ReadAll(path), Bytes(kExamplePlan));
+        QCOMPARE(*FileMode(path), readOnly);
+    } else {
+        QCOMPARE(ReadAll(path), QByteArray("old"));
+    }
 }
 
 void PlanFileTest::clipboardText_data() {
@@ -286,5 +420,16 @@ void PlanFileTest::otherSeparator() {
     QCOMPARE(better ? QString(QChar(static_cast<char16_t>(*better))) : QString(), offered);
 }
 
-QTEST_MAIN(PlanFileTest)
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    // The child of fullDiskIsNamed: a big plan into a small file system, and what was said.
+    if (argc == 3 && std::string_view(argv[1]) == "--write-into") {
+        std::string big = kExamplePlan;
+        while (big.size() < 256 * 1024) big += "A-5;273;16;1,4;2,4;1;45\n";
+        std::fputs(WriteErrorOf(QString::fromLocal8Bit(argv[2]), big).toUtf8().constData(), stdout);
+        return 0;
+    }
+    PlanFileTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "PlanFileTest.moc"

@@ -3,6 +3,8 @@
 
 #include "lineplan/PlanClipboard.h"
 #include "lineplan/PlanRecalculation.h"
+#include "lineplan/DashReasons.h"
+#include "lineplan/JointVerdict.h"
 #include "lineplan/ScreenEdit.h"
 #include "tests/lineplan/PlanFixture.h"
 
@@ -65,6 +67,7 @@ private slots:
     void viewAndSort_data();
     void viewAndSort();
     void marksOfFailedAndMisfittingRows();
+    void diameterOffTheListIsMarkedAndCounted();
 };
 
 void PlanModelTest::columnsAreTheSchedules() {
@@ -336,6 +339,39 @@ void PlanModelTest::marksOfFailedAndMisfittingRows() {
     QCOMPARE(mark(3, 0, Qt::AccessibleDescriptionRole).toString(), QString("błąd: „x” nie jest liczbą"));
     QCOMPARE(mark(3, PlanColumnOf(InputColumn::Left), Qt::ToolTipRole).toString(),
              QString("1,4\nbłąd: „x” nie jest liczbą"));
+}
+
+void PlanModelTest::diameterOffTheListIsMarkedAndCounted() {
+    // A-1 as a spreadsheet gives it (508 for "508,0"), A-2 off the list, A-3 off it without a bend.
+    PlanFixture plan("joint;diameter;length;left;right;machine;angle\n"
+                     "A-1;508;16;1,4;2,4;1;10\n"
+                     "A-2;500;16;1,4;2,4;1;10\n"
+                     "A-3;500;16;1,4;2,4;1;\n");
+    const auto mark = [&](int row, int column, int role) { return plan.model.index(row, column).data(role); };
+    QCOMPARE(plan.Cell(0, OutputColumn::StepAngle), QString("0,89"));
+    QCOMPARE(plan.Cell(0, InputColumn::Diameter), QString("508"));
+    QCOMPARE(VerdictOf(plan.model.Row(0)).kind, VerdictKind::Fits);
+    QCOMPARE(plan.model.Counts().unjudged, 2);
+    QCOMPARE(plan.model.Counts().fit, 1);
+    // Marked as a joint that does not fit is, with the reason in its words.
+    for (int row : {1, 2}) {
+        QCOMPARE(VerdictOf(plan.model.Row(row)).kind, VerdictKind::CannotJudge);
+        QCOMPARE(VerdictOf(plan.model.Row(row)).cause, UnjudgedCause::DiameterOutsideTable);
+        QVERIFY(mark(row, PlanColumnOf(ShownColumn::Verdict), Qt::DecorationRole).canConvert<QIcon>());
+        QVERIFY(mark(row, 9, Qt::BackgroundRole).isValid());
+        QCOMPARE(mark(row, 3, Qt::AccessibleDescriptionRole).toString(),
+                 QString("nie da się ocenić: średnica spoza tablicy giętarek"));
+    }
+    const QString why = WhyNoFigures(plan.model.Row(1));
+    QVERIFY2(why.startsWith("nie da się ocenić: średnica spoza tablicy giętarek — „500”") &&
+                 why.contains("Kąt skoku [°]") && why.contains("Mieści się"),
+             qPrintable(why));
+    QVERIFY(WhyNoFigures(plan.model.Row(0)).isEmpty());
+    // An entry's value typed in makes it a joint that is judged again.
+    QVERIFY(plan.model.setData(plan.model.index(1, PlanColumnOf(InputColumn::Diameter)), "1016,00"));
+    QCOMPARE(plan.model.Counts().unjudged, 1);
+    QCOMPARE(VerdictOf(plan.model.Row(1)).kind, VerdictKind::Fits);
+    QCOMPARE(plan.Cell(1, InputColumn::Diameter), QString("1016,00"));
 }
 
 QTEST_MAIN(PlanModelTest)

@@ -4,15 +4,22 @@
 #include <QApplication>
 #include <QMessageBox>
 
-MessageBoxAnswer::MessageBoxAnswer(QString button) : text_(std::make_shared<std::pair<QString, QString>>()), timer_(new QTimer) {
+MessageBoxAnswer::MessageBoxAnswer(QString button) : MessageBoxAnswer(QStringList{std::move(button)}) {}
+
+MessageBoxAnswer::MessageBoxAnswer(QStringList buttons) : texts_(std::make_shared<QStringList>()), details_(std::make_shared<QStringList>()), timer_(new QTimer) {
     QTimer* timer = timer_;
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, text = text_, button] {
+    auto answered = std::make_shared<QPointer<QMessageBox>>();
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, texts = texts_, details = details_, buttons, answered] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        *text = {box->text(), box->detailedText()};
+        // A box answered may still be closing.
+        if (!box || box == answered->data()) return;
+        const QString button = buttons.at(texts->size());
         for (QAbstractButton* candidate : box->buttons()) {
             if (button.isEmpty() || candidate->text() == button) {
-                timer->stop();
+                texts->append(box->text());
+                details->append(box->detailedText());
+                *answered = box;
+                if (texts->size() == buttons.size()) timer->stop();
                 candidate->click();
                 return;
             }

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QMenuBar>
@@ -65,7 +66,7 @@ void PlanGlanceTest::initTestCase() {
 
 void PlanGlanceTest::init() {
     QSettings().clear();
-    RecoveryStore().Remove();
+    QDir(RecoveryStore().Folder()).removeRecursively();
 }
 
 void PlanGlanceTest::laptopScreenShowsEveryNameAndVerdict() {

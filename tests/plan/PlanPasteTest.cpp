@@ -7,6 +7,7 @@
 #include "plan/PlanWindow.h"
 #include "tests/plan/ExamplePlan.h"
 #include "tests/plan/MessageBoxAnswer.h"
+#include "tests/plan/SaveAndWait.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -181,7 +182,7 @@ void PlanPasteTest::Open(PlanWindow& window) {
 
 QByteArray PlanPasteTest::Saved(PlanWindow& window) {
     const QString path = folder_.filePath("saved.csv");
-    return window.SaveTo(path) ? ReadAll(path) : QByteArray("(not saved)");
+    return SaveAndWait(window, path) ? ReadAll(path) : QByteArray("(not saved)");
 }
 
 void Select(PlanWindow& window, const Selection& cells) {

@@ -69,7 +69,7 @@ protected:
 
 struct CommandCase {
     const char* name;
-    QStringList arguments;  // "{out}", "{plan}", "{whole}" and "{broken}" stand for the files below
+    QStringList arguments;  // "{out}", "{plan}", "{whole}", "{broken}" and "{link}" stand for the files below
     const char* locale;
     int exitCode;
     const char* saying;  // a part of what is said on standard error
@@ -80,18 +80,22 @@ class PlanSheetsCommand : public PlanSheets, public testing::WithParamInterface<
 
 TEST_P(PlanSheetsCommand, ExitsWithItsCodeAndSaysWhy) {
     const CommandCase& c = GetParam();
-    const QByteArray old = "the sheets made before";
+    const QByteArray old = "%PDF-1.4 the sheets made before";
     WriteAll(Path("out.pdf"), old);
     // The example's first three joints compute; the fourth fails.
-    WriteAll(Path("whole.csv"), ReadAll(kExample).split('\n').mid(0, 3).join('\n') + '\n');
-    WriteAll(Path("broken.csv"), "joint;diameter;length;left;right\n\"A-1;273;16;1,4;2,4\n");
+    const QByteArray whole = ReadAll(kExample).split('\n').mid(0, 3).join('\n') + '\n';
+    const QByteArray broken = "joint;diameter;length;left;right\n\"A-1;273;16;1,4;2,4\n";
+    WriteAll(Path("whole.csv"), whole);
+    WriteAll(Path("broken.csv"), broken);
+    ASSERT_TRUE(QFile::link(Path("whole.csv"), Path("link.pdf")));
     QStringList arguments;
     for (QString argument : c.arguments) {
         argument.replace(QStringLiteral("{out}"), Path("out.pdf"))
             .replace(QStringLiteral("{plan}"), kExample)
             .replace(QStringLiteral("{whole}"), Path("whole.csv"))
             .replace(QStringLiteral("{broken}"), Path("broken.csv"))
-            .replace(QStringLiteral("{gone}"), Path("gone/out.pdf"));
+            .replace(QStringLiteral("{gone}"), Path("gone/out.pdf"))
+            .replace(QStringLiteral("{link}"), Path("link.pdf"));
         arguments << argument;
     }
     const Finished run = Start(QStringLiteral(QUORVANEL_PLAN), arguments, QString::fromUtf8(c.locale));
@@ -102,6 +106,9 @@ TEST_P(PlanSheetsCommand, ExitsWithItsCodeAndSaysWhy) {
     } else {
         EXPECT_EQ(Pages(Path("out.pdf")), c.pages);
     }
+    // The plans stay whatever the command was told.
+    EXPECT_EQ(ReadAll(Path("whole.csv")), whole);
+    EXPECT_EQ(ReadAll(Path("broken.csv")), broken);
 }
 
 // A few joints' summary takes one page; A-3's 318 plain pulls go on over two more.
@@ -121,8 +128,47 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"a_plan_that_is_not_whole", {"--pdf", "{out}", "{broken}"}, "pl_PL.UTF-8", 3,
                     "Nie otwarto planu „broken.csv”.", -1},
         CommandCase{"sheets_into_a_vanished_folder", {"--pdf", "{gone}", "{plan}"}, "pl_PL.UTF-8", 3,
-                    "Nie można zapisać kart gięcia do", -1}),
+                    "Nie można zapisać kart gięcia do", -1},
+        CommandCase{"its_input_as_output", {"--pdf", "{whole}", "{whole}"}, "pl_PL.UTF-8", 2,
+                    "whole.csv” to plan, z którego powstają karty: karty gięcia nie mogą go zastąpić.", -1},
+        CommandCase{"its_input_through_a_link", {"--pdf", "{link}", "{whole}"}, "pl_PL.UTF-8", 2,
+                    "link.pdf” to plan, z którego powstają karty: karty gięcia nie mogą go zastąpić.", -1},
+        CommandCase{"an_existing_file_not_a_pdf", {"--pdf", "{broken}", "{whole}"}, "pl_PL.UTF-8", 2,
+                    "broken.csv” istnieje i nie jest plikiem PDF: kart gięcia do niego nie zapisano.", -1},
+        CommandCase{"the_option_after_a_file", {"{out}", "--pdf", "{whole}"}, "pl_PL.UTF-8", 0, "", 3},
+        CommandCase{"an_unknown_option", {"--pfd", "{out}", "{whole}"}, "pl_PL.UTF-8", 2, "Nieznana opcja: pfd", -1}),
     [](const testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
+
+// Help and version are said on standard output, with no display to open.
+TEST_F(PlanSheets, HelpAndVersionNeedNoDisplay) {
+    for (const auto& [option, saying] : {std::pair{"--help", "Użycie: quorvanel-plan --pdf KARTY.pdf PLAN.csv"},
+                                         std::pair{"--version", "quorvanel-plan "}}) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(QString::fromUtf8(display));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(QUORVANEL_PLAN), {QString::fromUtf8(option)});
+        ASSERT_TRUE(process.waitForFinished(60000)) << option;
+        EXPECT_EQ(process.exitCode(), 0) << option;
+        EXPECT_TRUE(QString::fromUtf8(process.readAllStandardOutput()).startsWith(QString::fromUtf8(saying))) << option;
+    }
+}
+
+// Sheets written over a read-only PDF keep it read-only: as root it is
+// replaced, otherwise the write is refused and it stays as it was.
+TEST_F(PlanSheets, ReadOnlySheetsKeepTheirRights) {
+    ASSERT_EQ(Start(QStringLiteral(QUORVANEL_PLAN), {QStringLiteral("--pdf"), Path("out.pdf"), kExample}).exitCode, 1);
+    const int pages = Pages(Path("out.pdf"));
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(Path("out.pdf"), readOnly));
+    const int exitCode = Start(QStringLiteral(QUORVANEL_PLAN), {QStringLiteral("--pdf"), Path("out.pdf"), kExample}).exitCode;
+    EXPECT_TRUE(exitCode == 1 || exitCode == 3) << exitCode;
+    const QFileDevice::Permissions kMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                           QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                           QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(QFile::permissions(Path("out.pdf")) & kMode, readOnly);
+    EXPECT_EQ(Pages(Path("out.pdf")), pages);
+}
 
 // Each joint's sheet has the plan the calculator writes for its row: steps,
 // angle per step, the bend's start and end, the answer and its reason, plain

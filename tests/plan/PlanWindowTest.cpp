@@ -9,6 +9,7 @@
 #include "widgets/PaintedView.h"
 #include "widgets/ShortenedTextEdit.h"
 #include "tests/plan/MessageBoxAnswer.h"
+#include "tests/plan/SaveAndWait.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
@@ -60,11 +62,17 @@ private slots:
     void initTestCase();
     void init();
     void titleStatusAndDetails();
+    void diameterOffTheListCountedAndExplained();
+    void spreadsheetFileSaysHowItWasReadAndSavesUtf8();
     void detailsShowTheMarksAndTheDrawing();
     void hiddenCharactersShownEscaped();
     void unsavedChangesQuestion_data();
     void unsavedChangesQuestion();
     void keyboardEditAndUndo();
+    void failedSaveKeepsTheUnsavedMark();
+    void closingWaitsForThePendingSave();
+    void openingAPlanForgetsTheUndoSteps();
+    void pasteOverTheRecordLimitSaysSo();
     void copyAndPasteThroughTheClipboard();
     void insertAndDeleteKeys();
     void largePlanRecalculatedOffTheWindow();
@@ -90,7 +98,7 @@ void PlanWindowTest::initTestCase() {
 
 void PlanWindowTest::init() {
     QSettings().clear();
-    RecoveryStore().Remove();
+    QDir(RecoveryStore().Folder()).removeRecursively();
     WriteAll(example_, kExample);
 }
 
@@ -111,6 +119,50 @@ void PlanWindowTest::titleStatusAndDetails() {
     QVERIFY(window.isWindowModified());
     QCOMPARE(window.StatusText(), QString("Sztang: 4 · mieści się: 2 · nie mieści się: 1 · z błędem: 0 · nie da się ocenić: 0"));
     QVERIFY(window.DetailsText().contains("długość łuku 12,20 m"));
+}
+
+void PlanWindowTest::diameterOffTheListCountedAndExplained() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("offlist.csv");
+    WriteAll(path, "joint;diameter;length;left;right;machine;angle\nB-1;508;16;1,4;2,4;1;10\nB-2;500;16;1,4;2,4;1;10\n");
+    PlanWindow window;
+    QVERIFY(window.OpenFile(path));
+    QCOMPARE(window.StatusText(),
+             QString("Sztang: 2 · mieści się: 1 · nie mieści się: 0 · z błędem: 0 · nie da się ocenić: 1"));
+    window.Table().setCurrentIndex(window.Table().model()->index(1, 0));
+    QVERIFY2(window.DetailsText().contains("nie da się ocenić: średnica spoza tablicy giętarek — „500”"),
+             qPrintable(window.DetailsText()));
+    QVERIFY(window.DetailsText().contains("Dlatego „—” w kolumnach: Kąt skoku [°]"));
+}
+
+void PlanWindowTest::spreadsheetFileSaysHowItWasReadAndSavesUtf8() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("excel.csv");
+    // What Excel's plain CSV is on Polish Windows, with a column of remarks.
+    WriteAll(path, "Sztanga,\x8crednica DN [mm],D\xb3ugo\x9c\xe6 sztangi [m],Prostka lewa [m],Prostka prawa [m],uwagi\n"
+                   "\xa3-1,273,16,\"1,4\",\"2,4\",\"\xb3uk\"\n");
+    PlanWindow window;
+    QCOMPARE(window.ReadingStatus(), QString());
+    QVERIFY(window.OpenFile(path));
+    QCOMPARE(window.ReadingStatus(),
+             QString("Odczytano: plik rozdzielany przecinkami, kodowanie Windows-1250; zapis w UTF-8"));
+    QCOMPARE(Cell(window, 0, InputColumn::Joint), QString("Ł-1"));
+    QCOMPARE(Cell(window, 0, OutputColumn::StepAngle), QString("1,65"));
+    // The remarks stand as a column of their own, after the schedule's, kept through edits.
+    PlanModel& model = window.Model();
+    const int remarks = model.columnCount() - 1;
+    QCOMPARE(model.ExtraAt(remarks), std::optional<std::size_t>(0));
+    QCOMPARE(model.headerData(remarks, Qt::Horizontal).toString(), QString("uwagi"));
+    QCOMPARE(model.index(0, remarks).data().toString(), QString("łuk"));
+    QVERIFY(!(model.flags(model.index(0, remarks)) & Qt::ItemIsEditable));
+    QVERIFY(model.setData(model.index(0, PlanColumnOf(InputColumn::Length)), "12"));
+    window.AddJoint();
+    QCOMPARE(model.index(1, remarks).data().toString(), QString());
+    QVERIFY(SaveAndWait(window, path));
+    const QByteArray saved = ReadAll(path);
+    QVERIFY2(saved.startsWith("joint;diameter;length;left;right;uwagi\nŁ-1;273;12;1,4;2,4;łuk\n"), saved.constData());
+    QCOMPARE(saved.count('\n'), 3);
+    QVERIFY(saved.endsWith(";\n"));  // the joint added has no remark
 }
 
 // The centres of the runs of the plain joint's tick colour across row `y` of `image`.
@@ -210,12 +262,69 @@ void PlanWindowTest::unsavedChangesQuestion() {
     QVERIFY(window.OpenFile(example_));
     window.Model().setData(window.Model().index(0, PlanColumnOf(InputColumn::Angle)), "50");
     window.WriteRecovery();
-    QVERIFY(RecoveryStore().Find());
+    QTRY_COMPARE(RecoveryStore().Copies().size(), 1);
     MessageBoxAnswer box(answer);
     QCOMPARE(window.close(), closed);
     QCOMPARE(box.Text(), QString("Zapisać zmiany w planie „joints.csv”?"));
     QCOMPARE(ReadAll(example_), file);
-    QCOMPARE(RecoveryStore().Find().has_value(), recovery);
+    QCOMPARE(RecoveryStore().Copies().size(), recovery ? 1 : 0);
+}
+
+void PlanWindowTest::failedSaveKeepsTheUnsavedMark() {
+    PlanWindow window;
+    window.show();
+    QVERIFY(window.OpenFile(example_));
+    window.Model().setData(window.Model().index(0, PlanColumnOf(InputColumn::Angle)), "50");
+    window.WriteRecovery();
+    QTRY_COMPARE(RecoveryStore().Copies().size(), 1);
+    const QString gone = folder_.filePath("gone/plan.csv");
+    MessageBoxAnswer box("");
+    QVERIFY(!SaveAndWait(window, gone));
+    QVERIFY2(box.Text().startsWith("Nie można zapisać pliku „" + QDir::toNativeSeparators(gone) + "”: "), qPrintable(box.Text()));
+    QVERIFY(window.isWindowModified());
+    QCOMPARE(window.FilePath(), QFileInfo(example_).absoluteFilePath());
+    QCOMPARE(RecoveryStore().Copies().size(), 1);
+}
+
+void PlanWindowTest::closingWaitsForThePendingSave() {
+    PlanWindow window;
+    window.show();
+    QVERIFY(window.OpenFile(example_));
+    window.Model().setData(window.Model().index(0, PlanColumnOf(InputColumn::Angle)), "50");
+    window.SaveTo(example_);
+    // No question: the save under way is finished first, and it saved everything.
+    MessageBoxAnswer box("Anuluj");
+    QVERIFY(window.close());
+    QCOMPARE(box.Text(), QString());
+    QCOMPARE(ReadAll(example_), QByteArray(kExample).replace("VIETZ EV 16-30;45", "VIETZ EV 16-30;50"));
+}
+
+void PlanWindowTest::openingAPlanForgetsTheUndoSteps() {
+    const QString other = folder_.filePath("other.csv");
+    WriteAll(other, kExample);
+    PlanWindow window;
+    QVERIFY(window.OpenFile(example_));
+    window.Model().setData(window.Model().index(0, PlanColumnOf(InputColumn::Angle)), "50");
+    window.Model().AddRowAfter(3);
+    QVERIFY(window.OpenFile(other));
+    QCOMPARE(window.UndoStack().count(), 0);
+    window.UndoStack().undo();
+    QCOMPARE(window.Model().rowCount(), 4);
+    QCOMPARE(Cell(window, 0, InputColumn::Angle), QString("45"));
+    QVERIFY(!window.isWindowModified());
+}
+
+void PlanWindowTest::pasteOverTheRecordLimitSaysSo() {
+    PlanWindow window;
+    window.show();
+    QVERIFY(window.OpenFile(example_));
+    window.Table().setCurrentIndex(window.Table().model()->index(0, PlanColumnOf(InputColumn::Joint)));
+    QApplication::clipboard()->setText(QString(1'100'000, 'x'));
+    MessageBoxAnswer box("");
+    window.Paste();
+    QVERIFY2(box.Text().startsWith("Sztanga w wierszu 1 miałaby w pliku planu "), qPrintable(box.Text().left(200)));
+    QCOMPARE(window.UndoStack().count(), 0);
+    QCOMPARE(Cell(window, 0, InputColumn::Joint), QString("A-1"));
 }
 
 void PlanWindowTest::keyboardEditAndUndo() {
@@ -369,7 +478,8 @@ void PlanWindowTest::fileThatDoesNotOpenLeavesThePlan() {
     MessageBoxAnswer box("");
     QVERIFY(!window.OpenFile(bad));
     QCOMPARE(box.Text(), QString("Nie otwarto planu „bad.csv”.\nNie wszystkie wiersze pliku dają się odczytać, więc "
-                                 "planu nie otwarto.\nwiersz 3: The row has 2 fields; the header has 5."));
+                                 "planu nie otwarto (odczytano: plik rozdzielany średnikami, kodowanie UTF-8).\n"
+                                 "wiersz 3: pól jest 2, a nagłówek ma 5"));
     QCOMPARE(window.Model().rowCount(), 4);
     QCOMPARE(window.FilePath(), QFileInfo(example_).absoluteFilePath());
 }
@@ -377,10 +487,11 @@ void PlanWindowTest::fileThatDoesNotOpenLeavesThePlan() {
 void PlanWindowTest::longTextsShownShortened() {
     PlanWindow window;
     QVERIFY(window.OpenFile(example_));
-    // A header of one column name of a million characters: the box's text shortened, its ends in the details.
+    // A header short of a column, with a column name of a million characters: the box's text
+    // shortened, its ends in the details.
     const QString name = "a" + QString(1'000'000, 'x') + "z";
     const QString header = folder_.filePath("header.csv");
-    WriteAll(header, ("joint;diameter;length;left;right;" + name + "\nA;1;2;3;4;5\n").toUtf8());
+    WriteAll(header, ("joint;diameter;length;left;" + name + "\nA;1;2;3;4\n").toUtf8());
     MessageBoxAnswer box("");
     QVERIFY(!window.OpenFile(header));
     QVERIFY(box.Text().startsWith("Nie otwarto planu „header.csv”."));
@@ -438,7 +549,7 @@ void PlanWindowTest::exportIsTheCalculatorsResults() {
                         "A-3;40;96,20;88,09;1,40;2,40;30,00;0,28;320;89,60;67,20;89;318;424;0,28;0,21;nie;nie;"
                         "89,00;—;1,80;97,20;kąt większy niż maksymalny;-14,10;113,10;za mało skoków;\n"
                         "A-4;;;;;;;;;;;;;;;;;;;;;;;;;;'x' is not a valid floating point value.\n"));
-    QVERIFY(window.SaveTo(example_));
+    QVERIFY(SaveAndWait(window, example_));
     QCOMPARE(ReadAll(example_), kExample);
 }
 

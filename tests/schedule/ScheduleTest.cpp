@@ -210,18 +210,15 @@ TEST_P(ScheduleBadHeader, NothingWrittenAndTheColumnNamed) {
 INSTANTIATE_TEST_SUITE_P(
     Headers, ScheduleBadHeader,
     testing::Values(
-        BadHeader{"unknown_column", "diameter;length;left;right;radius\n273;16;1,4;2,4;30\n",
-                  "Line 1: Unknown column \"radius\"; the columns are joint, diameter, length, left, right, "
-                  "machine, angle, position, slope_in, slope_out and deflection."},
+        BadHeader{"repeated_by_its_title", "diameter;length;left;right;Długość sztangi [m]\n273;16;1,4;2,4;16\n",
+                  "Line 1: Column \"length\" appears twice."},
         BadHeader{"repeated_column", "diameter;length;left;right;length\n", "Line 1: Column \"length\" appears twice."},
         BadHeader{"missing_column", "joint;diameter;length;left\nJ1;273;16;1,4\n",
                   "Line 1: Column \"right\" is missing; diameter, length, left and right are needed."},
-        BadHeader{"name_with_a_space", "diameter;length;left; right\n",
-                  "Line 1: Unknown column \" right\"; the columns are joint, diameter, length, left, right, "
-                  "machine, angle, position, slope_in, slope_out and deflection."},
+        BadHeader{"misspelt_needed_column", "diameter;length;left; rigth\n",
+                  "Line 1: Column \"right\" is missing; diameter, length, left and right are needed."},
         BadHeader{"after_blank_lines", "\n\ndiameter;length;left;rigth\n",
-                  "Line 3: Unknown column \"rigth\"; the columns are joint, diameter, length, left, right, "
-                  "machine, angle, position, slope_in, slope_out and deflection."},
+                  "Line 3: Column \"right\" is missing; diameter, length, left and right are needed."},
         BadHeader{"empty_input", "", "The schedule is empty: it has no header line."}),
     [](const testing::TestParamInfo<BadHeader>& info) { return std::string(info.param.name); });
 

@@ -2,7 +2,7 @@
 // buttons of message and file dialogs, and the edit boxes' context menu.
 
 #include "widgets/EditMenu.h"
-#include "ui/QtTranslation.h"
+#include "widgets/QtTranslation.h"
 #include "widgets/TEdit.h"
 #include "tests/ui/UiTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "ui/QtTranslation.h"
+#include "widgets/QtTranslation.h"
 
 #include <QLibraryInfo>
 #include <QString>

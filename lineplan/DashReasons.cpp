@@ -1,0 +1,41 @@
+#include "lineplan/DashReasons.h"
+
+#include "lineplan/JointVerdict.h"
+#include "lineplan/PlanColumns.h"
+#include "lineplan/VerdictMarks.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("DashReasons", text); }
+
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QString CauseDetail(const PlanRow& row, UnjudgedCause cause) {
+    switch (cause) {
+    case UnjudgedCause::DiameterOutsideTable:
+        return Tr("„%1” nie jest ani pozycją listy średnic, ani jej wartością, więc nie ma kąta skoku giętarki.")
+            .arg(FromUtf8(row.Input(InputColumn::Diameter)));
+    case UnjudgedCause::NoMachine: return Tr("Bez giętarki nie ma liczby skoków w sztandze.");
+    case UnjudgedCause::MissingFigures: break;
+    }
+    return {};
+}
+
+}  // namespace
+
+QString WhyNoFigures(const PlanRow& row) {
+    const JointVerdict verdict = VerdictOf(row);
+    if (verdict.kind != VerdictKind::CannotJudge) return {};
+    QStringList dashed;
+    for (const PlanColumn& column : PlanColumns()) {
+        const auto* output = std::get_if<OutputColumn>(&column);
+        if (output && row.results.Get(*output) == kNoNumber) dashed.append(ColumnHeader(column));
+    }
+    QString why = VerdictText(verdict);
+    if (const QString detail = CauseDetail(row, verdict.cause); !detail.isEmpty()) why += QStringLiteral(" — ") + detail;
+    if (dashed.isEmpty()) return why;
+    return why + QLatin1Char('\n') + Tr("Dlatego „—” w kolumnach: %1.").arg(dashed.join(QStringLiteral(", ")));
+}

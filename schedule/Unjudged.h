@@ -1,0 +1,7 @@
+#pragma once
+// Why a row that ran has no verdict on its joint. The front ends write the
+// reason in their own words.
+
+enum class Unjudged {
+    DiameterOffTable,  // the diameter is no entry of the list, so the machine figures are "—"
+};
