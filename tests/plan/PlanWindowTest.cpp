@@ -5,6 +5,7 @@
 #include "plan/PlanWindow.h"
 #include "sheets/JointDrawing.h"
 #include "tests/plan/ExamplePlan.h"
+#include "tests/plan/TestSettings.h"
 #include "widgets/PaintedView.h"
 #include "tests/plan/MessageBoxAnswer.h"
 #include "tests/plan/SaveAndWait.h"
@@ -85,9 +86,7 @@ private:
 };
 
 void PlanWindowTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_.filePath("settings"));
+    UseTestSettings(folder_);
     example_ = folder_.filePath("joints.csv");
 }
 
