@@ -71,8 +71,8 @@ plan_sheets_written() {
     || { echo "stderr of --pdf:"; cat "$scratch/sheets.err"; return 1; }
   local headings named
   pages=$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')
-  headings=$(pdftotext "$pdf" - | grep -c '^Karta gięcia — sztanga ')
-  named=$(pdftotext "$pdf" - | grep '^Karta gięcia — sztanga ' | sort -u | wc -l)
+  headings=$(pdftotext "$pdf" - | grep -o 'Karta gięcia — sztanga .*' | wc -l)
+  named=$(pdftotext "$pdf" - | grep -o 'Karta gięcia — sztanga .*' | sort -u | wc -l)
   [ "$named" = "$joints" ] || { echo "$pdf has sheets of $named joints, expected $joints"; return 1; }
   [ "$pages" = $((headings + 1)) ] || { echo "$pdf has '$pages' pages, expected $((headings + 1))"; return 1; }
 }
