@@ -50,3 +50,27 @@ function(quorvanel_require_tools out_var)
   set(${out_var} "${missing}" PARENT_SCOPE)
 endfunction()
 
+
+# A Qt Test program `<layer>_<name>` of `<name>.cpp`, linked with `support`,
+# that reads Qt's Polish texts: qtbase_pl.qm from the Qt installation, and in
+# the Windows build from translations/ beside the test, as the packages lay
+# them out. Left out where the file is missing, as other tools' tests are.
+function(quorvanel_translation_test layer name support)
+  quorvanel_require_tools(missing QUORVANEL_QTBASE_PL)
+  if(missing)
+    if(QUORVANEL_EVERY_TEST)
+      message(FATAL_ERROR "${layer}.${name} needs qtbase_pl.qm (Debian: qt6-translations-l10n)")
+    endif()
+    message(STATUS "Left out for want of qtbase_pl.qm (Debian: qt6-translations-l10n): ${layer}.${name}")
+    return()
+  endif()
+  add_executable(${layer}_${name} ${name}.cpp)
+  set_target_properties(${layer}_${name} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${layer}_${name} PRIVATE ${support})
+  if(WIN32)
+    add_custom_command(TARGET ${layer}_${name} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${QUORVANEL_QTBASE_PL}
+        $<TARGET_FILE_DIR:${layer}_${name}>/translations/qtbase_pl.qm)
+  endif()
+  quorvanel_qt_test(${layer}_${name} ${layer} ${name})
+endfunction()

@@ -3,6 +3,7 @@
 // details pane folded away, and the selection going with the current joint.
 
 #include "ExamplePlan.h"
+#include "TestSettings.h"
 #include "MessageBoxAnswer.h"
 
 #include "lineplan/RecoveryStore.h"
@@ -55,9 +56,7 @@ private:
 };
 
 void PlanGlanceTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_.filePath("settings"));
+    UseTestSettings(folder_);
     example_ = folder_.filePath("joints.csv");
     QFile file(example_);
     QVERIFY(file.open(QIODevice::WriteOnly));

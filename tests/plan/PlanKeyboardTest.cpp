@@ -7,6 +7,7 @@
 #include "calc/Utf8.h"
 #include "headless/HeadlessWindow.h"
 #include "tests/plan/ExamplePlan.h"
+#include "tests/plan/TestSettings.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -113,9 +114,7 @@ private:
 };
 
 void PlanKeyboardTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_.filePath("settings"));
+    UseTestSettings(folder_);
     example_ = folder_.filePath("joints.csv");
     QFile file(example_);
     QVERIFY(file.open(QIODevice::WriteOnly));

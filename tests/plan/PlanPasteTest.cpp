@@ -6,6 +6,7 @@
 
 #include "plan/PlanWindow.h"
 #include "tests/plan/ExamplePlan.h"
+#include "tests/plan/TestSettings.h"
 #include "tests/plan/MessageBoxAnswer.h"
 #include "tests/plan/SaveAndWait.h"
 
@@ -165,9 +166,7 @@ private:
 };
 
 void PlanPasteTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_.filePath("settings"));
+    UseTestSettings(folder_);
     QSettings().clear();
 }
 

@@ -3,6 +3,7 @@
 
 #include "plan/PlanStart.h"
 #include "plan/PlanWindow.h"
+#include "tests/plan/TestSettings.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -25,9 +26,7 @@ private:
 };
 
 void PlanStartTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_.filePath("settings"));
+    UseTestSettings(folder_);
     PreparePlanApplication(*qApp);
     // Qt's own dialog, the one Linux desktops get; Windows' native one speaks Windows' language.
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);

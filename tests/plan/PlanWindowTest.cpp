@@ -6,6 +6,7 @@
 #include "plan/PlanWindow.h"
 #include "sheets/JointDrawing.h"
 #include "tests/plan/ExamplePlan.h"
+#include "tests/plan/TestSettings.h"
 #include "widgets/PaintedView.h"
 #include "widgets/ShortenedTextEdit.h"
 #include "tests/plan/MessageBoxAnswer.h"
@@ -90,9 +91,7 @@ private:
 };
 
 void PlanWindowTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_.filePath("settings"));
+    UseTestSettings(folder_);
     example_ = folder_.filePath("joints.csv");
 }
 

@@ -57,7 +57,8 @@ plan_window_opens() {
 
 # FOLDER's quorvanel-plan.exe --pdf writes the sheets of the plan PLAN (a Unix path),
 # whose last row fails, as the README's does: exit code 1, the failed joints counted on
-# standard error, and as poppler reads the file a summary page and a page per joint.
+# standard error, and as poppler reads the file a summary page, then each joint's
+# sheet with the pages its mark table goes on over, all headed with its name.
 plan_sheets_written() {
   local folder=$1 plan=$2 pdf=$scratch/sheets.pdf status=0 joints pages
   rm -f "$pdf"
@@ -68,8 +69,12 @@ plan_sheets_written() {
   joints=$(( $(grep -c . "$plan") - 1 ))
   grep -qF "Sztang z błędem: 1 z $joints; ich karty mówią, dlaczego." "$scratch/sheets.err" \
     || { echo "stderr of --pdf:"; cat "$scratch/sheets.err"; return 1; }
+  local headings named
   pages=$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')
-  [ "$pages" = $((joints + 1)) ] || { echo "$pdf has '$pages' pages, expected $((joints + 1))"; return 1; }
+  headings=$(pdftotext "$pdf" - | grep -o 'Karta gięcia — sztanga .*' | wc -l)
+  named=$(pdftotext "$pdf" - | grep -o 'Karta gięcia — sztanga .*' | sort -u | wc -l)
+  [ "$named" = "$joints" ] || { echo "$pdf has sheets of $named joints, expected $joints"; return 1; }
+  [ "$pages" = $((headings + 1)) ] || { echo "$pdf has '$pages' pages, expected $((headings + 1))"; return 1; }
 }
 
 passed=0 failed=0
