@@ -3,6 +3,7 @@
 #include "calc/CheckedMath.h"
 #include "calc/MachineSelection.h"
 #include "schedule/RequiredAngle.h"
+#include "schedule/Tolerance.h"
 
 std::string_view StateText(BendState state) {
     switch (state) {

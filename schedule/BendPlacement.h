@@ -30,10 +30,6 @@ struct BendExtent {
 // through the checked arithmetic (no finite position and step count overflow it).
 BendExtent ExtentAround(double position, std::int64_t steps, const FpEnvironmentGuard& runsGuard);
 
-// low ≤ high, or short of it by no more than a billionth of the larger
-// magnitude (kRelativeTolerance), so that figures equal in decimals compare equal.
-bool NoMoreThan(double low, double high);
-
 // s ≥ part.from and e ≤ part.to, each also when short of it by no more than a
 // billionth of the larger magnitude (kRelativeTolerance), so that a bend
 // filling the part exactly fits although its decimals have no exact binary value.
