@@ -31,7 +31,7 @@ SpecificationInput Bend45() {
 struct KindVerdictCase {
     const char* name;
     BendingSpecification specification;
-    std::optional<bool> plainFits, spiralFits;
+    FitAnswer plainFits, spiralFits;
     std::optional<BendingRule> plainFailed, spiralFailed;
 };
 
@@ -58,16 +58,16 @@ TEST_P(JudgeSpecificationTest, EachKindOnItsOwnFigures) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, JudgeSpecificationTest,
     testing::Values(
-        KindVerdictCase{"radius_on_the_written_figure", Only([](auto& s) { s.minRadius = 39.18; }), true, true,
+        KindVerdictCase{"radius_on_the_written_figure", Only([](auto& s) { s.minRadius = 39.18; }), FitAnswer::Fits, FitAnswer::Fits,
                         std::nullopt, std::nullopt},
-        KindVerdictCase{"radius_above_the_written_figure", Only([](auto& s) { s.minRadius = 39.19; }), false, true,
+        KindVerdictCase{"radius_above_the_written_figure", Only([](auto& s) { s.minRadius = 39.19; }), FitAnswer::DoesNotFit, FitAnswer::Fits,
                         BendingRule::MinRadius, std::nullopt},
         KindVerdictCase{"per_diameter_on_the_written_figure", Only([](auto& s) { s.maxAnglePerDiameter = 1.47; }),
-                        true, true, std::nullopt, std::nullopt},
+                        FitAnswer::Fits, FitAnswer::Fits, std::nullopt, std::nullopt},
         KindVerdictCase{"per_diameter_below_the_written_figure",
-                        Only([](auto& s) { s.maxAnglePerDiameter = 1.46; }), false, true,
+                        Only([](auto& s) { s.maxAnglePerDiameter = 1.46; }), FitAnswer::DoesNotFit, FitAnswer::Fits,
                         BendingRule::MaxAnglePerDiameter, std::nullopt},
-        KindVerdictCase{"spiral_nearer_the_ends", Only([](auto& s) { s.minEndDistance = 2.95; }), true, false,
+        KindVerdictCase{"spiral_nearer_the_ends", Only([](auto& s) { s.minEndDistance = 2.95; }), FitAnswer::Fits, FitAnswer::DoesNotFit,
                         std::nullopt, BendingRule::MinEndDistance}),
     [](const testing::TestParamInfo<KindVerdictCase>& info) { return std::string(info.param.name); });
 
@@ -110,7 +110,7 @@ TEST(JudgeSpecification, NoStepsNoRadius) {
     const SpecificationResult result =
         JudgeSpecification(Only([](auto& s) { s.minRadius = 20; }), bend, kComma, guard);
     EXPECT_FALSE(result.kinds[0].radius.has_value());
-    EXPECT_EQ(result.kinds[0].verdict.fits, std::nullopt);
+    EXPECT_EQ(result.kinds[0].verdict.fits, FitAnswer::CannotTell);
 }
 
 }  // namespace
