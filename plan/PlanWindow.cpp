@@ -528,8 +528,21 @@ bool PlanWindow::FinishSave() {
     }
     SetPath(QFileInfo(save.path).absoluteFilePath());
     AddRecent(path_);
+    KeepSpecificationBeside();
     emit saveFinished(true);
     return true;
+}
+
+void PlanWindow::KeepSpecificationBeside() {
+    if (!specification_) return;
+    const QString beside = SpecificationBeside(path_);
+    if (QFileInfo(specification_->path) == QFileInfo(beside)) return;
+    try {
+        WriteFileAtomically(beside, specification_->text);
+        specification_->path = beside;
+    } catch (const PlanWriteError& error) {
+        ShowWarning(this, QString::fromStdString(error.what()));
+    }
 }
 
 void PlanWindow::FinishPendingWrites() {

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +21,7 @@ private slots:
     void verdictsAsTheCalculatorGivesThem();
     void refusedSpecificationSaidAndNotUsed();
     void noSpecificationNoCount();
+    void savedUnderANewNameTakesItAlong();
 
 private:
     QTemporaryDir settings_;
@@ -111,6 +113,25 @@ void PlanSpecificationTest::noSpecificationNoCount() {
     QVERIFY(!window.Specification().has_value());
     QVERIFY(!window.StatusText().contains(QStringLiteral("specyfikacją")));
     QVERIFY(!window.DetailsText().contains(QStringLiteral("Specyfikacja")));
+}
+
+void PlanSpecificationTest::savedUnderANewNameTakesItAlong() {
+    QTemporaryDir folder;
+    const QString plan = folder.filePath(QStringLiteral("odcinek.csv"));
+    Copy(kExamples + QStringLiteral("/tally.csv"), plan);
+    Copy(kExamples + QStringLiteral("/bending.spec"), folder.filePath(QStringLiteral("odcinek.spec")));
+    PlanWindow window(60000);
+    QVERIFY(window.OpenFile(plan));
+    const QString copy = folder.filePath(QStringLiteral("kopia.csv"));
+    QSignalSpy saved(&window, &PlanWindow::saveFinished);
+    window.SaveTo(copy);
+    QTRY_COMPARE(saved.size(), 1);
+    QCOMPARE(saved.front().front().toBool(), true);
+    const QString beside = folder.filePath(QStringLiteral("kopia.spec"));
+    QCOMPARE(window.Specification()->path, beside);
+    QFile written(beside), example(kExamples + QStringLiteral("/bending.spec"));
+    QVERIFY(written.open(QIODevice::ReadOnly) && example.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), example.readAll());
 }
 
 QTEST_MAIN(PlanSpecificationTest)
