@@ -84,7 +84,8 @@ void PlanSpecificationTest::verdictsAsTheCalculatorGivesThem() {
              qPrintable(window.DetailsText()));
     QCOMPARE(calculator.value(QStringLiteral("C-1")), QStringLiteral("tak/tak"));
     window.Table().setCurrentIndex(window.Table().model()->index(0, 0));
-    QVERIFY2(window.DetailsText().contains(QStringLiteral("Specyfikacja: zgodna")), qPrintable(window.DetailsText()));
+    QVERIFY2(window.DetailsText().contains(QStringLiteral("Rodzaj łuku: łuk złożony. Specyfikacja: zgodna")),
+             qPrintable(window.DetailsText()));
 
     // "Wynik" marks the same joints, and the view shows them alone.
     const int verdictColumn = PlanColumnOf(ShownColumn::Verdict);
