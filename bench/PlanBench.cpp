@@ -165,11 +165,25 @@ std::vector<ActionStall> MillionJointStalls(PlanWindow& window, const QString& p
         window.UndoStack().undo();
         return !model.Used().Has(InputColumn::Position);
     }, shown));
+    // A plan of as many joints as the program takes has no room for another: one goes first.
+    stalls.push_back(Stall(window, "remove a joint", [&] {
+        model.RemoveRows({rows / 2});
+        return model.rowCount() == rows - 1;
+    }, shown));
     stalls.push_back(Stall(window, "insert a joint", [&] {
         window.AddJoint();
-        return model.rowCount() == rows + 1;
+        return model.rowCount() == rows;
     }, shown));
-    stalls.push_back(Stall(window, "save", [&] { return window.SaveTo(savePath); }, always));
+    const auto written = [&] { return !window.WritesPending(); };
+    stalls.push_back(Stall(window, "save", [&] {
+        window.SaveTo(savePath);
+        return true;
+    }, written));
+    stalls.push_back(Stall(window, "recovery copy of an edit", [&] {
+        if (!model.setData(model.index(0, PlanColumnOf(InputColumn::Angle)), QStringLiteral("7,25"))) return false;
+        window.WriteRecovery();
+        return window.WritesPending();
+    }, written));
     window.Table().sortByColumn(-1, Qt::AscendingOrder);
     return stalls;
 }
