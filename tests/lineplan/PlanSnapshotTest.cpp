@@ -65,7 +65,8 @@ void PlanSnapshotTest::snapshotStaysAsTaken() {
     QCOMPARE(PlanText(*snapshot, usedThen), taken);
     QVERIFY(PlanText(plan.model.Rows(), plan.model.Used()) != taken);
     QCOMPARE(PlanText(plan.model.Rows(), plan.model.Used()), PlanText(unwatched.model.Rows(), unwatched.model.Used()));
-    QCOMPARE(ResultsText(plan.model.Rows(), plan.model.Used()), ResultsText(unwatched.model.Rows(), unwatched.model.Used()));
+    QCOMPARE(ResultsText(plan.model.Rows(), plan.model.Used(), kComma),
+             ResultsText(unwatched.model.Rows(), unwatched.model.Used(), kComma));
     QCOMPARE(plan.model.Counts(), unwatched.model.Counts());
 }
 
