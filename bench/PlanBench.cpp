@@ -141,11 +141,11 @@ std::vector<ActionStall> MillionJointStalls(PlanWindow& window, const QString& p
     PlanFilterModel& filter = window.Filter();
     PlanModel& model = window.Model();
     const auto shown = [&] { return !filter.Rebuilding(); };
-    const auto always = [] { return true; };
     // A column the corpus leaves out, taken into use by its first value.
     const int position = PlanColumnOf(InputColumn::Position);
     std::vector<ActionStall> stalls;
-    stalls.push_back(Stall(window, "open", [&] { return window.OpenFile(path) && model.rowCount() == rows; }, always));
+    // Open until the view has every row.
+    stalls.push_back(Stall(window, "open", [&] { return window.OpenFile(path) && model.rowCount() == rows; }, shown));
     stalls.push_back(Stall(window, "only those that do not fit (Ctrl+2)", [&] {
         filter.SetView(PlanView::DoNotFit);
         return true;
