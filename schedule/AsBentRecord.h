@@ -28,8 +28,9 @@ std::string_view ColumnName(AsBentColumn column);
 // "Operator", "Kontrola", "Data gięcia", "Uwagi". A C string, so that the
 // plan can hand it to its translation.
 const char* AsBentTitle(AsBentColumn column);
-// The column `name` names, exactly as above; none for any other text.
-std::optional<AsBentColumn> AsBentColumnNamed(std::string_view name);
+// The column a header cell names, by name or title as InputColumnNamed
+// reads them; none for any other text.
+std::optional<AsBentColumn> AsBentColumnNamed(std::string_view header);
 
 // Where each as-bent column stands among a schedule's extra columns, by
 // AsBentColumn: the first extra column that names it.
