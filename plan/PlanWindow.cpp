@@ -214,7 +214,7 @@ void PlanWindow::BuildMenus() {
     file->addAction(tr("Podgląd &wydruku…"), QKeySequence(tr("Ctrl+Shift+P")), this, &PlanWindow::PreviewSheets);
     file->addAction(tr("&Drukuj karty gięcia…"), QKeySequence(tr("Ctrl+P")), this, &PlanWindow::PrintSheetsDialog);
     file->addSeparator();
-    file->addAction(tr("Specyfikacja &gięcia…"), this, &PlanWindow::ChooseSpecification);
+    file->addAction(tr("Specyfikacja &gięcia…"), QKeySequence(tr("Ctrl+Shift+G")), this, &PlanWindow::ChooseSpecification);
     file->addSeparator();
     file->addAction(tr("Za&kończ"), QKeySequence(tr("Ctrl+Q")), this, &QWidget::close);
 
@@ -243,6 +243,7 @@ void PlanWindow::BuildMenus() {
         {tr("&Wszystkie sztangi"), PlanView::All},
         {tr("Tylko &niemieszczące się"), PlanView::DoNotFit},
         {tr("Tylko z &błędem"), PlanView::Failed},
+        {tr("Tylko niezgodne ze &specyfikacją"), PlanView::BreaksSpecification},
     };
     int key = Qt::Key_1;
     for (const auto& [text, choice] : choices) {
@@ -372,7 +373,7 @@ void PlanWindow::NewPlan() {
     recoveryWrittenAt_ = -1;
     SetPath({});
     specification_.reset();
-    UpdateStatus();
+    UseSpecification();
 }
 
 QString PlanWindow::AskFile(bool save, const QString& caption, const QString& suggested, const QString& filter) {
@@ -424,6 +425,11 @@ void PlanWindow::LoadSpecificationBeside(const QString& planPath) {
             ShowWarning(this, QString::fromStdString(error.what()));
         }
     }
+    UseSpecification();
+}
+
+void PlanWindow::UseSpecification() {
+    model_.SetSpecification(specification_ ? std::optional(specification_->values) : std::nullopt);
     UpdateStatus();
     UpdateDetails();
 }
@@ -432,8 +438,7 @@ void PlanWindow::ChooseSpecification() {
     SpecificationDialog dialog(specification_, path_.isEmpty() ? QString() : SpecificationBeside(path_), this);
     if (dialog.exec() != QDialog::Accepted) return;
     specification_ = dialog.Chosen();
-    UpdateStatus();
-    UpdateDetails();
+    UseSpecification();
 }
 
 std::optional<PlanWindow::LoadedPlan> PlanWindow::ReadWithProgress(const QString& path, const QString& name) {

@@ -151,6 +151,8 @@ private:
     void RestoreSettings();
     // The specification kept beside the plan at `planPath`, when there is one; a message says why it does not read.
     void LoadSpecificationBeside(const QString& planPath);
+    // The model, the view and the status bar told of the specification now in use.
+    void UseSpecification();
     // A plan saved under a new name takes its specification along, beside it.
     void KeepSpecificationBeside();
     // The size of a first start, before any is remembered.

@@ -85,6 +85,22 @@ void PlanSpecificationTest::verdictsAsTheCalculatorGivesThem() {
     QCOMPARE(calculator.value(QStringLiteral("C-1")), QStringLiteral("tak/tak"));
     window.Table().setCurrentIndex(window.Table().model()->index(0, 0));
     QVERIFY2(window.DetailsText().contains(QStringLiteral("Specyfikacja: zgodna")), qPrintable(window.DetailsText()));
+
+    // "Wynik" marks the same joints, and the view shows them alone.
+    const int verdictColumn = PlanColumnOf(ShownColumn::Verdict);
+    QStringList marked, calculatorBreaking;
+    for (int row = 0; row < window.Model().rowCount(); ++row) {
+        const QString joint = window.Model().Text(row, PlanColumnOf(InputColumn::Joint));
+        if (window.Model().Text(row, verdictColumn).contains(QStringLiteral("niezgodne ze specyfikacją: "))) marked << joint;
+        if (calculator.value(joint).contains(QStringLiteral("nie"))) calculatorBreaking << joint;
+    }
+    QCOMPARE(marked, calculatorBreaking);
+    QVERIFY2(window.Model().Text(4, verdictColumn).endsWith(QStringLiteral("niezgodne ze specyfikacją: wymagany łuk indukcyjny")),
+             qPrintable(window.Model().Text(4, verdictColumn)));
+    window.Filter().SetView(PlanView::BreaksSpecification);
+    QTRY_COMPARE(window.Filter().rowCount(), calculatorBreaking.size());
+    QCOMPARE(window.Filter().index(0, PlanColumnOf(InputColumn::Joint)).data(Qt::EditRole).toString(),
+             calculatorBreaking.front());
 }
 
 void PlanSpecificationTest::refusedSpecificationSaidAndNotUsed() {
