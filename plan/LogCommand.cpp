@@ -5,11 +5,10 @@
 #include "lineplan/PlanSpecification.h"
 #include "lineplan/SeparatorGuess.h"
 #include "plan/ConsoleText.h"
+#include "plan/PlanLogFile.h"
 #include "plan/PlanMessages.h"
-#include "plan/PlanSheets.h"
 #include "regional/SystemFormatSettings.h"
-#include "schedule/BendingLogText.h"
-#include "sheets/BendingLogPdf.h"
+#include "sheets/SheetDocument.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,8 +28,6 @@ bool SameFile(const QString& one, const QString& other) {
                                        std::filesystem::path(other.toStdU16String()), error);
 }
 
-bool IsCsvName(const QString& path) { return path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive); }
-
 bool IsPdf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-";
@@ -42,7 +39,7 @@ std::optional<QString> RefusedOutput(const QString& output, const QString& input
     const QString shown = QDir::toNativeSeparators(output);
     if (SameFile(output, input))
         return Tr("„%1” to plan, z którego powstaje dziennik: dziennik gięcia nie może go zastąpić.").arg(shown);
-    if (!IsCsvName(output) && !IsPdf(output))
+    if (LogFormatOf(output) == LogFormat::Pdf && !IsPdf(output))
         return Tr("Plik „%1” istnieje i nie jest plikiem PDF: dziennika gięcia do niego nie zapisano.").arg(shown);
     return std::nullopt;
 }
@@ -69,15 +66,8 @@ SheetsExit RunLogCommand(const QString& output, const QString& input) {
             specification = ReadPlanSpecification(beside).values;
         }
         RecalculatePlan(plan, settings, always);
-        const PlanLog log = PlanBendingLog(plan.rows, plan.used, settings, specification);
         const std::optional<QFileDevice::Permissions> mode = FileMode(output);
-        if (IsCsvName(output)) {
-            std::string csv;
-            AppendLogCsv(log.log, log.withTally, settings, csv);
-            WriteFileAtomically(output, csv);
-        } else {
-            WriteBendingLogPdf(output, BendingLogPages(log.log, log.withTally, settings), SheetHeading(name));
-        }
+        WritePlanLog(output, LogFormatOf(output), plan.rows, plan.used, settings, specification, name);
         if (mode) QFile::setPermissions(output, *mode);
         return SheetsExit::Done;
     } catch (const PlanReadError& error) {
