@@ -64,7 +64,7 @@ PlanLog PlanBendingLog(const std::vector<PlanRow>& rows, const UsedColumns& used
                     }
                     if (specification) limits.maxOvality = JudgeSpecification(*specification, *bend, settings, guard).ovalityLimit;
                 }
-                const PlannedBendFigures planned = PlannedFiguresOf(row.result, settings, guard);
+                const PlannedBendFigures planned = PlannedFiguresOf(texts, row.result, settings, guard);
                 joint.bendAngle = planned.bendAngle;
                 const AsBentOutcome outcome = OutcomeOf(joint.record, planned, limits, guard);
                 joint.state = outcome.state;

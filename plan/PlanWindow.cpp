@@ -215,8 +215,10 @@ void PlanWindow::BuildMenus() {
                     &PlanWindow::ExportSheets);
     file->addAction(tr("Podgląd &wydruku…"), QKeySequence(tr("Ctrl+Shift+P")), this, &PlanWindow::PreviewSheets);
     file->addAction(tr("&Drukuj karty gięcia…"), QKeySequence(tr("Ctrl+P")), this, &PlanWindow::PrintSheetsDialog);
-    file->addAction(tr("Eksportuj dziennik gięcia (PDF)…"), this, [this] { ExportLog(true); });
-    file->addAction(tr("Eksportuj dziennik gięcia (CSV)…"), this, [this] { ExportLog(false); });
+    file->addAction(tr("Eksportuj dziennik gięcia (PDF)…"), QKeySequence(tr("Ctrl+Shift+L")), this,
+                    [this] { ExportLog(true); });
+    file->addAction(tr("Eksportuj dziennik gięcia (CSV)…"), QKeySequence(tr("Ctrl+Alt+L")), this,
+                    [this] { ExportLog(false); });
     file->addSeparator();
     file->addAction(tr("Specyfikacja &gięcia…"), QKeySequence(tr("Ctrl+Shift+G")), this, &PlanWindow::ChooseSpecification);
     file->addSeparator();

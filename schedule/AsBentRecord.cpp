@@ -109,12 +109,7 @@ AsBentPlaces AsBentPlacesOf(std::span<const std::string> extraNames) {
     return places;
 }
 
-bool AnyAsBent(const AsBentPlaces& places) {
-    for (const std::optional<std::size_t>& place : places) {
-        if (place) return true;
-    }
-    return false;
-}
+bool HasAsBentRecord(const AsBentPlaces& places) { return places[static_cast<std::size_t>(AsBentColumn::Angle)].has_value(); }
 
 std::string_view GaugeText(GaugeResult gauge) { return gauge == GaugeResult::Passed ? "tak" : "nie"; }
 

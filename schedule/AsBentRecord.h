@@ -36,8 +36,9 @@ std::optional<AsBentColumn> AsBentColumnNamed(std::string_view header);
 // AsBentColumn: the first extra column that names it.
 using AsBentPlaces = std::array<std::optional<std::size_t>, AllAsBentColumns.size()>;
 AsBentPlaces AsBentPlacesOf(std::span<const std::string> extraNames);
-// Whether any as-bent column is there.
-bool AnyAsBent(const AsBentPlaces& places);
+// Whether the as-bent record is there: its angle column. The others alone
+// ("Uwagi", "Operator") are a spreadsheet's own columns as often as not.
+bool HasAsBentRecord(const AsBentPlaces& places);
 
 // The gauge plate went through the bend ("tak") or did not ("nie").
 enum class GaugeResult { Passed, Failed };

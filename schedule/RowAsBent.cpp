@@ -25,12 +25,17 @@ AsBentTexts AsBentTextsOf(const CsvRecord& row, const ScheduleHeader& header, co
     return texts;
 }
 
-PlannedBendFigures PlannedFiguresOf(const RowResult& result, const TFormatSettings& settings,
+PlannedBendFigures PlannedFiguresOf(const ScheduleInput& texts, const RowResult& result, const TFormatSettings& settings,
                                     const FpEnvironmentGuard& runsGuard) {
     PlannedBendFigures planned;
     if (!result.bend) return planned;
     planned.bendAngle = AsWritten(result.bend->angle, settings, runsGuard);
-    planned.part = result.bend->bendable;
+    const std::optional<Figure>& left = result.Line(ResultLabel::Label11);
+    const std::optional<Figure>& right = result.Line(ResultLabel::Label12);
+    if (result.stepCount && *result.stepCount && left && *left && right && *right) {
+        planned.part = BendableOf(StrToFloat(*texts[InputColumn::Length], settings, runsGuard),
+                                  *AsWritten(**left, settings, runsGuard), *AsWritten(**right, settings, runsGuard), runsGuard);
+    }
     if (const KindResult* plain = result.Kind(JointKind::Plain)) {
         planned.anglePerStep = AsWritten(plain->anglePerStep, settings, runsGuard);
         planned.steps = plain->steps;

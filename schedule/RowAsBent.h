@@ -15,11 +15,13 @@ class FpEnvironmentGuard;
 // The as-bent texts of a whole row (ScheduleHeader::FaultOf found nothing).
 AsBentTexts AsBentTextsOf(const CsvRecord& row, const ScheduleHeader& header, const AsBentPlaces& places);
 
-// The plain joint's plan of a row that ran: the bend angle and the angle per
-// step as the row writes them, read back (so that the deviation and the
-// finishing pulls can be checked by hand from the row), its steps, start and
-// the part the machine can bend; none of each the row did not reach.
-PlannedBendFigures PlannedFiguresOf(const RowResult& result, const TFormatSettings& settings,
+// The plain joint's plan of a row with texts `texts` that ran: the bend
+// angle and the angle per step as the row writes them, read back (so that
+// the deviation and the finishing pulls can be checked by hand from the
+// row), its steps, start and, with a machine, the part it can bend (the
+// length as typed, the straight ends as written); none of each the row did
+// not reach.
+PlannedBendFigures PlannedFiguresOf(const ScheduleInput& texts, const RowResult& result, const TFormatSettings& settings,
                                     const FpEnvironmentGuard& runsGuard);
 
 // The machine and diameter a row names, by their list entries; none when it

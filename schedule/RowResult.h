@@ -43,8 +43,6 @@ struct KindResult {
 struct BendResult {
     double angle = 0;  // [°] the required angle read, or the survey's
     Figure roll;       // [°] only from a survey
-    // The part of the joint the machine can bend, with a machine.
-    std::optional<BendablePart> bendable;
     // Each kind's answer, by JointKind, once the joint's figures are read.
     std::optional<std::array<KindResult, AllJointKinds.size()>> kinds;
 

@@ -81,7 +81,7 @@ ScheduleSummary RunSchedule(CsvReader& input, ScheduleFormat format, ScheduleCon
     const ScheduleHeader header(rows[0].record);
     const TallyPlaces tally = TallyPlacesOf(header.ExtraNames());
     const AsBentPlaces asBentPlaces = AsBentPlacesOf(header.ExtraNames());
-    const bool withAsBent = AnyAsBent(asBentPlaces);
+    const bool withAsBent = HasAsBentRecord(asBentPlaces);
     const std::optional<double> angleTolerance = specification ? specification->angleTolerance : std::nullopt;
 
     std::string text;
@@ -122,7 +122,7 @@ ScheduleSummary RunSchedule(CsvReader& input, ScheduleFormat format, ScheduleCon
         std::optional<AsBentOutcome> outcome;
         if (read.asBent && !read.result.Failed()) {
             const FpEnvironmentGuard guard;
-            outcome = OutcomeOf(*read.asBent, PlannedFiguresOf(read.result, settings, guard),
+            outcome = OutcomeOf(*read.asBent, PlannedFiguresOf(read.texts, read.result, settings, guard),
                                 {angleTolerance, judged ? judged->ovalityLimit : std::nullopt}, guard);
         }
         if (read.result.Failed()) read.stepAngle.reset();
@@ -195,7 +195,7 @@ ScheduleSummary RunSchedule(CsvReader& input, ScheduleFormat format, ScheduleCon
             if (done) WriteMarks(row, read.texts[InputColumn::Joint], format, settings, output, text);
             if (done && read.asBent) {
                 const FpEnvironmentGuard guard;
-                const PlannedBendFigures planned = PlannedFiguresOf(read.result, settings, guard);
+                const PlannedBendFigures planned = PlannedFiguresOf(read.texts, read.result, settings, guard);
                 WriteFinishMarks(OutcomeOf(*read.asBent, planned, {angleTolerance, std::nullopt}, guard), *read.asBent,
                                  planned, read.texts[InputColumn::Joint], format, settings, output, text);
             }
@@ -237,7 +237,7 @@ MeasuredStepAngles MeasureStepAngles(CsvReader& input, const TFormatSettings& se
     const ScheduleHeader header(record);
     const AsBentPlaces places = AsBentPlacesOf(header.ExtraNames());
     MeasuredStepAngles measured;
-    if (!AnyAsBent(places)) return measured;
+    if (!HasAsBentRecord(places)) return measured;
     const FpEnvironmentGuard guard;
     while (input.Next(record)) {
         if (header.FaultOf(record)) continue;

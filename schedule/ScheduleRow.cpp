@@ -81,7 +81,6 @@ void ScheduleRow::Bend(const ScheduleInput& input, const Recalculation& window, 
                               Shown(**window.Line(ResultLabel::Label11), settings_, guard),
                               Shown(**window.Line(ResultLabel::Label12), settings_, guard), guard);
         if (!position) position = MiddleOf(*bendable, guard);
-        bend.bendable = bendable;
     }
 
     const StepsForAngle answers[] = {PlainJoint(angle, joint, guard), SpiralJoint(angle, joint, guard)};

@@ -106,9 +106,12 @@ TEST(AsBentRun, ColumnsBeforeErrorTheRecordEchoedAfter) {
     EXPECT_EQ(Cells(run.out, {"as_bent_angle", "gauge", "bent_on"}), std::vector<std::string>{"10|tak|05.03.2026"});
 }
 
-TEST(AsBentRun, WithoutTheColumnsTodaysOutput) {
-    const RunOutput run = RunWith(kInputHeader + "S;273;16;1,4;2,4;1;10\n");
-    EXPECT_EQ(run.out.substr(0, run.out.find('\n') + 1), kOutputHeader);
+// A spreadsheet's own remarks or operator, without the measured angle, are
+// passed on as ever.
+TEST(AsBentRun, WithoutTheMeasuredAngleTodaysOutput) {
+    const RunOutput run = RunWith("joint;diameter;length;left;right;machine;angle;Uwagi;operator\nS;273;16;1,4;2,4;1;10;x;y\n");
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n') + 1),
+              kOutputHeader.substr(0, kOutputHeader.size() - 1) + ";Uwagi;operator\n");
 }
 
 TEST(AsBentRun, TheSpecificationsToleranceAndOvality) {
