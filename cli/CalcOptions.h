@@ -20,6 +20,11 @@ struct CalcOptions {
     std::optional<std::string> schedule;
     // With a schedule: one row per pull mark instead of one per joint.
     bool marks = false;
+    // With a schedule: the bending specification file its bends are checked against.
+    std::optional<std::string> spec;
+    // With a schedule: the joints not yet bent planned with the step angles
+    // measured on the bent ones (a file read twice, never standard input).
+    bool measuredSteps = false;
 };
 
 enum class CalcRequest { Run, Help, Version, Misuse };
