@@ -5,6 +5,7 @@
 #include "cli/CheckedOutput.h"
 #include "cli/ErrorStream.h"
 #include "cli/InputFile.h"
+#include "cli/OutputFile.h"
 #include "cli/WindowReport.h"
 #include "cli/WindowRun.h"
 #include "headless/HeadlessWindow.h"
@@ -13,8 +14,15 @@
 #include "schedule/Schedule.h"
 #include "schedule/ScheduleInput.h"
 #include "schedule/TextDecoding.h"
+#include "workbook/WorkbookError.h"
+#include "workbook/WorkbookReader.h"
+#include "workbook/XlsxWriter.h"
 
+#include <QString>
+
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string>
 
@@ -49,18 +57,33 @@ int RunOnce(const CalcOptions& options, CheckedOutput& out) {
     return kExitFailed;
 }
 
-int RunScheduleFile(const CalcOptions& options, CheckedOutput& out) {
-    InputFile file(*options.schedule);
-    DecodedSource text([&file](std::span<char> buffer) { return file.Read(buffer); });
-    CsvReader reader([&text](std::span<char> buffer) { return text.Read(buffer); });
+// Hands out `text` as a ByteSource does.
+ByteSource SourceOf(const std::string& text) {
+    return [&text, offset = std::size_t{0}](std::span<char> buffer) mutable {
+        const std::size_t count = std::min(buffer.size(), text.size() - offset);
+        std::memcpy(buffer.data(), text.data() + offset, count);
+        offset += count;
+        return count;
+    };
+}
+
+int RunScheduleRows(CsvReader& reader, const CalcOptions& options, CheckedOutput& out) {
     const ScheduleFormat format = options.json ? ScheduleFormat::JsonLines : ScheduleFormat::Csv;
+    std::string results;  // for --xlsx, the CSV of the results
+    const TextSink sink = [&](std::string_view text) {
+        if (options.xlsx) {
+            results += text;
+        } else {
+            out.Write(text);
+        }
+    };
     try {
         const ScheduleSummary summary =
             RunSchedule(reader, format, options.marks ? ScheduleContent::PullMarks : ScheduleContent::Joints,
-                        options.settings, [&out](std::string_view text) { out.Write(text); },
-                        [](long long line, std::string_view error) {
+                        options.settings, sink, [](long long line, std::string_view error) {
                             PrintError("Line " + std::to_string(line) + ": " + std::string(error));
                         });
+        if (options.xlsx) WriteOutputFile(*options.xlsx, XlsxFromCsv(results, options.settings.DecimalSeparator));
         return summary.failed > 0 ? kExitFailed : kExitDone;
     } catch (const ScheduleHeaderError& error) {
         PrintError(error.what());
@@ -69,6 +92,33 @@ int RunScheduleFile(const CalcOptions& options, CheckedOutput& out) {
         PrintError(error.what());
         return kExitMisuse;
     }
+}
+
+int RunScheduleFile(const CalcOptions& options, CheckedOutput& out) {
+    const std::string& path = *options.schedule;
+    try {
+        if (path != "-" && IsWorkbookFile(QString::fromStdString(path))) {
+            const std::string text =
+                ReadWorkbookSheet(QString::fromStdString(path), options.sheet.value_or(""), options.settings.DecimalSeparator)
+                    .text;
+            CsvReader reader(SourceOf(text), ';');
+            return RunScheduleRows(reader, options, out);
+        }
+    } catch (const WorkbookError& error) {
+        PrintError(error.what());
+        return error.Fault() == WorkbookFault::NoSuchSheet || error.Fault() == WorkbookFault::Unavailable
+                   ? kExitMisuse
+                   : kExitInputOutput;
+    }
+    if (options.sheet) {
+        PrintError("--sheet names a sheet of an .xlsx or .ods workbook; the schedule " +
+                   (path == "-" ? std::string("on standard input") : "\"" + path + "\"") + " is a CSV text.");
+        return kExitMisuse;
+    }
+    InputFile file(path);
+    DecodedSource text([&file](std::span<char> buffer) { return file.Read(buffer); });
+    CsvReader reader([&text](std::span<char> buffer) { return text.Read(buffer); });
+    return RunScheduleRows(reader, options, out);
 }
 
 int Run(const CalcOptions& options, CheckedOutput& out) {

@@ -20,6 +20,9 @@
 #include "widgets/FrozenColumnsTable.h"
 #include "widgets/PaintedView.h"
 #include "widgets/ShortenedTextEdit.h"
+#include "workbook/WorkbookError.h"
+#include "workbook/WorkbookReader.h"
+#include "workbook/XlsxWriter.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -31,6 +34,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -55,6 +59,9 @@ constexpr int kRecentFiles = 8;
 // The details pane on a first start: room for its first lines, the rest for joints.
 constexpr int kDetailsHeight = 230;
 const QString kCsvFilter = QStringLiteral("Pliki CSV (*.csv);;Wszystkie pliki (*)");
+const QString kOpenFilter =
+    QStringLiteral("Plany (*.csv *.txt *.xlsx *.ods);;Pliki CSV (*.csv);;Skoroszyty (*.xlsx *.ods);;Wszystkie pliki (*)");
+const QString kXlsxFilter = QStringLiteral("Skoroszyty Excel (*.xlsx);;Wszystkie pliki (*)");
 const QString kPdfFilter = QStringLiteral("Pliki PDF (*.pdf);;Wszystkie pliki (*)");
 
 std::optional<QString> DroppedCsv(const QMimeData* data) {
@@ -206,6 +213,7 @@ void PlanWindow::BuildMenus() {
     file->addAction(tr("&Zapisz"), QKeySequence(tr("Ctrl+S")), this, &PlanWindow::Save);
     file->addAction(tr("Zapisz &jako…"), QKeySequence(tr("Ctrl+Shift+S")), this, &PlanWindow::SaveAs);
     file->addAction(tr("&Eksportuj wyniki (CSV)…"), QKeySequence(tr("Ctrl+E")), this, &PlanWindow::Export);
+    file->addAction(tr("Eksportuj wyniki (&XLSX)…"), this, &PlanWindow::ExportXlsx);
     file->addSeparator();
     file->addAction(tr("Eksportuj karty gięcia (&PDF)…"), QKeySequence(tr("Ctrl+Shift+E")), this,
                     &PlanWindow::ExportSheets);
@@ -332,6 +340,7 @@ int PlanWindow::CurrentSourceRow() const {
 
 void PlanWindow::SetPath(const QString& path) {
     path_ = path;
+    pathIsWorkbook_ = false;
     UpdateTitle();
 }
 
@@ -343,7 +352,7 @@ bool PlanWindow::MaybeSave() {
                                        {tr("Nie zapisuj"), QMessageBox::DestructiveRole},
                                        {tr("Anuluj"), QMessageBox::RejectRole}});
     if (answer == 0) {
-        const QString path = path_.isEmpty() ? AskSavePath() : path_;
+        const QString path = SavePath().isEmpty() ? AskSavePath() : SavePath();
         return !path.isEmpty() && SaveAndWait(path);
     }
     if (answer == 1) {
@@ -373,7 +382,7 @@ QString PlanWindow::AskFile(bool save, const QString& caption, const QString& su
 
 void PlanWindow::Open() {
     if (!MaybeSave()) return;
-    const QString path = AskFile(false, tr("Otwórz plan"), {}, kCsvFilter);
+    const QString path = AskFile(false, tr("Otwórz plan"), {}, kOpenFilter);
     if (!path.isEmpty()) OpenFile(path);
 }
 
@@ -383,10 +392,17 @@ bool PlanWindow::Load(const QString& path, bool remember) {
     FinishPendingWrites();
     const QString name = QFileInfo(path).fileName();
     std::optional<LoadedPlan> loaded;
+    bool workbook = false;
     try {
-        loaded = ReadWithProgress(path, name);
+        workbook = IsWorkbookFile(path);
+        std::optional<std::string> sheet = workbook ? ChooseSheet(path, name) : std::string();
+        if (!sheet) return false;
+        loaded = ReadWithProgress(path, name, *sheet);
     } catch (const std::bad_alloc&) {
         ShowOutOfMemory(this, TooLargeMessage(name));
+        return false;
+    } catch (const WorkbookError& error) {
+        ShowWarning(this, NotOpenedMessage(name, WorkbookMessage(error).toStdString().c_str()));
         return false;
     } catch (const std::exception& error) {
         ShowWarning(this, NotOpenedMessage(name, error.what()));
@@ -395,11 +411,28 @@ bool PlanWindow::Load(const QString& path, bool remember) {
     if (!loaded) return false;
     ShowPlan(std::move(*loaded));
     SetPath(QFileInfo(path).absoluteFilePath());
+    pathIsWorkbook_ = workbook;
     if (remember) AddRecent(path_);
     return true;
 }
 
-std::optional<PlanWindow::LoadedPlan> PlanWindow::ReadWithProgress(const QString& path, const QString& name) {
+std::optional<std::string> PlanWindow::ChooseSheet(const QString& path, const QString& name) {
+    const std::vector<std::string> sheets = WorkbookSheetNames(path);
+    if (sheets.size() == 1) return sheets.front();
+    QStringList names;
+    for (const std::string& sheet : sheets) names << QString::fromStdString(sheet);
+    bool chosen = false;
+    const QString sheet = QInputDialog::getItem(this, tr("Arkusz skoroszytu"),
+                                                tr("Skoroszyt „%1” ma kilka arkuszy. Który otworzyć?").arg(name), names,
+                                                0, false, &chosen);
+    if (!chosen) return std::nullopt;
+    return sheet.toStdString();
+}
+
+QString PlanWindow::SavePath() const { return pathIsWorkbook_ ? QString() : path_; }
+
+std::optional<PlanWindow::LoadedPlan> PlanWindow::ReadWithProgress(const QString& path, const QString& name,
+                                                                   const std::string& sheet) {
     LoadedPlan loaded{{}, SystemFormatSettings()};
     PlanContents& plan = loaded.plan;
     TFormatSettings& settings = loaded.settings;
@@ -408,7 +441,7 @@ std::optional<PlanWindow::LoadedPlan> PlanWindow::ReadWithProgress(const QString
     const long long expected = std::max<long long>(1, size / 35);
     std::optional<char32_t> better;
     if (!RunInBackground(this, tr("Wczytywanie planu „%1”…").arg(name), expected, [&](const KeepGoing& keepGoing) {
-            plan = ReadPlanFile(path, keepGoing);
+            plan = ReadPlanFile(path, keepGoing, settings.DecimalSeparator, sheet);
             better = BetterSeparator(plan, settings);
             if (!better) RecalculatePlan(plan, settings, keepGoing);
         }))
@@ -448,12 +481,16 @@ void PlanWindow::ShowPlan(LoadedPlan loaded) {
 }
 
 void PlanWindow::Save() {
-    if (!path_.isEmpty()) return SaveTo(path_);
+    if (!SavePath().isEmpty()) return SaveTo(SavePath());
     SaveAs();
 }
 
 QString PlanWindow::AskSavePath() {
-    return AskFile(true, tr("Zapisz plan jako"), path_.isEmpty() ? tr("plan.csv") : QFileInfo(path_).fileName(), kCsvFilter);
+    // A plan read from a workbook is saved as a CSV beside it, never over it.
+    const QString suggested = path_.isEmpty()       ? tr("plan.csv")
+                              : pathIsWorkbook_ ? QFileInfo(path_).completeBaseName() + QStringLiteral(".csv")
+                                                : QFileInfo(path_).fileName();
+    return AskFile(true, tr("Zapisz plan jako"), suggested, kCsvFilter);
 }
 
 void PlanWindow::SaveAs() {
@@ -515,6 +552,26 @@ void PlanWindow::Export() {
 bool PlanWindow::ExportTo(const QString& path) {
     try {
         WriteFileAtomically(path, ResultsText(model_.Rows(), model_.Used()));
+    } catch (const PlanWriteError& error) {
+        ShowWarning(this, QString::fromUtf8(error.what()));
+        return false;
+    }
+    return true;
+}
+
+void PlanWindow::ExportXlsx() {
+    const QString suggested = QFileInfo(path_.isEmpty() ? tr("plan") : path_).completeBaseName() + tr("-wyniki.xlsx");
+    const QString path = AskFile(true, tr("Eksportuj wyniki"), suggested, kXlsxFilter);
+    if (!path.isEmpty()) ExportXlsxTo(path);
+}
+
+bool PlanWindow::ExportXlsxTo(const QString& path) {
+    try {
+        WriteFileAtomically(path,
+                            XlsxFromCsv(ResultsText(model_.Rows(), model_.Used()), model_.Settings().DecimalSeparator));
+    } catch (const WorkbookError& error) {
+        ShowWarning(this, WorkbookMessage(error));
+        return false;
     } catch (const PlanWriteError& error) {
         ShowWarning(this, QString::fromUtf8(error.what()));
         return false;
@@ -669,7 +726,7 @@ bool PlanWindow::OfferRecovery() {
         }
         std::optional<LoadedPlan> loaded;
         try {
-            loaded = ReadWithProgress(copy->PlanPath(), name);
+            loaded = ReadWithProgress(copy->PlanPath(), name, {});
         } catch (const std::bad_alloc&) {
             // Whole, only too big for now: offered again at the next start.
             ShowOutOfMemory(this, TooLargeMessage(name));
