@@ -124,6 +124,7 @@ QString WorkbookMessage(const WorkbookError& error) {
         return Tr("To skoroszyt .xls programu Excel 97–2003 albo skoroszyt zaszyfrowany hasłem, których program nie "
                   "czyta: zapisz go jako .xlsx, .ods lub CSV, bez hasła.");
     case WorkbookFault::Broken:
+        if (detail.isEmpty()) return Tr("Skoroszyt jest uszkodzony: jego kontenera zip nie da się odczytać.");
         return Tr("Skoroszyt jest uszkodzony: nie da się odczytać jego części %1.").arg(Quoted(detail));
     case WorkbookFault::NotWorkbook:
         return Tr("To plik zip, ale nie skoroszyt .xlsx ani .ods.");

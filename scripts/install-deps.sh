@@ -13,8 +13,8 @@ set -euo pipefail
 run=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  # .xlsx and .ods: the zip container and the .xlsx writer.
-  libquazip1-qt6-dev libxlsxwriter-dev
+  # .xlsx and .ods: their zip container.
+  libquazip1-qt6-dev
   # The dev preset builds the tests too.
   libgtest-dev libgmock-dev
   fonts-liberation2

@@ -10,6 +10,7 @@ std::string Message(WorkbookFault fault, const std::string& detail, const std::v
         return "The schedule is an .xls workbook of Excel 97-2003 or an encrypted one, which is not read: save it as "
                ".xlsx, .ods or CSV without a password.";
     case WorkbookFault::Broken:
+        if (detail.empty()) return "The workbook is damaged: its zip container cannot be read.";
         return "The workbook is damaged: its part \"" + detail + "\" cannot be read.";
     case WorkbookFault::NotWorkbook:
         return "The schedule is a zip file but neither an .xlsx nor an .ods workbook.";

@@ -25,7 +25,8 @@ public:
     WorkbookError(std::string part, long long line, const std::string& reason);
 
     WorkbookFault Fault() const { return fault_; }
-    // The part of the container concerned (Broken, BadXml), the sheet asked
+    // The part of the container concerned (Broken, BadXml; none when the
+    // container itself cannot be read), the sheet asked
     // for (NoSuchSheet), or the writer's reason (WriteFailed).
     const std::string& Detail() const { return detail_; }
     // The line of the part's XML that is not well formed (BadXml), else 0.

@@ -13,7 +13,7 @@ namespace {
 }  // namespace
 
 WorkbookZip::WorkbookZip(const QString& path) : zip_(std::make_unique<QuaZip>(path)) {
-    if (!zip_->open(QuaZip::mdUnzip)) throw WorkbookError(WorkbookFault::Broken, "zip");
+    if (!zip_->open(QuaZip::mdUnzip)) throw WorkbookError(WorkbookFault::Broken);
     parts_ = zip_->getFileNameList();
 }
 

@@ -11,5 +11,5 @@
 // "-12,5") is a number, shown with as many decimals as it has (so that
 // Excel and Calc show "508,0" in a Polish locale); a whole number with a
 // leading zero ("007") and every other field are texts. WorkbookError
-// WriteFailed when the library cannot make the workbook.
+// WriteFailed when the zip container cannot be made.
 std::string XlsxFromCsv(std::string_view csv, char32_t decimalSeparator);

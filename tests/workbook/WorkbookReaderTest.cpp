@@ -183,7 +183,7 @@ TEST_P(DamagedWorkbook, RefusedWithItsCause) {
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedWorkbook,
     testing::Values(
-        DamagedCase{"cut_short", [] { return FixtureBytes("bend-list.xlsx").left(3000); }, WorkbookFault::Broken, "zip"},
+        DamagedCase{"cut_short", [] { return FixtureBytes("bend-list.xlsx").left(3000); }, WorkbookFault::Broken, ""},
         DamagedCase{"zip_of_other_files", [] { return FixtureBytes("not-a-workbook.zip"); }, WorkbookFault::NotWorkbook,
                     ""},
         DamagedCase{"sheet_xml_cut_short", [] { return FixtureBytes("broken-sheet.xlsx"); }, WorkbookFault::BadXml,
