@@ -2,23 +2,7 @@
 
 #include "calc/CheckedMath.h"
 #include "calc/MachineSelection.h"
-#include "schedule/RequiredAngle.h"
-
-#include <algorithm>
-#include <cmath>
-
-namespace {
-
-// low ≤ high, or short of it within the relative tolerance. Both finite, so
-// the difference of two doubles of one sign or near zero cannot overflow; of
-// opposite signs and huge it may, and then is no near miss.
-bool NoMoreThan(double low, double high) {
-    if (low <= high) return true;
-    const double excess = low - high;
-    return std::isfinite(excess) && excess <= kRelativeTolerance * std::max(std::fabs(low), std::fabs(high));
-}
-
-}  // namespace
+#include "schedule/Tolerance.h"
 
 BendablePart BendableOf(double length, double machineLeft, double machineRight, const FpEnvironmentGuard&) {
     return {machineLeft, checked::Sub(length, machineRight)};

@@ -2,6 +2,7 @@
 
 #include "sheets/JointDrawing.h"
 #include "sheets/MarkTable.h"
+#include "sheets/PageHeadingPainter.h"
 #include "sheets/SheetFields.h"
 #include "sheets/SheetStyle.h"
 
@@ -14,56 +15,6 @@
 namespace {
 
 constexpr double kLeft = kPageMargin, kRight = kPageWidth - kPageMargin;
-constexpr double kNumberWidth = 300;
-// The title's type, largest first: a long name takes more, smaller lines;
-// the heading never grows beyond the last.
-struct TitleType {
-    double font;
-    int lines;
-};
-constexpr TitleType kTitleTypes[] = {{55, 1}, {46, 3}, {34, 6}};
-constexpr double kLineSpacing = 1.2;
-// Where the heading of any page has ended at the latest: its longest title,
-// the subtitle, the plan line and the rule.
-constexpr double kHeadingEnd = kPageMargin + 34 * kLineSpacing * 6 + 10 + 50 + 55 + 30;
-
-// The title, the subtitle when there is one, the plan and the date, the page
-// number, and a rule under them; gives where the page's body starts.
-double PaintHeading(QPainter& painter, const QString& title, const QString& subtitle, const PageHeading& heading) {
-    painter.setPen(Qt::black);
-    painter.setFont(SheetFont(30));
-    painter.drawText(QRectF(kRight - kNumberWidth, kPageMargin, kNumberWidth, 70), Qt::AlignRight | Qt::AlignVCenter,
-                     PageNumberText(heading));
-    const double titleWidth = kContentWidth - kNumberWidth - 30;
-    QStringList lines;
-    double lineHeight = 0;
-    for (const TitleType& type : kTitleTypes) {
-        const QFont font = SheetFont(type.font, true);
-        painter.setFont(font);
-        lineHeight = type.font * kLineSpacing;
-        lines = WrappedLines(font, titleWidth, title, type.lines + 1);
-        if (lines.size() <= type.lines) break;
-        lines = WrappedLines(font, titleWidth, title, type.lines);
-    }
-    lineHeight = lines.size() == 1 ? 70 : lineHeight;
-    DrawLines(painter, QRectF(kLeft, kPageMargin, titleWidth, 0), Qt::AlignLeft, lines, lineHeight);
-    double y = kPageMargin + lineHeight * static_cast<double>(lines.size()) + 10;
-    if (!subtitle.isEmpty()) {
-        painter.setFont(SheetFont(34, true));
-        DrawFittedText(painter, QRectF(kLeft, y, kContentWidth, 50), Qt::AlignLeft | Qt::AlignVCenter, subtitle);
-        y += 50;
-    }
-    painter.setFont(SheetFont(30));
-    DrawFittedText(painter, QRectF(kLeft, y, kContentWidth - 500, 45), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Plan: ") + heading.fileName);
-    painter.drawText(QRectF(kRight - 500, y, 500, 45), Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("Data: ") + heading.date);
-    const double rule = y + 55;
-    painter.setPen(QPen(Qt::black, 3));
-    painter.drawLine(QPointF(kLeft, rule), QPointF(kRight, rule));
-    painter.setPen(Qt::black);
-    return rule + 30;
-}
 
 // A titled column of labelled figures; gives where it ends.
 double PaintFields(QPainter& painter, double x, double y, double width, const QString& title,
@@ -207,12 +158,12 @@ int SheetPageCount(const BendSheet& sheet) {
 void PaintSheetPage(QPainter& painter, const BendSheet& sheet, const PageHeading& heading, int part) {
     painter.save();
     if (part == 0) {
-        PaintSheetBody(painter, sheet, PaintHeading(painter, SheetTitle(sheet), {}, heading));
+        PaintSheetBody(painter, sheet, PaintPageHeading(painter, SheetTitle(sheet), {}, heading));
     } else {
         const QString subtitle = QStringLiteral("Znaczniki skoków — ciąg dalszy, strona %1 z %2")
                                      .arg(part + 1)
                                      .arg(SheetPageCount(sheet));
-        PaintHeading(painter, SheetTitle(sheet), subtitle, heading);
+        PaintPageHeading(painter, SheetTitle(sheet), subtitle, heading);
         PaintMarkTable(painter, kFurtherMarks, sheet, SliceOf(part));
     }
     painter.restore();
@@ -226,7 +177,7 @@ int SummaryPageCount(long long sheets) {
 void PaintSummaryPage(QPainter& painter, std::span<const BendSheet> sheets, const QString& totalsLine,
                       const PageHeading& heading) {
     painter.save();
-    const double y = PaintHeading(painter, QStringLiteral("Zestawienie kart gięcia"), {}, heading);
+    const double y = PaintPageHeading(painter, QStringLiteral("Zestawienie kart gięcia"), {}, heading);
     const std::array<Column, 8> columns = {{{QStringLiteral("Sztanga"), 260},
                                             {QStringLiteral("DN [mm]"), 120},
                                             {QStringLiteral("Giętarka"), 250},

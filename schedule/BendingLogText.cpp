@@ -1,0 +1,90 @@
+#include "schedule/BendingLogText.h"
+
+#include "calc/ResultLineTexts.h"
+#include "calc/ResultNumber.h"
+#include "schedule/CsvWriter.h"
+
+#include <array>
+#include <cstddef>
+
+namespace {
+
+constexpr std::array<std::string_view, 17> kTitles = {
+    "Sztanga",        "Nr rury",        "Nr wytopu",   "DN [mm]",  "Giętarka",    "Rodzaj łuku",
+    "Kąt gięcia [°]", "Kąt zmierzony [°]", "Odchyłka [°]", "Wykonane skoki", "Kaliber",
+    "Owalizacja [mm]", "Operator",      "Kontrola",    "Data gięcia", "Stan",     "Uwagi"};
+
+std::string FigureOrDash(const std::optional<double>& value, const TFormatSettings& settings) {
+    return value ? ResultNumber(*value, settings) : std::string(kNoNumber);
+}
+
+std::string Given(const std::optional<double>& value, const TFormatSettings& settings) {
+    return value ? ResultNumber(*value, settings) : std::string();
+}
+
+std::string TallyText(const LogTally& tally) {
+    return "wygięte " + std::to_string(tally.bent) + ", odebrane " + std::to_string(tally.accepted) + ", odrzucone " +
+           std::to_string(tally.rejected);
+}
+
+std::string DegreesText(const LogTally& tally, const TFormatSettings& settings) {
+    return ", razem " + ResultNumber(tally.degrees, settings) + "°";
+}
+
+}  // namespace
+
+std::string_view LogColumnTitle(LogColumn column) { return kTitles[static_cast<std::size_t>(column)]; }
+
+std::vector<LogColumn> LogColumns(bool withTally) {
+    std::vector<LogColumn> columns;
+    for (std::size_t i = 0; i < kTitles.size(); ++i) {
+        const auto column = static_cast<LogColumn>(i);
+        if (withTally || (column != LogColumn::Pipe && column != LogColumn::Heat)) columns.push_back(column);
+    }
+    return columns;
+}
+
+std::string LogCell(const LogJoint& joint, LogColumn column, const TFormatSettings& settings) {
+    const AsBentRecord& record = joint.record;
+    switch (column) {
+    case LogColumn::Joint: return joint.joint;
+    case LogColumn::Pipe: return joint.pipe;
+    case LogColumn::Heat: return joint.heat;
+    case LogColumn::Diameter: return joint.diameter;
+    case LogColumn::Machine: return joint.machine;
+    case LogColumn::BendKind: return joint.bendKind;
+    case LogColumn::BendAngle: return FigureOrDash(joint.bendAngle, settings);
+    case LogColumn::AsBentAngle: return Given(record.angle, settings);
+    case LogColumn::Deviation: return FigureOrDash(joint.deviation, settings);
+    case LogColumn::Pulls: return record.pulls ? std::to_string(*record.pulls) : std::string();
+    case LogColumn::Gauge: return record.gauge ? std::string(GaugeText(*record.gauge)) : std::string();
+    case LogColumn::Ovality: return Given(record.ovality, settings);
+    case LogColumn::Operator: return record.operatorName.value_or(std::string());
+    case LogColumn::Inspector: return record.inspector.value_or(std::string());
+    case LogColumn::BentOn: return record.bentOn ? DateText(*record.bentOn) : std::string();
+    case LogColumn::State: return std::string(StateText(joint.state));
+    case LogColumn::Remarks: return record.remarks.value_or(std::string());
+    }
+    return {};
+}
+
+std::string DayTallyText(const LogDay& day, const TFormatSettings& settings) {
+    return (day.date ? DateText(*day.date) : std::string("bez daty")) + ": " + TallyText(day.tally) +
+           DegreesText(day.tally, settings);
+}
+
+std::string LineTallyText(const BendingLog& log, const TFormatSettings& settings) {
+    return "Linia: " + TallyText(log.line) + ", do gięcia " + std::to_string(log.toBend) +
+           DegreesText(log.line, settings);
+}
+
+void AppendLogCsv(const BendingLog& log, bool withTally, const TFormatSettings& settings, std::string& out) {
+    CsvWriter writer(out);
+    const std::vector<LogColumn> columns = LogColumns(withTally);
+    for (const LogColumn column : columns) writer.Field(LogColumnTitle(column));
+    writer.EndRecord();
+    for (const LogJoint& joint : log.joints) {
+        for (const LogColumn column : columns) writer.Field(LogCell(joint, column, settings));
+        writer.EndRecord();
+    }
+}
