@@ -74,9 +74,10 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // An edit of an input cell: one undo step; false for a result cell, an
-    // unchanged text, one over the plan's limits (editRefused says why), or
-    // when memory ran short (outOfMemory, nothing changed).
+    // An edit of an input cell or of an extra column's text: one undo step;
+    // false for a result cell, an unchanged text, one over the plan's limits
+    // (editRefused says why), or when memory ran short (outOfMemory, nothing
+    // changed).
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     // A new plan's contents (the undo stack is left to the caller): the rows
@@ -88,7 +89,8 @@ public:
     const std::vector<PlanRow>& Rows() const { return rows_; }
     const UsedColumns& Used() const { return used_; }
     // The file's extra column at a table position: they stand after every
-    // column of the schedule, as text kept as read; none for any other position.
+    // column of the schedule (the window shows them after the inputs), as
+    // text kept as read or typed; none for any other position.
     std::optional<std::size_t> ExtraAt(int column) const;
     TFormatSettings Settings() const { return recalculation_.Settings(); }
     PlanCounts Counts() const { return counts_; }
@@ -114,6 +116,7 @@ public:
     // runs short (std::bad_alloc), not at all.
     void ApplyChanges(const std::vector<CellChange>& changes, bool after, const UsedColumns& used);
     void ApplyInsert(const std::vector<std::pair<int, PlanRow>>& rows);
+    void ApplyExtra(int row, std::size_t extra, const std::string& text);
     std::vector<std::pair<int, PlanRow>> ApplyRemove(const std::vector<int>& rows);
 
 signals:
@@ -127,6 +130,10 @@ private:
     // PlanLimitError when the changes, with `added` rows put in at `addAt` and
     // `used`, would cross the plan's limits.
     void CheckLimits(const std::vector<CellChange>& changes, int addAt, int added, const UsedColumns& used) const;
+    // PlanLimitError when the record of the joint at `row` would hold `bytes`, more than the file takes.
+    static void CheckRecordBytes(int row, long long bytes);
+    // setData of an extra column: one undo step, as for an input cell.
+    bool SetExtra(int row, std::size_t extra, std::string after);
     void Recount();
     // Frees `rows` on a pool thread: freeing a million rows takes half a second.
     static void FreeElsewhere(std::vector<PlanRow> rows);

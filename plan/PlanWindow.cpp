@@ -187,6 +187,8 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent, const QString& rec
             Qt::QueuedConnection);
     connect(&saveWrite_, &QFutureWatcher<QString>::finished, this, &PlanWindow::FinishSave);
     connect(&recoveryWrite_, &QFutureWatcher<QString>::finished, this, &PlanWindow::FinishRecoveryWrite);
+    // After the view's own header has taken the reset.
+    connect(&entryRow_, &QAbstractItemModel::modelReset, this, &PlanWindow::PlaceExtraColumns);
     connect(&entryRow_, &EntryRowModel::entered, this, [this](int column, const QString& text) {
         const std::optional<InputColumn> input = InputAtColumn(column);
         if (input) WriteCells({{filter_.rowCount(), *input, text}}, tr("Dodanie sztangi"));
@@ -459,6 +461,14 @@ std::optional<PlanWindow::LoadedPlan> PlanWindow::ReadWithProgress(const QString
             return std::nullopt;
     }
     return loaded;
+}
+
+void PlanWindow::PlaceExtraColumns() {
+    QHeaderView* header = table_->horizontalHeader();
+    int lastInput = 0;
+    for (InputColumn column : AllInputColumns) lastInput = std::max(lastInput, header->visualIndex(PlanColumnOf(column)));
+    for (int column = PlanColumnCount(); column < model_.columnCount(); ++column)
+        header->moveSection(header->visualIndex(column), ++lastInput);
 }
 
 void PlanWindow::FitFrozenColumns() {

@@ -157,6 +157,9 @@ private:
     void FitFirstStart();
     void ShowColumns(ColumnView choice);
     void FitFrozenColumns();
+    // The file's extra columns shown right after the input columns, where a
+    // remark typed beside the inputs stands (the model keeps them last).
+    void PlaceExtraColumns();
     void SaveSettings() const;
     // The selected cells, in table order, as source (row, column) pairs.
     std::vector<std::pair<int, int>> SelectedCells() const;
