@@ -12,6 +12,9 @@ namespace {
 constexpr std::array<std::string_view, AllAsBentColumns.size()> kNames = {
     "as_bent_angle", "as_bent_pulls", "gauge", "ovality", "operator", "inspector", "bent_on", "remarks"};
 
+constexpr std::array<const char*, AllAsBentColumns.size()> kTitles = {
+    "Kąt zmierzony [°]", "Wykonane skoki", "Kaliber", "Owalizacja [mm]", "Operator", "Kontrola", "Data gięcia", "Uwagi"};
+
 std::optional<std::string_view> Given(const AsBentTexts& texts, AsBentColumn column) {
     const std::optional<std::string_view> text = texts[column];
     if (!text || text->empty()) return std::nullopt;
@@ -90,6 +93,26 @@ std::optional<AsBentColumn> AsBentColumnNamed(std::string_view name) {
         if (ColumnName(column) == name) return column;
     }
     return std::nullopt;
+}
+
+const char* AsBentTitle(AsBentColumn column) { return kTitles[static_cast<std::size_t>(column)]; }
+
+AsBentPlaces AsBentPlacesOf(std::span<const std::string> extraNames) {
+    AsBentPlaces places;
+    for (std::size_t e = 0; e < extraNames.size(); ++e) {
+        if (const std::optional<AsBentColumn> column = AsBentColumnNamed(extraNames[e])) {
+            std::optional<std::size_t>& place = places[static_cast<std::size_t>(*column)];
+            if (!place) place = e;
+        }
+    }
+    return places;
+}
+
+bool AnyAsBent(const AsBentPlaces& places) {
+    for (const std::optional<std::size_t>& place : places) {
+        if (place) return true;
+    }
+    return false;
 }
 
 std::string_view GaugeText(GaugeResult gauge) { return gauge == GaugeResult::Passed ? "tak" : "nie"; }

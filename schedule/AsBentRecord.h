@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,8 +24,19 @@ inline constexpr std::array AllAsBentColumns = {
 // Its name in files: "as_bent_angle", "as_bent_pulls", "gauge", "ovality",
 // "operator", "inspector", "bent_on", "remarks".
 std::string_view ColumnName(AsBentColumn column);
+// "Kąt zmierzony [°]", "Wykonane skoki", "Kaliber", "Owalizacja [mm]",
+// "Operator", "Kontrola", "Data gięcia", "Uwagi". A C string, so that the
+// plan can hand it to its translation.
+const char* AsBentTitle(AsBentColumn column);
 // The column `name` names, exactly as above; none for any other text.
 std::optional<AsBentColumn> AsBentColumnNamed(std::string_view name);
+
+// Where each as-bent column stands among a schedule's extra columns, by
+// AsBentColumn: the first extra column that names it.
+using AsBentPlaces = std::array<std::optional<std::size_t>, AllAsBentColumns.size()>;
+AsBentPlaces AsBentPlacesOf(std::span<const std::string> extraNames);
+// Whether any as-bent column is there.
+bool AnyAsBent(const AsBentPlaces& places);
 
 // The gauge plate went through the bend ("tak") or did not ("nie").
 enum class GaugeResult { Passed, Failed };
@@ -44,6 +56,15 @@ std::string DateText(const CalendarDate& date);
 // A row's as-bent texts, indexed by AsBentColumn; none (or an empty text)
 // for a column the row leaves empty.
 struct AsBentTexts {
+    AsBentTexts() = default;
+    // The texts at `places` among a row's extra texts (none for an extra the row lacks).
+    template <typename Extras>
+    AsBentTexts(const AsBentPlaces& places, const Extras& extras) {
+        for (std::size_t c = 0; c < texts.size(); ++c) {
+            if (places[c] && *places[c] < std::size(extras)) texts[c] = std::string_view(extras[*places[c]]);
+        }
+    }
+
     std::array<std::optional<std::string_view>, AllAsBentColumns.size()> texts;
     std::optional<std::string_view>& operator[](AsBentColumn column) {
         return texts[static_cast<std::size_t>(column)];

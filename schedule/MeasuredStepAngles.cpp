@@ -3,6 +3,12 @@
 #include "calc/CheckedMath.h"
 #include "calc/Exceptions.h"
 
+#include "calc/BendTables.h"
+#include "calc/NumberText.h"
+#include "calc/ResultNumber.h"
+#include "schedule/DiameterChoice.h"
+#include "schedule/MachineChoice.h"
+
 #include <limits>
 
 void MeasuredStepAngles::Add(const MachineAndDiameter& key, double asBentAngle, std::int64_t asBentPulls,
@@ -30,4 +36,30 @@ std::vector<std::pair<MachineAndDiameter, MeasuredStep>> MeasuredStepAngles::All
     all.reserve(sums_.size());
     for (const auto& [key, sums] : sums_) all.emplace_back(key, StepOf(sums));
     return all;
+}
+
+std::string MeasuredStepText(const MachineAndDiameter& key, const MeasuredStep& step, const TFormatSettings& settings) {
+    const std::optional<MachineRow> machine = MachineAt(key.machine);
+    const std::optional<DiameterRow> diameter = DiameterAt(key.diameter);
+    std::string text = machine ? std::string(machine->Model) : std::string();
+    text += ", DN ";
+    if (diameter) text += diameter->Text;
+    text += ": " + ResultNumber(step.angle, settings) + "° na skok z " + std::to_string(step.joints) +
+            (step.joints == 1 ? " sztangi" : " sztang");
+    if (diameter) text += " (tablica " + ResultNumber(diameter->Km, settings) + "°)";
+    return text;
+}
+
+double ShownStepAngle(const MeasuredStep& step, const TFormatSettings& settings, const FpEnvironmentGuard& runsGuard) {
+    return StrToFloat(ResultNumber(step.angle, settings), settings, runsGuard);
+}
+
+void CountBent(MeasuredStepAngles& measured, std::optional<std::string_view> machine,
+               std::optional<std::string_view> diameter, const AsBentRecord& record, const TFormatSettings& settings,
+               const FpEnvironmentGuard& runsGuard) {
+    if (!machine || !diameter || !record.angle || !record.pulls) return;
+    const std::optional<int> machineEntry = MachineEntry(*machine);
+    const std::optional<int> diameterEntry = DiameterEntry(*diameter, settings);
+    if (!machineEntry || !diameterEntry) return;
+    measured.Add({*machineEntry, *diameterEntry}, *record.angle, *record.pulls, runsGuard);
 }

@@ -3,9 +3,14 @@
 // joints already bent with it: springback differs by machine and pipe, so the
 // table's figure is only where planning starts.
 
+#include "calc/FormatSettings.h"
+#include "schedule/AsBentRecord.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -45,3 +50,19 @@ private:
     static MeasuredStep StepOf(const Sums& sums);
     std::map<MachineAndDiameter, Sums> sums_;
 };
+
+// "<machine>, DN <diameter>: 1,58° na skok z 12 sztang (tablica 1,65°)": the
+// machine's and the diameter's list texts, the measured step and the
+// table's as the window writes numbers, "z 1 sztangi" for one joint.
+std::string MeasuredStepText(const MachineAndDiameter& key, const MeasuredStep& step, const TFormatSettings& settings);
+
+// The measured step to plan with, as a row shows it (ResultNumber read
+// back), so that the steps worked out from it can be checked by hand.
+double ShownStepAngle(const MeasuredStep& step, const TFormatSettings& settings, const FpEnvironmentGuard& runsGuard);
+
+// Counts the joints of a row with texts `machine` and `diameter` (as a row
+// names them: MachineEntry, DiameterEntry) bent `record`'s angle in its
+// pulls; a row naming no machine or diameter, or lacking either figure, says nothing.
+void CountBent(MeasuredStepAngles& measured, std::optional<std::string_view> machine,
+               std::optional<std::string_view> diameter, const AsBentRecord& record, const TFormatSettings& settings,
+               const FpEnvironmentGuard& runsGuard);

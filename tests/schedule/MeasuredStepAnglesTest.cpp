@@ -68,4 +68,54 @@ TEST(MeasuredStepAngles, UnbentMachineHasNone) {
     EXPECT_FALSE(measured.Of({0, 9}).has_value());
 }
 
+struct CountCase {
+    const char* name;
+    const char* machine;   // nullptr: no machine column
+    const char* diameter;
+    std::optional<double> angle;
+    std::optional<std::int64_t> pulls;
+    const char* text;      // "" when the row says nothing
+};
+
+std::ostream& operator<<(std::ostream& out, const CountCase& c) { return out << c.name; }
+
+class CountBentTest : public testing::TestWithParam<CountCase> {};
+
+TEST_P(CountBentTest, ByTheRowsTexts) {
+    const CountCase& c = GetParam();
+    const FpEnvironmentGuard guard;
+    AsBentRecord record;
+    record.angle = c.angle;
+    record.pulls = c.pulls;
+    MeasuredStepAngles measured;
+    CountBent(measured, c.machine ? std::optional<std::string_view>(c.machine) : std::nullopt, c.diameter, record, kComma,
+              guard);
+    std::string text;
+    for (const auto& [key, step] : measured.All()) text += MeasuredStepText(key, step, kComma);
+    EXPECT_EQ(text, c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CountBentTest,
+    testing::Values(
+        CountCase{"by_list_text", "VIETZ EV 16-30", "273", 12.64, 8, "VIETZ EV 16-30, DN 273: 1,58° na skok z 1 sztangi (tablica 1,65°)"},
+        CountCase{"by_position_and_value", "1", "273,0", 12.64, 8, "VIETZ EV 16-30, DN 273: 1,58° na skok z 1 sztangi (tablica 1,65°)"},
+        CountCase{"no_machine", nullptr, "273", 12.64, 8, ""},
+        CountCase{"unknown_machine", "Giętarka 9", "273", 12.64, 8, ""},
+        CountCase{"diameter_off_the_list", "1", "275", 12.64, 8, ""},
+        CountCase{"no_pulls", "1", "273", 12.64, std::nullopt, ""},
+        CountCase{"no_angle", "1", "273", std::nullopt, 8, ""}),
+    [](const testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
+
+TEST(MeasuredStepAngles, ManyJointsSaidInThePlural) {
+    const FpEnvironmentGuard guard;
+    MeasuredStepAngles measured;
+    for (int joint = 0; joint < 12; ++joint) measured.Add({1, 2}, 12.64, 8, guard);
+    const auto all = measured.All();
+    ASSERT_EQ(all.size(), 1U);
+    EXPECT_EQ(MeasuredStepText(all[0].first, all[0].second, kComma),
+              "VIETZ EV 16-30, DN 273: 1,58° na skok z 12 sztang (tablica 1,65°)");
+    EXPECT_EQ(ShownStepAngle(all[0].second, kComma, guard), 1.58);
+}
+
 }  // namespace
