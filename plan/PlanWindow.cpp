@@ -215,7 +215,7 @@ void PlanWindow::BuildMenus() {
     file->addAction(tr("&Zapisz"), QKeySequence(tr("Ctrl+S")), this, &PlanWindow::Save);
     file->addAction(tr("Zapisz &jako…"), QKeySequence(tr("Ctrl+Shift+S")), this, &PlanWindow::SaveAs);
     file->addAction(tr("&Eksportuj wyniki (CSV)…"), QKeySequence(tr("Ctrl+E")), this, &PlanWindow::Export);
-    file->addAction(tr("Eksportuj wyniki (&XLSX)…"), this, &PlanWindow::ExportXlsx);
+    file->addAction(tr("Eksportuj wyniki (&XLSX)…"), QKeySequence(tr("Ctrl+Alt+E")), this, &PlanWindow::ExportXlsx);
     file->addSeparator();
     file->addAction(tr("Eksportuj karty gięcia (&PDF)…"), QKeySequence(tr("Ctrl+Shift+E")), this,
                     &PlanWindow::ExportSheets);
