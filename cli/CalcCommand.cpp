@@ -67,6 +67,15 @@ ByteSource SourceOf(const std::string& text) {
     };
 }
 
+// Says why a workbook was not read or written; a sheet not there or a build
+// without workbooks is misuse of the command line, the rest a file that cannot be read.
+int WorkbookExit(const WorkbookError& error) {
+    PrintError(error.what());
+    return error.Fault() == WorkbookFault::NoSuchSheet || error.Fault() == WorkbookFault::Unavailable
+               ? kExitMisuse
+               : kExitInputOutput;
+}
+
 int RunScheduleRows(CsvReader& reader, const CalcOptions& options, CheckedOutput& out) {
     const ScheduleFormat format = options.json ? ScheduleFormat::JsonLines : ScheduleFormat::Csv;
     std::string results;  // for --xlsx, the CSV of the results
@@ -91,6 +100,8 @@ int RunScheduleRows(CsvReader& reader, const CalcOptions& options, CheckedOutput
     } catch (const UnknownEncodingError& error) {
         PrintError(error.what());
         return kExitMisuse;
+    } catch (const WorkbookError& error) {
+        return WorkbookExit(error);
     }
 }
 
@@ -105,10 +116,7 @@ int RunScheduleFile(const CalcOptions& options, CheckedOutput& out) {
             return RunScheduleRows(reader, options, out);
         }
     } catch (const WorkbookError& error) {
-        PrintError(error.what());
-        return error.Fault() == WorkbookFault::NoSuchSheet || error.Fault() == WorkbookFault::Unavailable
-                   ? kExitMisuse
-                   : kExitInputOutput;
+        return WorkbookExit(error);
     }
     if (options.sheet) {
         PrintError("--sheet names a sheet of an .xlsx or .ods workbook; the schedule " +

@@ -26,8 +26,6 @@ std::vector<std::string> SheetNames(WorkbookZip& zip, WorkbookKind kind) {
 
 }  // namespace
 
-bool WorkbooksAvailable() { return true; }
-
 std::vector<std::string> WorkbookSheetNames(const QString& path) {
     WorkbookZip zip(path);
     return SheetNames(zip, KindOf(zip));

@@ -2,7 +2,9 @@
 // A schedule kept in a spreadsheet workbook, an .xlsx or an .ods file: one
 // of its sheets, its first row the header, handed on as the ";"-separated
 // UTF-8 text that the schedule's CSV reader reads (SheetRows.h), so that a
-// workbook and a CSV file go through one reader.
+// workbook and a CSV file go through one reader. A build without QuaZip
+// (QUORVANEL_WORKBOOKS off) throws WorkbookError Unavailable from every call
+// but IsWorkbookFile.
 
 #include <QString>
 
@@ -11,9 +13,6 @@
 
 enum class WorkbookKind { Xlsx, Ods };
 
-// Whether this build reads and writes workbooks; without, every call below
-// but IsWorkbookFile throws WorkbookError Unavailable.
-bool WorkbooksAvailable();
 
 // Whether the file at `path` is to be read as a workbook: its bytes start as
 // a zip container does. WorkbookError OldBinary when they start as an .xls

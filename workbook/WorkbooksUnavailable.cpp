@@ -4,8 +4,6 @@
 #include "workbook/WorkbookReader.h"
 #include "workbook/XlsxWriter.h"
 
-bool WorkbooksAvailable() { return false; }
-
 std::vector<std::string> WorkbookSheetNames(const QString&) { throw WorkbookError(WorkbookFault::Unavailable); }
 
 WorkbookSheetText ReadWorkbookSheet(const QString&, const std::string&, char32_t) {

@@ -150,6 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
         WorkbookRefusal{"not_in_this_build", {"--schedule", "FIXTURES/bend-list.xlsx"}, 2,
                         "Reading and writing .xlsx and .ods workbooks is not available in this build: save the sheet as "
                         "CSV.\n"},
+        WorkbookRefusal{"xlsx_not_in_this_build", {"--schedule", "FIXTURES/semicolon-utf8.csv", "--xlsx", "wyniki.xlsx"}, 2,
+                        "Reading and writing .xlsx and .ods workbooks is not available in this build: save the sheet as "
+                        "CSV.\n"},
 #endif
         WorkbookRefusal{"sheet_of_a_csv", {"--schedule", "FIXTURES/semicolon-utf8.csv", "--sheet", "Zapas"}, 2,
                         "--sheet names a sheet of an .xlsx or .ods workbook; the schedule \"FIXTURES/semicolon-utf8.csv\" "
