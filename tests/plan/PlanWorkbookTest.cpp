@@ -32,6 +32,7 @@ QByteArray ReadAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot read)");
 }
 
+#ifdef QUORVANEL_WORKBOOKS
 QAction* MenuEntry(QWidget& window, const QString& text) {
     for (QAction* action : window.findChildren<QAction*>()) {
         if (QString(action->text()).remove(QLatin1Char('&')) == text) return action;
@@ -63,6 +64,7 @@ private:
     QString asked_;
     QStringList items_;
 };
+#endif
 
 }  // namespace
 
