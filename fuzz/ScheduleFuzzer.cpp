@@ -11,7 +11,7 @@
 #include "fuzz/Finding.h"
 #include "schedule/CsvReader.h"
 #include "schedule/Schedule.h"
-#include "schedule/ScheduleCells.h"
+#include "schedule/OutputColumns.h"
 #include "schedule/ScheduleInput.h"
 #include "tests/support/FpEnvironment.h"
 

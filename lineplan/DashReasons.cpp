@@ -3,6 +3,7 @@
 #include "lineplan/JointVerdict.h"
 #include "lineplan/PlanColumns.h"
 #include "lineplan/VerdictMarks.h"
+#include "schedule/RowCell.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -32,7 +33,7 @@ QString WhyNoFigures(const PlanRow& row) {
     QStringList dashed;
     for (const PlanColumn& column : PlanColumns()) {
         const auto* output = std::get_if<OutputColumn>(&column);
-        if (output && row.results.Get(*output) == kNoNumber) dashed.append(ColumnHeader(column));
+        if (output && HasNoFigure(CellOf(row.result, *output))) dashed.append(ColumnHeader(column));
     }
     QString why = VerdictText(verdict);
     if (const QString detail = CauseDetail(row, verdict.cause); !detail.isEmpty()) why += QStringLiteral(" — ") + detail;

@@ -1,7 +1,7 @@
 #pragma once
 // What a joint's row answers at a glance: it fits, it does not (and why), its
 // recalculation failed, or it cannot be judged (and why). The reasons are the
-// row's own texts; the words around them are made where the verdict is shown.
+// schedule's words; the words around them are made where the verdict is shown.
 
 #include "lineplan/PlanRow.h"
 
@@ -21,8 +21,8 @@ enum class UnjudgedCause { NoMachine, DiameterOutsideTable, MissingFigures };
 
 struct JointVerdict {
     VerdictKind kind;
-    // The plain or spiral joint's failed check, or the row's error: a view
-    // into the row's results.
+    // The plain or spiral joint's failed check in the schedule's words
+    // (ReasonText), or the row's error: a view into the row's result.
     std::string_view reason;
     UnjudgedCause cause = UnjudgedCause::MissingFigures;
 };

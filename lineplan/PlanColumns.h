@@ -6,7 +6,7 @@
 // Each has a short Polish header with its unit and a tooltip; a column of the
 // schedule with no row in the header table shows its schedule name.
 
-#include "schedule/ScheduleCells.h"
+#include "schedule/OutputColumns.h"
 #include "schedule/ScheduleInput.h"
 
 #include <QString>

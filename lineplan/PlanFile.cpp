@@ -187,16 +187,15 @@ std::size_t RecordBytes(const PlanRow& row, const UsedColumns& used) {
     return bytes;
 }
 
-std::string ResultsText(const std::vector<PlanRow>& rows, const UsedColumns& used) {
+std::string ResultsText(const std::vector<PlanRow>& rows, const UsedColumns& used, const TFormatSettings& settings) {
     std::string out;
     AppendScheduleHeader(ScheduleFormat::Csv, out, used.extraNames);
-    ScheduleCells cells;
+    RowText text(settings);
     std::vector<std::string_view> extras;
     for (const PlanRow& row : rows) {
-        CopyTo(row.results, cells);
         extras.clear();
         for (std::size_t e = 0; e < used.extraNames.size(); ++e) extras.push_back(ExtraText(row, e));
-        AppendScheduleRow(ScheduleFormat::Csv, cells, out, used.extraNames, extras);
+        AppendScheduleRow(ScheduleFormat::Csv, text, InputOf(row, used), row.result, out, used.extraNames, extras);
     }
     return out;
 }

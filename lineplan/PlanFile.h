@@ -81,7 +81,7 @@ std::string PlanText(const std::vector<PlanRow>& rows, const UsedColumns& used);
 std::size_t RecordBytes(const PlanRow& row, const UsedColumns& used);
 
 // The results as `quorvanel-calc --schedule` writes them for the same plan and separator.
-std::string ResultsText(const std::vector<PlanRow>& rows, const UsedColumns& used = UsedColumns());
+std::string ResultsText(const std::vector<PlanRow>& rows, const UsedColumns& used, const TFormatSettings& settings);
 
 // The rights of the file at `path` for its owner, group and others; none when
 // there is no file. QSaveFile copies a file's rights with this process's own

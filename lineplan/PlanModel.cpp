@@ -6,6 +6,7 @@
 #include "schedule/MachineChoice.h"
 #include "calc/BendTables.h"
 #include "lineplan/SortValue.h"
+#include "schedule/RowText.h"
 #include "text/VisibleQString.h"
 
 #include <QBrush>
@@ -60,7 +61,7 @@ QString PlanModel::Text(int row, int column) const {
     const PlanColumn& planColumn = PlanColumns()[static_cast<std::size_t>(column)];
     if (const auto* input = std::get_if<InputColumn>(&planColumn)) return FromUtf8(planRow.Input(*input));
     if (const auto* output = std::get_if<OutputColumn>(&planColumn))
-        return FromUtf8(planRow.results.Get(*output).value_or(""));
+        return FromUtf8(RowText(Settings()).Of(*output, ScheduleInput(), planRow.result).value_or(""));
     return VerdictText(VerdictOf(planRow));
 }
 
@@ -349,7 +350,7 @@ void PlanModel::RecalculateAll(const UsedColumns& used) {
         for (const PlanRow& row : rows_) {
             PlanRow& copy = recalculated.emplace_back();
             copy.inputs = row.inputs;
-            std::tie(copy.results, copy.failed, copy.unjudged) = recalculation.ResultsOf(row, used);
+            copy.result = recalculation.ResultOf(row, used);
             counts.Count(copy, +1);
         }
     });

@@ -1,15 +1,11 @@
 #include "lineplan/PlanRecalculation.h"
 
-#include <tuple>
-
 PlanRecalculation::PlanRecalculation(TFormatSettings settings) : settings_(settings), schedule_(std::make_unique<ScheduleRow>(settings)) {}
 
-void PlanRecalculation::Recalculate(PlanRow& row, const UsedColumns& used) {
-    std::tie(row.results, row.failed, row.unjudged) = ResultsOf(row, used);
-}
+void PlanRecalculation::Recalculate(PlanRow& row, const UsedColumns& used) { schedule_->Fill(InputOf(row, used), row.result); }
 
-std::tuple<PackedResults, bool, std::optional<Unjudged>> PlanRecalculation::ResultsOf(const PlanRow& row,
-                                                                                      const UsedColumns& used) {
-    const bool failed = !schedule_->Fill(InputOf(row, used), cells_);
-    return {Pack(cells_), failed, schedule_->WhyUnjudged()};
+RowResult PlanRecalculation::ResultOf(const PlanRow& row, const UsedColumns& used) {
+    RowResult result;
+    schedule_->Fill(InputOf(row, used), result);
+    return result;
 }

@@ -8,21 +8,18 @@
 
 #include <memory>
 #include <optional>
-#include <tuple>
-#include <utility>
 
 class PlanRecalculation {
 public:
     explicit PlanRecalculation(TFormatSettings settings);
 
-    // Fills `row`'s results and failed mark from its inputs.
+    // Fills `row`'s result from its inputs.
     void Recalculate(PlanRow& row, const UsedColumns& used);
     // What Recalculate would fill in, `row` left as it is.
-    std::tuple<PackedResults, bool, std::optional<Unjudged>> ResultsOf(const PlanRow& row, const UsedColumns& used);
+    RowResult ResultOf(const PlanRow& row, const UsedColumns& used);
     TFormatSettings Settings() const { return settings_; }
 
 private:
     TFormatSettings settings_;
     std::unique_ptr<ScheduleRow> schedule_;  // held apart, so that a plan can take other settings
-    ScheduleCells cells_;
 };

@@ -2,19 +2,6 @@
 
 #include "lineplan/JointVerdict.h"
 
-PackedResults Pack(const ScheduleCells& cells) {
-    PackedResults::Texts texts;
-    for (std::size_t c = 0; c < kOutputColumnCount; ++c) texts[c] = cells.Get(OutputColumnAt(c));
-    return PackedResults(texts);
-}
-
-void CopyTo(const PackedResults& results, ScheduleCells& cells) {
-    cells.Clear();
-    for (std::size_t c = 0; c < kOutputColumnCount; ++c) {
-        if (const auto text = results.Get(OutputColumnAt(c))) cells.Set(OutputColumnAt(c), *text);
-    }
-}
-
 UsedColumns::UsedColumns() {
     for (InputColumn column : {InputColumn::Diameter, InputColumn::Length, InputColumn::Left, InputColumn::Right})
         Add(column);

@@ -1,12 +1,11 @@
 #pragma once
-// One joint of the plan: the texts of its input cells as typed, and the
-// results of its last recalculation, each set packed in one string to keep a
-// plan of a million joints in memory.
+// One joint of the plan: the texts of its input cells as typed, packed in
+// one string to keep a plan of a million joints in memory, and the result of
+// its last recalculation as values.
 
 #include "lineplan/PackedTexts.h"
-#include "schedule/ScheduleCells.h"
+#include "schedule/RowResult.h"
 #include "schedule/ScheduleInput.h"
-#include "schedule/Unjudged.h"
 
 #include <array>
 #include <optional>
@@ -16,21 +15,13 @@
 
 inline constexpr std::size_t kInputColumnCount = AllInputColumns.size();
 
-// The results of one recalculation: each output column's text, or absent.
-using PackedResults = PackedTexts<OutputColumn, kOutputColumnCount>;
-PackedResults Pack(const ScheduleCells& cells);
-// The cells again, for the schedule's own writer.
-void CopyTo(const PackedResults& results, ScheduleCells& cells);
-
 // The texts of the input cells as typed.
 using PackedInputs = PackedTexts<InputColumn, kInputColumnCount>;
 
 struct PlanRow {
     // An input not given reads as empty, as an empty cell does.
     PackedInputs inputs;
-    PackedResults results;
-    bool failed = false;
-    std::optional<Unjudged> unjudged;  // why a row that ran has no verdict
+    RowResult result;
     // The texts of the file's extra columns (UsedColumns::extraNames), carried as they are.
     std::vector<std::string> extras;
 

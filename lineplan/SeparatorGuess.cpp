@@ -16,7 +16,7 @@ std::size_t FailedRows(const PlanContents& plan, TFormatSettings settings) {
     for (std::size_t r = 0; r < count; ++r) {
         PlanRow row = plan.rows[r];
         recalculation.Recalculate(row, plan.used);
-        if (row.failed) ++failed;
+        if (row.result.Failed()) ++failed;
     }
     return failed;
 }

@@ -561,7 +561,7 @@ void PlanWindow::Export() {
 
 bool PlanWindow::ExportTo(const QString& path) {
     try {
-        WriteFileAtomically(path, ResultsText(model_.Rows(), model_.Used()));
+        WriteFileAtomically(path, ResultsText(model_.Rows(), model_.Used(), model_.Settings()));
     } catch (const PlanWriteError& error) {
         ShowWarning(this, QString::fromUtf8(error.what()));
         return false;

@@ -61,7 +61,7 @@ SheetsExit RunSheetsCommand(const QString& output, const QString& input) {
             settings.DecimalSeparator = *better;
         }
         RecalculatePlan(plan, settings, always);
-        const auto failed = std::count_if(plan.rows.begin(), plan.rows.end(), [](const PlanRow& row) { return row.failed; });
+        const auto failed = std::count_if(plan.rows.begin(), plan.rows.end(), [](const PlanRow& row) { return row.result.Failed(); });
         const PlanSheets sheets(plan.rows, plan.used, settings, AllJoints(plan.rows.size()));
         const std::optional<QFileDevice::Permissions> mode = FileMode(output);
         WriteSheetsPdf(output, sheets, SheetHeading(name), {});

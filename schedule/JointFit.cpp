@@ -17,10 +17,10 @@ FitVerdict Judge(const FitChecks& checks) {
     FitVerdict verdict;
     const auto failed = std::find(checks.begin(), checks.end(), std::optional<bool>(false));
     if (failed != checks.end()) {
-        verdict.fits = false;
+        verdict.fits = FitAnswer::DoesNotFit;
         verdict.failed = static_cast<FitCheck>(failed - checks.begin());
     } else if (std::all_of(checks.begin(), checks.end(), [](std::optional<bool> check) { return check.has_value(); })) {
-        verdict.fits = true;
+        verdict.fits = FitAnswer::Fits;
     }
     return verdict;
 }

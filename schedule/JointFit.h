@@ -19,9 +19,12 @@ inline constexpr std::size_t kFitCheckCount = static_cast<std::size_t>(FitCheck:
 // Indexed by FitCheck: true holds, false fails, none cannot be told.
 using FitChecks = std::array<std::optional<bool>, kFitCheckCount>;
 
+// Whether a joint takes its bend; the schedule writes "tak", "nie" and "—" (RowText.h).
+enum class FitAnswer { Fits, DoesNotFit, CannotTell };
+
 struct FitVerdict {
-    // false when a check fails; true when every check holds; none otherwise.
-    std::optional<bool> fits;
+    // DoesNotFit when a check fails; Fits when every check holds; CannotTell otherwise.
+    FitAnswer fits = FitAnswer::CannotTell;
     // The first check, in the order above, that fails; none when none does.
     std::optional<FitCheck> failed;
 };

@@ -4,7 +4,8 @@
 #include "calc/ResultNumber.h"
 #include "schedule/PullMarkOutput.h"
 #include "schedule/PullMarks.h"
-#include "schedule/ScheduleCells.h"
+#include "schedule/RowResult.h"
+#include "schedule/RowText.h"
 #include "schedule/ScheduleInput.h"
 #include "schedule/ScheduleRow.h"
 
@@ -48,7 +49,8 @@ ScheduleSummary RunSchedule(CsvReader& input, ScheduleFormat format, ScheduleCon
     output(text);
 
     ScheduleRow row(settings);
-    ScheduleCells cells;
+    RowResult result;
+    RowText cellText(settings);
     ScheduleSummary summary;
     std::vector<std::string_view> extras;
     while (input.Next(record)) {
@@ -56,18 +58,21 @@ ScheduleSummary RunSchedule(CsvReader& input, ScheduleFormat format, ScheduleCon
         bool done = false;
         const std::optional<std::string> problem = header.RowProblem(record);
         const bool whole = !problem;
+        // A row that is not whole writes back none of its texts.
+        ScheduleInput texts;
         if (problem) {
-            cells.Clear();
-            cells.Set(OutputColumn::Error, *problem);
+            result = RowResult();
+            result.error = *problem;
         } else {
-            done = row.Fill(header.Texts(record), cells);
+            texts = header.Texts(record);
+            done = row.Fill(texts, result);
         }
         if (!done) {
             ++summary.failed;
-            onFailure(record.Line(), *cells.Get(OutputColumn::Error));
+            onFailure(record.Line(), *result.error);
         }
         if (content == ScheduleContent::PullMarks) {
-            if (done) WriteMarks(row, cells.Get(OutputColumn::Joint), format, settings, output, text);
+            if (done) WriteMarks(row, texts[InputColumn::Joint], format, settings, output, text);
             continue;
         }
         // A row that is not whole passes on empty extra cells, so that its record stays whole.
@@ -76,7 +81,7 @@ ScheduleSummary RunSchedule(CsvReader& input, ScheduleFormat format, ScheduleCon
             for (std::size_t e = 0; e < extras.size(); ++e) extras[e] = record.Fields()[header.ExtraPositions()[e]];
         }
         text.clear();
-        AppendScheduleRow(format, cells, text, header.ExtraNames(), extras);
+        AppendScheduleRow(format, cellText, texts, result, text, header.ExtraNames(), extras);
         output(text);
     }
     return summary;

@@ -21,11 +21,12 @@ void AppendScheduleHeader(ScheduleFormat format, std::string& out, std::span<con
     csv.EndRecord();
 }
 
-void AppendScheduleRow(ScheduleFormat format, const ScheduleCells& cells, std::string& out,
+void AppendScheduleRow(ScheduleFormat format, RowText& text, const ScheduleInput& input, const RowResult& result,
+                       std::string& out,
                        std::span<const std::string> extraNames, std::span<const std::string_view> extras) {
     if (format == ScheduleFormat::Csv) {
         CsvWriter csv(out);
-        for (std::size_t c = 0; c < kOutputColumnCount; ++c) csv.Field(cells.Get(OutputColumnAt(c)).value_or(""));
+        for (std::size_t c = 0; c < kOutputColumnCount; ++c) csv.Field(text.Of(OutputColumnAt(c), input, result).value_or(""));
         for (std::string_view extra : extras) csv.Field(extra);
         csv.EndRecord();
         return;
@@ -33,7 +34,7 @@ void AppendScheduleRow(ScheduleFormat format, const ScheduleCells& cells, std::s
     QJsonObject object;
     for (std::size_t c = 0; c < kOutputColumnCount; ++c) {
         const OutputColumn column = OutputColumnAt(c);
-        const std::optional<std::string_view> cell = cells.Get(column);
+        const std::optional<std::string_view> cell = text.Of(column, input, result);
         object.insert(Q(ColumnName(column)), cell ? QJsonValue(Q(*cell)) : QJsonValue());
     }
     for (std::size_t e = 0; e < extras.size() && e < extraNames.size(); ++e) {

@@ -2,7 +2,10 @@
 // A schedule's rows as CSV (a header, then one record per row) or as JSON
 // Lines (one object per row, no header).
 
-#include "schedule/ScheduleCells.h"
+#include "schedule/OutputColumns.h"
+#include "schedule/RowResult.h"
+#include "schedule/RowText.h"
+#include "schedule/ScheduleInput.h"
 
 #include <span>
 #include <string>
@@ -14,10 +17,12 @@ enum class ScheduleFormat { Csv, JsonLines };
 // after "error"; nothing for JSON Lines.
 void AppendScheduleHeader(ScheduleFormat format, std::string& out, std::span<const std::string> extraNames = {});
 
-// CSV: one record, an absent cell empty, then the extra columns' texts as
+// The row with texts `input` and result `result`, its cells as `text` writes
+// them. CSV: one record, an absent cell empty, then the extra columns' texts as
 // the input had them. JSON Lines: one object holding every column, each value
 // a string (the same text as in CSV), null for an absent cell, and each extra
 // column under its name unless an output column has it; its keys in
 // alphabetical order.
-void AppendScheduleRow(ScheduleFormat format, const ScheduleCells& cells, std::string& out,
+void AppendScheduleRow(ScheduleFormat format, RowText& text, const ScheduleInput& input, const RowResult& result,
+                       std::string& out,
                        std::span<const std::string> extraNames = {}, std::span<const std::string_view> extras = {});

@@ -6,6 +6,7 @@
 #include "calc/ResultNumber.h"
 #include "schedule/MachineChoice.h"
 #include "schedule/PullMarks.h"
+#include "schedule/RowCell.h"
 #include "text/VisibleQString.h"
 
 namespace {
@@ -14,18 +15,18 @@ QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_
 
 }  // namespace
 
-ScheduleSheetMaker::ScheduleSheetMaker(TFormatSettings settings) : settings_(settings), row_(settings) {}
+ScheduleSheetMaker::ScheduleSheetMaker(TFormatSettings settings) : settings_(settings), row_(settings), text_(settings) {}
 
 BendSheet ScheduleSheetMaker::Make(const ScheduleInput& input) {
-    row_.Fill(input, cells_);  // a failed row still gives the cells it reached and its error
-    const auto cell = [this](OutputColumn column) { return Q(cells_.Get(column).value_or("")); };
+    row_.Fill(input, result_);  // a failed row still gives the figures it reached and its error
+    const auto cell = [this, &input](OutputColumn column) { return Q(text_.Of(column, input, result_).value_or("")); };
     // What was typed, with its hidden characters shown escaped.
     const auto given = [&input](InputColumn column) { return VisibleQString(Q(input[column].value_or(""))); };
-    // A cell's number, when it holds one.
+    // A cell's number as the cell shows it, when it holds one.
     const auto number = [this](OutputColumn column) -> std::optional<double> {
-        const auto text = cells_.Get(column);
-        if (!text || text->empty() || *text == kNoNumber) return std::nullopt;
-        return StrToFloat(*text, settings_);
+        const RowCell value = CellOf(result_, column);
+        if (const auto* figure = std::get_if<double>(&value)) return StrToFloat(ResultNumber(*figure, settings_), settings_);
+        return std::nullopt;
     };
 
     BendSheet sheet;
@@ -77,7 +78,7 @@ BendSheet ScheduleSheetMaker::Make(const ScheduleInput& input) {
 
     // The window's lines hold the numbers once its recalculation ran; the
     // length is then the one it read.
-    if (cells_.Get(OutputColumn::ArcLength)) {
+    if (result_.Line(ResultLabel::Label5)) {
         sheet.lengthMetres = StrToFloat(input[InputColumn::Length].value_or(""), settings_);
     }
     sheet.machineLeftMetres = number(OutputColumn::MachineLeft);

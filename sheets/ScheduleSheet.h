@@ -3,7 +3,8 @@
 // recalculation of the row, its cells as the schedule writes them.
 
 #include "calc/FormatSettings.h"
-#include "schedule/ScheduleCells.h"
+#include "schedule/RowResult.h"
+#include "schedule/RowText.h"
 #include "schedule/ScheduleInput.h"
 #include "schedule/ScheduleRow.h"
 #include "sheets/BendSheet.h"
@@ -16,12 +17,13 @@ public:
     // schedule writes for it (the joint and the inputs as given, their
     // hidden characters escaped as everywhere they are shown, the machine
     // by its list text when the row names one); the drawing's numbers are
-    // read back from those cells with the row's separator. A failed row
-    // gives its error and the cells it reached.
+    // the row's figures as those cells show them. A failed row gives its
+    // error and the cells it reached.
     BendSheet Make(const ScheduleInput& input);
 
 private:
     TFormatSettings settings_;
     ScheduleRow row_;
-    ScheduleCells cells_;
+    RowResult result_;
+    RowText text_;
 };

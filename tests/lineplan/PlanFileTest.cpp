@@ -234,7 +234,7 @@ void PlanFileTest::extraColumnsSavedAndExportedAsTheCalculatorDoes() {
                         "Ł-2;500;16;1,4;2,4;1;10;średnica do sprawdzenia\n"
                         "Ł-3;273;16;1,4;2,4;VIETZ EV 16-30;66;\n"));
     RecalculatePlan(plan, kComma, [](long long) { return true; });
-    QCOMPARE(Bytes(ResultsText(plan.rows, plan.used)), CalcSchedule(Fixture("comma-utf8.csv"), ","));
+    QCOMPARE(Bytes(ResultsText(plan.rows, plan.used, kComma)), CalcSchedule(Fixture("comma-utf8.csv"), ","));
 }
 
 void PlanFileTest::workbookSheetNamed() {
@@ -314,17 +314,17 @@ void PlanFileTest::everyRowAsTheCalculatorWritesIt() {
     PlanContents plan = ReadPlanFile(path, [](long long) { return true; });
     RecalculatePlan(plan, kComma, [](long long) { return true; });
     QCOMPARE(static_cast<int>(plan.rows.size()), 28 * 8 * 5);
-    const QList<QByteArray> ours = Bytes(ResultsText(plan.rows)).split('\n');
+    const QList<QByteArray> ours = Bytes(ResultsText(plan.rows, plan.used, kComma)).split('\n');
     const QList<QByteArray> calc = CalcSchedule(path, ",").split('\n');
     QCOMPARE(ours.size(), calc.size());
     for (qsizetype line = 0; line < ours.size(); ++line) QCOMPARE(ours[line], calc[line]);
     // The model recalculating each row on its own writes the same.
     PlanFixture model(text);
-    QCOMPARE(Bytes(ResultsText(model.model.Rows())), CalcSchedule(path, ","));
+    QCOMPARE(Bytes(ResultsText(model.model.Rows(), model.model.Used(), kComma)), CalcSchedule(path, ","));
     // And so does the same plan saved and read back under a period.
     WriteFileAtomically(path, PlanText(plan.rows, plan.used));
     RecalculatePlan(plan, TFormatSettings{U'.'}, [](long long) { return true; });
-    QCOMPARE(Bytes(ResultsText(plan.rows)), CalcSchedule(path, "."));
+    QCOMPARE(Bytes(ResultsText(plan.rows, plan.used, TFormatSettings{U'.'})), CalcSchedule(path, "."));
 }
 
 void PlanFileTest::failedSaveKeepsTheOldFile_data() {

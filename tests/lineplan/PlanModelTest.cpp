@@ -211,14 +211,14 @@ void PlanModelTest::paste() {
     // Every row's results are the recalculation of its inputs as they now stand.
     PlanRecalculation fresh(kComma);
     for (PlanRow row : plan.model.Rows()) {
-        const std::string was = ResultsText({row});
+        const std::string was = ResultsText({row}, plan.model.Used(), kComma);
         fresh.Recalculate(row, plan.model.Used());
-        QCOMPARE(ResultsText({row}), was);
+        QCOMPARE(ResultsText({row}, plan.model.Used(), kComma), was);
     }
     if (!error.isEmpty()) return;
     plan.undo.undo();
     QCOMPARE(plan.model.rowCount(), 4);
-    QCOMPARE(ResultsText(plan.model.Rows()), ResultsText(before));
+    QCOMPARE(ResultsText(plan.model.Rows(), plan.model.Used(), kComma), ResultsText(before, plan.model.Used(), kComma));
     QCOMPARE(PlanText(plan.model.Rows(), plan.model.Used()), kExamplePlan);
 }
 

@@ -6,7 +6,7 @@
 #include "calc/FormatSettings.h"
 #include "schedule/CsvReader.h"
 #include "schedule/Schedule.h"
-#include "schedule/ScheduleCells.h"
+#include "schedule/RowText.h"
 #include "schedule/ScheduleInput.h"
 #include "schedule/ScheduleRow.h"
 
@@ -57,15 +57,17 @@ TEST_P(BendRowTest, CellsOfTheBend) {
     const ScheduleHeader columns(header);
     ASSERT_EQ(columns.RowProblem(row), std::nullopt);
     ScheduleRow schedule(kComma);
-    ScheduleCells cells;
-    const bool done = schedule.Fill(columns.Texts(row), cells);
+    RowResult result;
+    const ScheduleInput texts = columns.Texts(row);
+    const bool done = schedule.Fill(texts, result);
+    RowText text(kComma);
     std::string written;
     for (const OutputColumn column : kBendColumns) {
         if (!written.empty() || column != kBendColumns.front()) written += '|';
-        written += cells.Get(column).value_or("");
+        written += text.Of(column, texts, result).value_or("");
     }
     EXPECT_EQ(written, c.cells);
-    EXPECT_EQ(done, cells.Get(OutputColumn::Error) == std::nullopt);
+    EXPECT_EQ(done, !result.error);
 }
 
 INSTANTIATE_TEST_SUITE_P(

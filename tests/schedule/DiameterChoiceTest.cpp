@@ -4,7 +4,7 @@
 #include "calc/FormatSettings.h"
 #include "calc/BendTables.h"
 #include "schedule/DiameterChoice.h"
-#include "schedule/ScheduleCells.h"
+#include "schedule/RowText.h"
 #include "schedule/ScheduleInput.h"
 #include "schedule/ScheduleRow.h"
 
@@ -91,55 +91,62 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A row of the worked joint with the diameter `diameter`, on machine 1 with an angle.
 struct RowRun {
-    ScheduleCells cells;
+    std::string diameter;
+    ScheduleInput input;
+    RowResult result;
     bool ran;
-    std::optional<Unjudged> unjudged;
+
+    std::optional<std::string> Cell(OutputColumn column) const {
+        const auto text = RowText(kComma).Of(column, input, result);
+        return text ? std::optional<std::string>(*text) : std::nullopt;
+    }
 };
 
-RowRun RunRow(const std::string& diameter) {
-    ScheduleInput input;
-    const auto set = [&input](InputColumn column, std::string_view text) {
-        input.texts[static_cast<std::size_t>(column)] = text;
+// Held by the caller: the run's input views its diameter.
+void RunRow(const std::string& diameter, RowRun& run) {
+    run.diameter = diameter;
+    const auto set = [&run](InputColumn column, std::string_view text) {
+        run.input.texts[static_cast<std::size_t>(column)] = text;
     };
-    set(InputColumn::Diameter, diameter);
+    set(InputColumn::Diameter, run.diameter);
     set(InputColumn::Length, "16");
     set(InputColumn::Left, "1,4");
     set(InputColumn::Right, "2,4");
     set(InputColumn::Machine, "1");
     set(InputColumn::Angle, "10");
     ScheduleRow row(kComma);
-    RowRun run;
-    run.ran = row.Fill(input, run.cells);
-    run.unjudged = row.WhyUnjudged();
-    return run;
+    run.ran = row.Fill(run.input, run.result);
 }
 
 TEST(DiameterByValue, IntegerGivesTheFiguresOfTheEntry) {
-    const RowRun asNumber = RunRow("508");
-    const RowRun asListed = RunRow("508,0");
+    RowRun asNumber, asListed;
+    RunRow("508", asNumber);
+    RunRow("508,0", asListed);
     ASSERT_TRUE(asNumber.ran);
     ASSERT_TRUE(asListed.ran);
-    EXPECT_EQ(asNumber.unjudged, std::nullopt);
-    EXPECT_EQ(asNumber.cells.Get(OutputColumn::StepAngle), "0,89");
-    EXPECT_EQ(asNumber.cells.Get(OutputColumn::Fits), "tak");
+    EXPECT_EQ(asNumber.result.unjudged, std::nullopt);
+    EXPECT_EQ(asNumber.Cell(OutputColumn::StepAngle), "0,89");
+    EXPECT_EQ(asNumber.Cell(OutputColumn::Fits), "tak");
     for (std::size_t c = 0; c < kOutputColumnCount; ++c) {
-        EXPECT_EQ(asNumber.cells.Get(OutputColumnAt(c)), asListed.cells.Get(OutputColumnAt(c)))
+        EXPECT_EQ(asNumber.Cell(OutputColumnAt(c)), asListed.Cell(OutputColumnAt(c)))
             << ColumnName(OutputColumnAt(c));
     }
 }
 
 TEST(DiameterByValue, OffTheListIsToldAndLeavesItsFiguresOut) {
-    const RowRun run = RunRow("500");
+    RowRun run;
+    RunRow("500", run);
     ASSERT_TRUE(run.ran);
-    EXPECT_EQ(run.unjudged, Unjudged::DiameterOffTable);
-    EXPECT_EQ(run.cells.Get(OutputColumn::StepAngle), "—");
-    EXPECT_EQ(run.cells.Get(OutputColumn::Fits), "—");
+    EXPECT_EQ(run.result.unjudged, Unjudged::DiameterOffTable);
+    EXPECT_EQ(run.Cell(OutputColumn::StepAngle), "—");
+    EXPECT_EQ(run.Cell(OutputColumn::Fits), "—");
 }
 
 TEST(DiameterByValue, FailedRowIsNotCalledUnjudged) {
-    const RowRun run = RunRow("DN500");
+    RowRun run;
+    RunRow("DN500", run);
     EXPECT_FALSE(run.ran);
-    EXPECT_EQ(run.unjudged, std::nullopt);
+    EXPECT_EQ(run.result.unjudged, std::nullopt);
 }
 
 }  // namespace

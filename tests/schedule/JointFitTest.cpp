@@ -14,7 +14,7 @@ constexpr std::optional<bool> kUnknown;
 struct FitCase {
     const char* name;
     FitChecks checks;  // steps, maximum, left end, right end
-    std::optional<bool> fits;
+    FitAnswer fits;
     const char* reason;  // nullptr for no failed check
 };
 
@@ -36,16 +36,16 @@ TEST_P(JudgeTest, VerdictAndReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, JudgeTest,
-    testing::Values(FitCase{"every_check_holds", {true, true, true, true}, true, nullptr},
-                    FitCase{"too_few_steps", {false, true, true, true}, false, "za mało skoków"},
-                    FitCase{"above_the_maximum", {true, false, true, true}, false, "kąt większy niż maksymalny"},
-                    FitCase{"onto_the_left_end", {true, true, false, true}, false, "łuk wchodzi na prostkę lewą"},
-                    FitCase{"onto_the_right_end", {true, true, true, false}, false, "łuk wchodzi na prostkę prawą"},
-                    FitCase{"first_failure_named", {true, false, false, false}, false, "kąt większy niż maksymalny"},
-                    FitCase{"failure_after_an_unknown", {kUnknown, true, kUnknown, false}, false,
+    testing::Values(FitCase{"every_check_holds", {true, true, true, true}, FitAnswer::Fits, nullptr},
+                    FitCase{"too_few_steps", {false, true, true, true}, FitAnswer::DoesNotFit, "za mało skoków"},
+                    FitCase{"above_the_maximum", {true, false, true, true}, FitAnswer::DoesNotFit, "kąt większy niż maksymalny"},
+                    FitCase{"onto_the_left_end", {true, true, false, true}, FitAnswer::DoesNotFit, "łuk wchodzi na prostkę lewą"},
+                    FitCase{"onto_the_right_end", {true, true, true, false}, FitAnswer::DoesNotFit, "łuk wchodzi na prostkę prawą"},
+                    FitCase{"first_failure_named", {true, false, false, false}, FitAnswer::DoesNotFit, "kąt większy niż maksymalny"},
+                    FitCase{"failure_after_an_unknown", {kUnknown, true, kUnknown, false}, FitAnswer::DoesNotFit,
                             "łuk wchodzi na prostkę prawą"},
-                    FitCase{"no_machine", {kUnknown, true, kUnknown, kUnknown}, kUnknown, nullptr},
-                    FitCase{"no_machine_above_the_maximum", {kUnknown, false, kUnknown, kUnknown}, false,
+                    FitCase{"no_machine", {kUnknown, true, kUnknown, kUnknown}, FitAnswer::CannotTell, nullptr},
+                    FitCase{"no_machine_above_the_maximum", {kUnknown, false, kUnknown, kUnknown}, FitAnswer::DoesNotFit,
                             "kąt większy niż maksymalny"}),
     [](const testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
 

@@ -1,12 +1,10 @@
 #pragma once
-// The output columns of a schedule and the cells of one row.
+// The output columns of a schedule, in the order it writes them.
 
-#include "calc/ResultLineTexts.h"  // kNoNumber: a cell with no figure shows what its line shows
+#include "schedule/ScheduleInput.h"
 
-#include <array>
 #include <cstddef>
 #include <optional>
-#include <string>
 #include <string_view>
 
 enum class OutputColumn {
@@ -50,16 +48,6 @@ inline constexpr std::size_t kOutputColumnCount = static_cast<std::size_t>(Outpu
 std::string_view ColumnName(OutputColumn column);
 OutputColumn OutputColumnAt(std::size_t position);
 
-// One row's cells. A cell the row did not reach is absent: empty in CSV,
-// null in JSON. The texts are kept from row to row, so filling a row
-// allocates nothing once they have grown to their usual size.
-class ScheduleCells {
-public:
-    void Clear() { present_.fill(false); }
-    void Set(OutputColumn column, std::string_view text);
-    std::optional<std::string_view> Get(OutputColumn column) const;
-
-private:
-    std::array<std::string, kOutputColumnCount> texts_;
-    std::array<bool, kOutputColumnCount> present_{};
-};
+// The input column an output column writes back as it was given ("joint",
+// "angle"); none for a column the row works out.
+std::optional<InputColumn> EchoedInput(OutputColumn column);

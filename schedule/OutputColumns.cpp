@@ -1,4 +1,6 @@
-#include "schedule/ScheduleCells.h"
+#include "schedule/OutputColumns.h"
+
+#include <array>
 
 namespace {
 
@@ -18,12 +20,10 @@ std::string_view ColumnName(OutputColumn column) { return kNames[Position(column
 
 OutputColumn OutputColumnAt(std::size_t position) { return static_cast<OutputColumn>(position); }
 
-void ScheduleCells::Set(OutputColumn column, std::string_view text) {
-    texts_[Position(column)].assign(text);
-    present_[Position(column)] = true;
-}
-
-std::optional<std::string_view> ScheduleCells::Get(OutputColumn column) const {
-    if (!present_[Position(column)]) return std::nullopt;
-    return texts_[Position(column)];
+std::optional<InputColumn> EchoedInput(OutputColumn column) {
+    switch (column) {
+    case OutputColumn::Joint: return InputColumn::Joint;
+    case OutputColumn::Angle: return InputColumn::Angle;
+    default: return std::nullopt;
+    }
 }
