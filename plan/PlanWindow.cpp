@@ -577,8 +577,8 @@ void PlanWindow::ExportXlsx() {
 
 bool PlanWindow::ExportXlsxTo(const QString& path) {
     try {
-        WriteFileAtomically(path,
-                            XlsxFromCsv(ResultsText(model_.Rows(), model_.Used()), model_.Settings().DecimalSeparator));
+        const TFormatSettings settings = model_.Settings();
+        WriteFileAtomically(path, XlsxFromCsv(ResultsText(model_.Rows(), model_.Used(), settings), settings.DecimalSeparator));
     } catch (const WorkbookError& error) {
         ShowWarning(this, WorkbookMessage(error));
         return false;

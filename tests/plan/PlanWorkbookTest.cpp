@@ -129,7 +129,7 @@ void PlanWorkbookTest::resultsExportedAsXlsx() {
     QVERIFY(window.ExportXlsxTo(path));
     // Read back by the reader, the header is the CSV export's, the joints' names as they were.
     const std::string text = ReadWorkbookSheet(path, {}, U',').text;
-    const std::string csv = ResultsText(window.Model().Rows(), window.Model().Used());
+    const std::string csv = ResultsText(window.Model().Rows(), window.Model().Used(), window.Model().Settings());
     QCOMPARE(QString::fromStdString(text.substr(0, text.find('\n'))),
              QString::fromStdString(csv.substr(0, csv.find('\n'))));
     QVERIFY(QString::fromStdString(text).contains("\nŁ-3;"));
