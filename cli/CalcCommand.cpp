@@ -6,6 +6,7 @@
 #include "cli/ErrorStream.h"
 #include "cli/InputFile.h"
 #include "cli/OutputFile.h"
+#include "cli/SpecificationFile.h"
 #include "cli/WindowReport.h"
 #include "cli/WindowRun.h"
 #include "headless/HeadlessWindow.h"
@@ -76,7 +77,8 @@ int WorkbookExit(const WorkbookError& error) {
                : kExitInputOutput;
 }
 
-int RunScheduleRows(CsvReader& reader, const CalcOptions& options, CheckedOutput& out) {
+int RunScheduleRows(CsvReader& reader, const CalcOptions& options,
+                    const std::optional<BendingSpecification>& specification, CheckedOutput& out) {
     const ScheduleFormat format = options.json ? ScheduleFormat::JsonLines : ScheduleFormat::Csv;
     std::string results;  // for --xlsx, the CSV of the results
     const TextSink sink = [&](std::string_view text) {
@@ -91,7 +93,8 @@ int RunScheduleRows(CsvReader& reader, const CalcOptions& options, CheckedOutput
             RunSchedule(reader, format, options.marks ? ScheduleContent::PullMarks : ScheduleContent::Joints,
                         options.settings, sink, [](long long line, std::string_view error) {
                             PrintError("Line " + std::to_string(line) + ": " + std::string(error));
-                        });
+                        },
+                        specification);
         if (options.xlsx) WriteOutputFile(*options.xlsx, XlsxFromCsv(results, options.settings.DecimalSeparator));
         return summary.failed > 0 ? kExitFailed : kExitDone;
     } catch (const ScheduleHeaderError& error) {
@@ -106,6 +109,15 @@ int RunScheduleRows(CsvReader& reader, const CalcOptions& options, CheckedOutput
 }
 
 int RunScheduleFile(const CalcOptions& options, CheckedOutput& out) {
+    std::optional<BendingSpecification> specification;
+    if (options.spec) {
+        try {
+            specification = ReadSpecificationFile(*options.spec);
+        } catch (const BendingSpecificationError& error) {
+            PrintError("The specification \"" + *options.spec + "\": " + error.Message());
+            return kExitMisuse;
+        }
+    }
     const std::string& path = *options.schedule;
     try {
         if (path != "-" && IsWorkbookFile(QString::fromStdString(path))) {
@@ -113,7 +125,7 @@ int RunScheduleFile(const CalcOptions& options, CheckedOutput& out) {
                 ReadWorkbookSheet(QString::fromStdString(path), options.sheet.value_or(""), options.settings.DecimalSeparator)
                     .text;
             CsvReader reader(SourceOf(text), ';');
-            return RunScheduleRows(reader, options, out);
+            return RunScheduleRows(reader, options, specification, out);
         }
     } catch (const WorkbookError& error) {
         return WorkbookExit(error);
@@ -126,7 +138,7 @@ int RunScheduleFile(const CalcOptions& options, CheckedOutput& out) {
     InputFile file(path);
     DecodedSource text([&file](std::span<char> buffer) { return file.Read(buffer); });
     CsvReader reader([&text](std::span<char> buffer) { return text.Read(buffer); });
-    return RunScheduleRows(reader, options, out);
+    return RunScheduleRows(reader, options, specification, out);
 }
 
 int Run(const CalcOptions& options, CheckedOutput& out) {

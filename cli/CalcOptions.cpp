@@ -68,6 +68,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<ArgumentText>& arguments,
         {QStringLiteral("marks"), QStringLiteral("With --schedule, print one row per pull mark instead: joint;kind;pull;position;angle.")},
         {QStringLiteral("sheet"), QStringLiteral("With --schedule of an .xlsx or .ods workbook, read the sheet NAME instead of the first."), QStringLiteral("NAME")},
         {QStringLiteral("xlsx"), QStringLiteral("With --schedule, write the results to the .xlsx workbook OUT instead of printing them."), QStringLiteral("OUT")},
+        {QStringLiteral("spec"), QStringLiteral("With --schedule, check each bend against the bending specification in FILE (key = value lines) and add its columns."), QStringLiteral("FILE")},
     };
     parser.addOptions(options);
 
@@ -142,6 +143,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<ArgumentText>& arguments,
     }
     if (calc.xlsx && calc.json) {
         return misuse(QStringLiteral("--xlsx writes the results as a workbook; it takes no --json."));
+    }
+    calc.spec = ValueOf(parser, QStringLiteral("spec"));
+    if (calc.spec && (!calc.schedule || calc.marks)) {
+        return misuse(QStringLiteral("--spec adds its columns to the joints of a schedule; it needs --schedule and takes no --marks."));
     }
     return parsed;
 }

@@ -24,6 +24,8 @@ struct CalcOptions {
     std::optional<std::string> sheet;
     // With a schedule: the .xlsx workbook to write the results to instead of standard output.
     std::optional<std::string> xlsx;
+    // With a schedule: the bending specification file its bends are checked against.
+    std::optional<std::string> spec;
 };
 
 enum class CalcRequest { Run, Help, Version, Misuse };
