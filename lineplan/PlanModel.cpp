@@ -4,6 +4,7 @@
 #include "lineplan/PlanFile.h"
 #include "lineplan/PlanSpecificationVerdict.h"
 #include "lineplan/VerdictMarks.h"
+#include "schedule/PipeTally.h"
 #include "schedule/MachineChoice.h"
 #include "calc/BendTables.h"
 #include "lineplan/SortValue.h"
@@ -152,6 +153,9 @@ QVariant PlanModel::headerData(int section, Qt::Orientation orientation, int rol
     }
     if (const auto extra = ExtraAt(section)) {
         const QString name = FromUtf8(used_.extraNames[*extra]);
+        // A pipe tally column is headed by its title, and written back under the file's own name.
+        if (const auto tally = TallyColumnNamed(used_.extraNames[*extra]); tally && role == Qt::DisplayRole)
+            return tr(TallyTitle(*tally));
         if (role == Qt::DisplayRole) return name;
         if (role == Qt::ToolTipRole) return tr("Kolumna „%1” z pliku: zachowana przy zapisie, bez wpływu na obliczenia").arg(name);
         return {};

@@ -14,11 +14,9 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("PlanSpecificationVerdict", text); }
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-std::optional<bool> BentAt(const PlanModel& model, int row) {
-    if (row < 0 || row >= model.rowCount()) return false;
-    return BentOf(model.Row(row).result, model.Settings());
+std::optional<bool> BentAt(const std::vector<PlanRow>& rows, TFormatSettings settings, int row) {
+    if (row < 0 || row >= static_cast<int>(rows.size())) return false;
+    return BentOf(rows[static_cast<std::size_t>(row)].result, settings);
 }
 
 QString KindText(const SpecificationVerdict& verdict) {
@@ -32,24 +30,30 @@ QString KindText(const SpecificationVerdict& verdict) {
 
 }  // namespace
 
-std::optional<SpecificationResult> JudgePlanRow(const PlanModel& model, int row,
+std::optional<SpecificationResult> JudgePlanRow(const std::vector<PlanRow>& rows, const UsedColumns& used,
+                                                TFormatSettings settings, int row,
                                                 const BendingSpecification& specification, std::string* problem) {
-    const PlanRow& joint = model.Row(row);
+    const PlanRow& joint = rows[static_cast<std::size_t>(row)];
     if (joint.result.Failed()) return std::nullopt;
-    const auto wallPlace = TallyPlacesOf(model.Used().extraNames)[static_cast<std::size_t>(TallyColumn::Wall)];
+    const auto wallPlace = TallyPlacesOf(used.extraNames)[static_cast<std::size_t>(TallyColumn::Wall)];
     const std::optional<std::string_view> wall =
         wallPlace ? std::optional<std::string_view>(ExtraText(joint, *wallPlace)) : std::nullopt;
     try {
         const FpEnvironmentGuard guard;
         std::optional<SpecificationInput> bend =
-            SpecificationInputOf(InputOf(joint, model.Used()), wall, joint.result, model.Settings(), guard);
+            SpecificationInputOf(InputOf(joint, used), wall, joint.result, settings, guard);
         if (!bend) return std::nullopt;
-        bend->neighbourBent = EitherBent(BentAt(model, row - 1), BentAt(model, row + 1));
-        return JudgeSpecification(specification, *bend, model.Settings(), guard);
+        bend->neighbourBent = EitherBent(BentAt(rows, settings, row - 1), BentAt(rows, settings, row + 1));
+        return JudgeSpecification(specification, *bend, settings, guard);
     } catch (const std::exception& error) {
         if (problem) *problem = ErrorBoxText(error);
         return std::nullopt;
     }
+}
+
+std::optional<SpecificationResult> JudgePlanRow(const PlanModel& model, int row,
+                                                const BendingSpecification& specification) {
+    return JudgePlanRow(model.Rows(), model.Used(), model.Settings(), row, specification);
 }
 
 bool BreaksSpecification(const SpecificationResult& result) {
@@ -69,6 +73,8 @@ int CountBreakingSpecification(const PlanModel& model, const BendingSpecificatio
 QString SpecificationVerdictText(const SpecificationResult& result) {
     const QString plain = KindText(result.kinds[0].verdict);
     const QString spiral = KindText(result.kinds[1].verdict);
-    if (plain == spiral) return Tr("Specyfikacja: %1").arg(plain);
-    return Tr("Specyfikacja: %1; spiralna: %2").arg(plain, spiral);
+    const QString kind =
+        result.kind == BendKind::None ? QString() : Tr("Rodzaj łuku: %1. ").arg(FromUtf8(BendKindText(result.kind)));
+    if (plain == spiral) return kind + Tr("Specyfikacja: %1").arg(plain);
+    return kind + Tr("Specyfikacja: %1; spiralna: %2").arg(plain, spiral);
 }

@@ -697,15 +697,21 @@ bool PlanWindow::PaintWithProgress(const QString& label,
     return outcome == PaintOutcome::Done;
 }
 
+PlanSheets PlanWindow::SheetsOf(std::vector<int> joints) const {
+    PlanSheets sheets(model_.Rows(), model_.Used(), model_.Settings(), std::move(joints));
+    if (specification_) sheets.SetSpecification(specification_->values, QFileInfo(specification_->path).fileName());
+    return sheets;
+}
+
 bool PlanWindow::ExportSheetsTo(const QString& path, std::vector<int> joints) {
-    const PlanSheets sheets(model_.Rows(), model_.Used(), model_.Settings(), std::move(joints));
+    const PlanSheets sheets = SheetsOf(std::move(joints));
     return PaintWithProgress(tr("Zapisywanie kart gięcia…"), [&](const SheetProgress& progress) {
         return WriteSheetsPdf(path, sheets, SheetHeading(PlanName()), progress);
     });
 }
 
 bool PlanWindow::PrintSheets(QPrinter& printer, std::vector<int> joints) {
-    const PlanSheets sheets(model_.Rows(), model_.Used(), model_.Settings(), std::move(joints));
+    const PlanSheets sheets = SheetsOf(std::move(joints));
     return PaintWithProgress(tr("Drukowanie kart gięcia…"), [&](const SheetProgress& progress) {
         return PaintSheets(printer, sheets, SheetHeading(PlanName()), progress);
     });
@@ -740,7 +746,7 @@ void PlanWindow::PrintSheetsDialog() {
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(tr("Drukuj karty gięcia"));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
-    dialog.setMinMax(1, DocumentPageCount(PlanSheets(model_.Rows(), model_.Used(), model_.Settings(), *joints)));
+    dialog.setMinMax(1, DocumentPageCount(SheetsOf(*joints)));
     if (dialog.exec() == QDialog::Accepted) PrintSheets(printer, std::move(*joints));
 }
 

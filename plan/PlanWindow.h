@@ -12,6 +12,7 @@
 #include "lineplan/PlanModel.h"
 #include "lineplan/PlanSpecification.h"
 #include "lineplan/RecoveryStore.h"
+#include "plan/PlanSheets.h"
 #include "sheets/ScheduleSheet.h"
 #include "sheets/SheetDocument.h"
 #include "widgets/FrozenColumnsTable.h"
@@ -147,6 +148,8 @@ private:
     void ExportSheets();
     void PreviewSheets();
     void PrintSheetsDialog();
+    // The sheets of `joints`, judged against the specification when the plan has one.
+    PlanSheets SheetsOf(std::vector<int> joints) const;
     // What is painted, with its progress shown, and said when it fails.
     bool PaintWithProgress(const QString& label, const std::function<PaintOutcome(const SheetProgress&)>& paint);
     void SetPath(const QString& path);

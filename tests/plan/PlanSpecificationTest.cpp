@@ -84,7 +84,8 @@ void PlanSpecificationTest::verdictsAsTheCalculatorGivesThem() {
              qPrintable(window.DetailsText()));
     QCOMPARE(calculator.value(QStringLiteral("C-1")), QStringLiteral("tak/tak"));
     window.Table().setCurrentIndex(window.Table().model()->index(0, 0));
-    QVERIFY2(window.DetailsText().contains(QStringLiteral("Specyfikacja: zgodna")), qPrintable(window.DetailsText()));
+    QVERIFY2(window.DetailsText().contains(QStringLiteral("Rodzaj łuku: łuk złożony. Specyfikacja: zgodna")),
+             qPrintable(window.DetailsText()));
 
     // "Wynik" marks the same joints, and the view shows them alone.
     const int verdictColumn = PlanColumnOf(ShownColumn::Verdict);
@@ -126,6 +127,22 @@ void PlanSpecificationTest::noSpecificationNoCount() {
     Copy(kExamples + QStringLiteral("/tally.csv"), plan);
     PlanWindow window(60000);
     QVERIFY(window.OpenFile(plan));
+    // The tally's columns are headed by their titles and saved under the file's names.
+    QStringList headers;
+    for (int c = 0; c < window.Model().columnCount(); ++c)
+        headers << window.Model().headerData(c, Qt::Horizontal).toString();
+    for (const char* title : {"Nr rury", "Nr wytopu", "Grubość ścianki [mm]", "Gatunek", "Izolacja"})
+        QVERIFY2(headers.contains(QString::fromUtf8(title)), qPrintable(headers.join(QStringLiteral(" | "))));
+    const QString saved = folder.filePath(QStringLiteral("zapis.csv"));
+    QSignalSpy finished(&window, &PlanWindow::saveFinished);
+    window.SaveTo(saved);
+    QTRY_COMPARE(finished.size(), 1);
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> header = file.readLine().trimmed().split(';');
+    for (const char* name : {"pipe", "heat", "wall", "grade", "coating"})
+        QVERIFY2(header.contains(QByteArray(name)), name);
+    QVERIFY(file.readAll().contains("R-1005"));
     QVERIFY(!window.Specification().has_value());
     QVERIFY(!window.StatusText().contains(QStringLiteral("specyfikacją")));
     QVERIFY(!window.DetailsText().contains(QStringLiteral("Specyfikacja")));
