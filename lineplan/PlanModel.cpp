@@ -224,7 +224,8 @@ bool PlanModel::SetExtra(int row, std::size_t extra, std::string after) {
 }
 
 void PlanModel::ApplyExtra(int row, std::size_t extra, const std::string& text) {
-    std::vector<std::string>& extras = rows_[static_cast<std::size_t>(row)].extras;
+    // Copied first when a snapshot of the rows is being written elsewhere.
+    std::vector<std::string>& extras = OwnRows()[static_cast<std::size_t>(row)].extras;
     if (extras.size() < used_.extraNames.size()) extras.resize(used_.extraNames.size());
     extras[extra] = text;
     const QModelIndex cell = index(row, PlanColumnCount() + static_cast<int>(extra));
