@@ -1,4 +1,5 @@
 #include "cli/CalcOptions.h"
+#include "text/Utf8QString.h"
 
 #include "calc/BendTables.h"
 #include "calc/Utf8.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 QString Description() {
     QString description = QStringLiteral(

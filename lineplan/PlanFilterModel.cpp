@@ -170,8 +170,8 @@ int PlanFilterModel::SourceRows() const { return sourceModel() ? sourceModel()->
 bool PlanFilterModel::Accepts(int sourceRow, PlanView view) const {
     if (view == PlanView::All) return true;
     const auto standing =
-        static_cast<RowStanding>(sourceModel()->index(sourceRow, 0).data(PlanModel::StandingRole).toInt());
-    if (standing == (view == PlanView::Failed ? RowStanding::Failed : RowStanding::DoesNotFit)) return true;
+        static_cast<JointStanding>(sourceModel()->index(sourceRow, 0).data(PlanModel::StandingRole).toInt());
+    if (standing == (view == PlanView::Failed ? JointStanding::Failed : JointStanding::DoesNotFit)) return true;
     return std::binary_search(kept_.begin(), kept_.end(), sourceRow);
 }
 

@@ -35,9 +35,6 @@ QString ToolTipOf(const QString& text) {
 }  // namespace
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 PlanModel::PlanModel(QUndoStack& undoStack, TFormatSettings settings, QObject* parent)
     : QAbstractTableModel(parent), undoStack_(undoStack), recalculation_(settings) {}
@@ -91,7 +88,7 @@ QVariant PlanModel::data(const QModelIndex& index, int role) const {
         return text;
     }
     case StandingRole:
-        return static_cast<int>(StandingOf(row));
+        return static_cast<int>(StandingOf(row.result));
     case Qt::DecorationRole:
         if (const QIcon icon = VerdictIcon(verdict.kind); isVerdict && !icon.isNull()) return icon;
         return {};

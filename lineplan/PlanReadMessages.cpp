@@ -1,4 +1,5 @@
 #include "lineplan/PlanReadMessages.h"
+#include "text/Utf8QString.h"
 
 #include "lineplan/PlanColumns.h"
 
@@ -9,7 +10,6 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("PlanReadMessages", text); }
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString Quoted(const QString& text) { return QStringLiteral("„%1”").arg(text); }
 
@@ -35,7 +35,7 @@ QString NeededTitles() {
 
 QString CellsAsRead(const CsvRecord& header) {
     QStringList cells;
-    for (const std::string& field : header.Fields()) cells << Quoted(FromUtf8(field));
+    for (const std::string& field : header.Fields()) cells << Quoted(Q(field));
     return cells.join(QStringLiteral(", "));
 }
 

@@ -292,12 +292,7 @@ void PlanWindow::UpdateTitle() { setWindowTitle(tr("Plan gięcia linii — %1[*]
 
 QString PlanWindow::StatusText() const {
     const PlanCounts counts = model_.Counts();
-    return tr("Sztang: %1 · mieści się: %2 · nie mieści się: %3 · z błędem: %4 · nie da się ocenić: %5")
-        .arg(counts.joints)
-        .arg(counts.fit)
-        .arg(counts.doNotFit)
-        .arg(counts.failed)
-        .arg(counts.unjudged);
+    return TotalsText(counts) + tr(" · nie da się ocenić: %1").arg(counts.unjudged);
 }
 
 void PlanWindow::UpdateStatus() { status_->setText(StatusText()); }

@@ -1,4 +1,5 @@
 #include "schedule/ScheduleOutput.h"
+#include "text/Utf8QString.h"
 
 #include "schedule/CsvWriter.h"
 
@@ -6,12 +7,6 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
-
-namespace {
-
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
 
 void AppendScheduleHeader(ScheduleFormat format, std::string& out, std::span<const std::string> extraNames) {
     if (format != ScheduleFormat::Csv) return;
