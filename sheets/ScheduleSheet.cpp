@@ -19,9 +19,9 @@ BendSheet ScheduleSheetMaker::Make(const ScheduleInput& input) {
     const auto given = [&input](InputColumn column) { return VisibleQString(Q(input[column].value_or(""))); };
     // A cell's number as the cell shows it, when it holds one.
     const auto number = [this](OutputColumn column) -> std::optional<double> {
-        const RowCell value = CellOf(result_, column);
-        if (const auto* figure = std::get_if<double>(&value)) return StrToFloat(ResultNumber(*figure, settings_), settings_);
-        return std::nullopt;
+        const std::optional<double> figure = NumberOf(CellOf(result_, column));
+        if (!figure) return std::nullopt;
+        return StrToFloat(ResultNumber(*figure, settings_), settings_);
     };
 
     BendSheet sheet;
