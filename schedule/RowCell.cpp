@@ -13,7 +13,8 @@ RowCell Value(const std::optional<T>& figure) {
 RowCell LineCell(const RowResult& result, ResultLabel label) {
     const auto& line = result.Line(label);
     if (!line) return NotReached{};
-    return Value(*line);
+    if (!*line) return NoFigure{};
+    return &**line;
 }
 
 // Each kind of joint's cells, once the row reached its answer.
@@ -88,6 +89,6 @@ bool HasNoFigure(const RowCell& cell) {
 
 std::optional<double> NumberOf(const RowCell& cell) {
     if (const auto* number = std::get_if<double>(&cell)) return *number;
-    if (const auto* line = std::get_if<LineNumber>(&cell)) return line->Value();
+    if (const auto* line = std::get_if<const LineNumber*>(&cell)) return (*line)->Value();
     return std::nullopt;
 }

@@ -20,10 +20,11 @@ struct ReasonCell {
 };
 
 using RowCell =
-    std::variant<NotReached, NoFigure, double, LineNumber, std::int64_t, std::string_view, FitAnswer, ReasonCell>;
+    std::variant<NotReached, NoFigure, double, const LineNumber*, std::int64_t, std::string_view, FitAnswer, ReasonCell>;
 
-// The cell of `column`: a number (a result line's with its text), a count, a text (the radius factor, the
-// error, viewing `result`), an answer or a reason.
+// The cell of `column`: a number (a result line's, with its text), a count,
+// a text (the radius factor, the error), an answer or a reason; a result
+// line and a text view `result`.
 RowCell CellOf(const RowResult& result, OutputColumn column);
 
 // Whether the cell stands as "—": a figure the row has none of, or whether

@@ -42,9 +42,9 @@ std::optional<std::string_view> RowText::Of(OutputColumn column, const ScheduleI
         std::optional<std::string_view> operator()(NotReached) const { return std::nullopt; }
         std::optional<std::string_view> operator()(NoFigure) const { return kNoNumber; }
         std::optional<std::string_view> operator()(double number) const { return text.Number(number); }
-        std::optional<std::string_view> operator()(const LineNumber& line) const {
-            if (const auto shown = line.Text()) return shown;
-            return text.Number(line.Value());
+        std::optional<std::string_view> operator()(const LineNumber* line) const {
+            if (const auto shown = line->Text()) return shown;
+            return text.Number(line->Value());
         }
         std::optional<std::string_view> operator()(std::int64_t count) const { return text.Whole(count); }
         std::optional<std::string_view> operator()(std::string_view words) const { return words; }
