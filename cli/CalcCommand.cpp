@@ -5,6 +5,7 @@
 #include "cli/CheckedOutput.h"
 #include "cli/ErrorStream.h"
 #include "cli/InputFile.h"
+#include "cli/SpecificationFile.h"
 #include "cli/WindowReport.h"
 #include "cli/WindowRun.h"
 #include "headless/HeadlessWindow.h"
@@ -50,6 +51,15 @@ int RunOnce(const CalcOptions& options, CheckedOutput& out) {
 }
 
 int RunScheduleFile(const CalcOptions& options, CheckedOutput& out) {
+    std::optional<BendingSpecification> specification;
+    if (options.spec) {
+        try {
+            specification = ReadSpecificationFile(*options.spec);
+        } catch (const BendingSpecificationError& error) {
+            PrintError("The specification \"" + *options.spec + "\": " + error.Message());
+            return kExitMisuse;
+        }
+    }
     InputFile file(*options.schedule);
     DecodedSource text([&file](std::span<char> buffer) { return file.Read(buffer); });
     CsvReader reader([&text](std::span<char> buffer) { return text.Read(buffer); });
@@ -60,7 +70,8 @@ int RunScheduleFile(const CalcOptions& options, CheckedOutput& out) {
                         options.settings, [&out](std::string_view text) { out.Write(text); },
                         [](long long line, std::string_view error) {
                             PrintError("Line " + std::to_string(line) + ": " + std::string(error));
-                        });
+                        },
+                        specification);
         return summary.failed > 0 ? kExitFailed : kExitDone;
     } catch (const ScheduleHeaderError& error) {
         PrintError(error.what());

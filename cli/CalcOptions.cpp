@@ -65,6 +65,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<ArgumentText>& arguments,
         {QStringLiteral("table"), QStringLiteral("Print a CSV bending plan of every diameter against every machine.")},
         {QStringLiteral("schedule"), QStringLiteral("Read a CSV of joints from FILE (- for standard input) and print the plan of each as CSV."), QStringLiteral("FILE")},
         {QStringLiteral("marks"), QStringLiteral("With --schedule, print one row per pull mark instead: joint;kind;pull;position;angle.")},
+        {QStringLiteral("spec"), QStringLiteral("With --schedule, check each bend against the bending specification in FILE (key = value lines) and add its columns."), QStringLiteral("FILE")},
     };
     parser.addOptions(options);
 
@@ -131,6 +132,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<ArgumentText>& arguments,
     }
     if (calc.marks && !calc.schedule) {
         return misuse(QStringLiteral("--marks lists the pull marks of a schedule; it needs --schedule."));
+    }
+    calc.spec = ValueOf(parser, QStringLiteral("spec"));
+    if (calc.spec && (!calc.schedule || calc.marks)) {
+        return misuse(QStringLiteral("--spec adds its columns to the joints of a schedule; it needs --schedule and takes no --marks."));
     }
     return parsed;
 }

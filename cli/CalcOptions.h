@@ -20,6 +20,8 @@ struct CalcOptions {
     std::optional<std::string> schedule;
     // With a schedule: one row per pull mark instead of one per joint.
     bool marks = false;
+    // With a schedule: the bending specification file its bends are checked against.
+    std::optional<std::string> spec;
 };
 
 enum class CalcRequest { Run, Help, Version, Misuse };

@@ -1,6 +1,6 @@
 #pragma once
-// The file a schedule is read from: a path, or "-" for standard input, read
-// as bytes (no line-end translation; the CSV reader takes CRLF itself).
+// A file read from the command line: a path, or "-" for standard input, read
+// as bytes (no line-end translation; the readers take CRLF themselves).
 
 #include <cstdio>
 #include <span>
@@ -16,8 +16,9 @@ public:
 
 class InputFile {
 public:
-    // InputError when the file cannot be opened.
-    explicit InputFile(const std::string& path);
+    // InputError when the file cannot be opened; `kind` names it in the
+    // messages ("The schedule \"a.csv\" could not be opened: …").
+    explicit InputFile(const std::string& path, const std::string& kind = "schedule");
     ~InputFile();
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;
@@ -27,6 +28,7 @@ public:
     std::size_t Read(std::span<char> buffer);
 
 private:
+    std::string kind_;
     std::string name_;
     std::FILE* file_;
     bool owned_;

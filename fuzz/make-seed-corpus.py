@@ -76,6 +76,14 @@ SCHEDULE = [
     (COMMA, "diameter;length;left;rigth\n"), (COMMA, ""),
 ]
 
+# Bending specification files: the example, each refusal, both line ends.
+SPECIFICATION = [
+    open(pathlib.Path(__file__).resolve().parent.parent / "docs" / "examples" / "bending.spec", "rb").read(),
+    b"\xef\xbb\xbfmin_radius = 40\r\nno_adjacent_bends = nie\r\n# x\r\ngauge_plate=95,5",
+    b"min_radius = 40\nmin_radius = 41\n", b"min_radus = 40\n", b"max_ovality = 2,5 %\n",
+    b"min_end_distance = -1\n", b"no_adjacent_bends = yes\n", b"min_radius 40\n", b"# \xb3uk\n",
+]
+
 
 def write(directory, items):
     directory.mkdir(parents=True, exist_ok=True)
@@ -94,6 +102,7 @@ def main():
           [struct.pack("<Bbbb", sep, diameter, machine, factor) + "\n".join(texts).encode()
            for sep, diameter, machine, factor, texts in RECALCULATE])
     write(corpus / "ScheduleFuzzer", [bytes([flags]) + text.encode() for flags, text in SCHEDULE])
+    write(corpus / "SpecificationFuzzer", SPECIFICATION)
 
 
 if __name__ == "__main__":

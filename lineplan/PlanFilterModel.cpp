@@ -169,6 +169,9 @@ int PlanFilterModel::SourceRows() const { return sourceModel() ? sourceModel()->
 
 bool PlanFilterModel::Accepts(int sourceRow, PlanView view) const {
     if (view == PlanView::All) return true;
+    if (view == PlanView::BreaksSpecification)
+        return sourceModel()->index(sourceRow, 0).data(PlanModel::SpecificationRole).toBool() ||
+               std::binary_search(kept_.begin(), kept_.end(), sourceRow);
     const auto standing =
         static_cast<JointStanding>(sourceModel()->index(sourceRow, 0).data(PlanModel::StandingRole).toInt());
     if (standing == (view == PlanView::Failed ? JointStanding::Failed : JointStanding::DoesNotFit)) return true;

@@ -20,7 +20,7 @@
 #include <memory>
 #include <vector>
 
-enum class PlanView { All, DoNotFit, Failed };
+enum class PlanView { All, DoNotFit, Failed, BreaksSpecification };
 
 class PlanFilterModel : public QAbstractProxyModel {
     Q_OBJECT

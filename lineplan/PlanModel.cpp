@@ -2,7 +2,9 @@
 
 #include "lineplan/PlanCommands.h"
 #include "lineplan/PlanFile.h"
+#include "lineplan/PlanSpecificationVerdict.h"
 #include "lineplan/VerdictMarks.h"
+#include "schedule/PipeTally.h"
 #include "schedule/MachineChoice.h"
 #include "calc/BendTables.h"
 #include "lineplan/SortValue.h"
@@ -59,7 +61,26 @@ QString PlanModel::Text(int row, int column) const {
     if (const auto* input = std::get_if<InputColumn>(&planColumn)) return FromUtf8(planRow.Input(*input));
     if (const auto* output = std::get_if<OutputColumn>(&planColumn))
         return FromUtf8(RowText(Settings()).Of(*output, ScheduleInput(), planRow.result).value_or(""));
-    return VerdictText(VerdictOf(planRow));
+    const QString verdict = VerdictText(VerdictOf(planRow));
+    const QString breach = SpecificationBreach(row);
+    if (breach.isEmpty()) return verdict;
+    return verdict.isEmpty() ? breach : verdict + QStringLiteral(" · ") + breach;
+}
+
+void PlanModel::SetSpecification(std::optional<BendingSpecification> specification) {
+    if (specification == specification_) return;
+    specification_ = std::move(specification);
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+QString PlanModel::SpecificationBreach(int row) const {
+    if (!specification_) return {};
+    const std::optional<SpecificationResult> judged = JudgePlanRow(*this, row, *specification_);
+    if (!judged || !BreaksSpecification(*judged)) return {};
+    const auto reason = [](const KindSpecification& kind) {
+        return kind.verdict.failed ? ReasonText(*kind.verdict.failed) : std::string_view();
+    };
+    return SpecificationMarkText(reason(judged->kinds[0]), reason(judged->kinds[1]));
 }
 
 QString PlanModel::ShownText(int row, int column) const {
@@ -89,15 +110,22 @@ QVariant PlanModel::data(const QModelIndex& index, int role) const {
     }
     case StandingRole:
         return static_cast<int>(StandingOf(row.result));
+    case SpecificationRole:
+        return !SpecificationBreach(index.row()).isEmpty();
     case Qt::DecorationRole:
+        // A joint that fits but breaks the specification shows the breach's mark.
+        if (isVerdict && (verdict.kind == VerdictKind::Fits || verdict.kind == VerdictKind::NoBend) &&
+            !SpecificationBreach(index.row()).isEmpty())
+            return SpecificationIcon();
         if (const QIcon icon = VerdictIcon(verdict.kind); isVerdict && !icon.isNull()) return icon;
         return {};
     case Qt::BackgroundRole:
         if (const auto colour = VerdictColour(verdict.kind)) return QBrush(*colour);
+        if (!SpecificationBreach(index.row()).isEmpty()) return QBrush(SpecificationColour());
         return {};
     case Qt::ForegroundRole:
         // Dark text on the light marks, whatever the palette.
-        if (VerdictColour(verdict.kind)) return QBrush(Qt::black);
+        if (VerdictColour(verdict.kind) || !SpecificationBreach(index.row()).isEmpty()) return QBrush(Qt::black);
         return {};
     case Qt::ToolTipRole: {
         // The whole cell, and on every cell of a marked row what marks it;
@@ -122,6 +150,9 @@ QVariant PlanModel::headerData(int section, Qt::Orientation orientation, int rol
     }
     if (const auto extra = ExtraAt(section)) {
         const QString name = FromUtf8(used_.extraNames[*extra]);
+        // A pipe tally column is headed by its title, and written back under the file's own name.
+        if (const auto tally = TallyColumnNamed(used_.extraNames[*extra]); tally && role == Qt::DisplayRole)
+            return tr(TallyTitle(*tally));
         if (role == Qt::DisplayRole) return name;
         if (role == Qt::ToolTipRole) return tr("Kolumna „%1” z pliku: zachowana przy zapisie, bez wpływu na obliczenia").arg(name);
         return {};

@@ -9,6 +9,7 @@
 #include "lineplan/PlanColumns.h"
 #include "lineplan/PlanRecalculation.h"
 #include "lineplan/PlanRow.h"
+#include "schedule/BendingSpecification.h"
 #include "text/Utf8QString.h"
 
 #include <QAbstractTableModel>
@@ -59,6 +60,8 @@ public:
         SortRole = Qt::UserRole,
         // The row's JointStanding, as an int.
         StandingRole,
+        // Whether the joint breaks the bending specification, as a bool.
+        SpecificationRole,
     };
 
     PlanModel(QUndoStack& undoStack, TFormatSettings settings, QObject* parent = nullptr);
@@ -117,6 +120,13 @@ public:
     void ApplyInsert(const std::vector<std::pair<int, PlanRow>>& rows);
     std::vector<std::pair<int, PlanRow>> ApplyRemove(const std::vector<int>& rows);
 
+    // The bending specification the verdicts also report; none checks nothing.
+    void SetSpecification(std::optional<BendingSpecification> specification);
+    const std::optional<BendingSpecification>& Specification() const { return specification_; }
+    // How joint `row` breaks the specification, in the verdict's words
+    // (SpecificationMarkText); empty when it keeps it or there is none.
+    QString SpecificationBreach(int row) const;
+
 signals:
     void countsChanged();
     // An edit that did not fit in memory.
@@ -141,6 +151,7 @@ private:
     std::vector<PlanRow> rows_;
     UsedColumns used_;
     PlanCounts counts_;
+    std::optional<BendingSpecification> specification_;
     LongWork longWork_ = [](long long, const std::function<void()>& work) { work(); };
 };
 

@@ -93,3 +93,15 @@ QString VerdictName(VerdictKind kind) {
     }
     return Tr("bez łuku");
 }
+
+QString SpecificationMarkText(std::string_view plainReason, std::string_view spiralReason) {
+    if (!plainReason.empty()) return Tr("niezgodne ze specyfikacją: %1").arg(Utf8Text(plainReason));
+    return Tr("niezgodne ze specyfikacją: spiralna: %1").arg(Utf8Text(spiralReason));
+}
+
+QIcon SpecificationIcon() {
+    static const QIcon breach = Drawn(QColor(0x6a, 0x1b, 0x9a), QLatin1Char('S'));
+    return breach;
+}
+
+QColor SpecificationColour() { return QColor(0xf0, 0xe0, 0xf8); }

@@ -24,3 +24,11 @@ QString VerdictName(VerdictKind kind);
 inline constexpr VerdictKind kMarkedVerdicts[] = {VerdictKind::Fits, VerdictKind::DoesNotFit,
                                                   VerdictKind::SpiralDoesNotFit, VerdictKind::Failed,
                                                   VerdictKind::CannotJudge};
+
+// A joint that breaks the plan's bending specification, marked beside its
+// own verdict: "niezgodne ze specyfikacją: <reason>" (the spiral joint's
+// after "spiralna: " when the plain one keeps it), its icon, and its row's
+// colour where its own verdict leaves the row unmarked.
+QString SpecificationMarkText(std::string_view plainReason, std::string_view spiralReason);
+QIcon SpecificationIcon();
+QColor SpecificationColour();

@@ -1,15 +1,32 @@
 #include "plan/PlanSheets.h"
 
+#include "lineplan/PlanSpecificationVerdict.h"
+#include "plan/SpecificationSheet.h"
+
 #include <QDate>
 
 #include <numeric>
 
 PlanSheets::PlanSheets(const std::vector<PlanRow>& rows, const UsedColumns& used, TFormatSettings settings,
                        std::vector<int> chosen)
-    : rows_(rows), used_(used), chosen_(std::move(chosen)), maker_(settings) {}
+    : rows_(rows), used_(used), chosen_(std::move(chosen)), maker_(settings), settings_(settings) {}
+
+void PlanSheets::SetSpecification(const BendingSpecification& specification, const QString& name) {
+    specification_ = specification;
+    specificationName_ = name;
+}
 
 BendSheet PlanSheets::Sheet(long long index) const {
-    return maker_.Make(InputOf(rows_[static_cast<std::size_t>(chosen_[static_cast<std::size_t>(index)])], used_));
+    const int row = chosen_[static_cast<std::size_t>(index)];
+    const PlanRow& joint = rows_[static_cast<std::size_t>(row)];
+    BendSheet sheet = maker_.Make(InputOf(joint, used_));
+    FillTally(sheet, joint, used_);
+    if (specification_) {
+        if (const auto judged = JudgePlanRow(rows_, used_, settings_, row, *specification_))
+            sheet.specification =
+                SheetSpecificationOf(*judged, *specification_, specificationName_, sheet.bendAngle, settings_);
+    }
+    return sheet;
 }
 
 std::vector<int> AllJoints(std::size_t count) {

@@ -5,9 +5,11 @@
 
 #include "calc/FormatSettings.h"
 #include "lineplan/PlanRow.h"
+#include "schedule/BendingSpecification.h"
 #include "sheets/ScheduleSheet.h"
 #include "sheets/SheetDocument.h"
 
+#include <optional>
 #include <vector>
 
 class PlanSheets : public SheetSource {
@@ -16,6 +18,8 @@ public:
     // with `settings` on the columns `used`. `rows` must outlive this.
     PlanSheets(const std::vector<PlanRow>& rows, const UsedColumns& used, TFormatSettings settings,
                std::vector<int> chosen);
+    // Each sheet also judged against `specification`, named by its file name.
+    void SetSpecification(const BendingSpecification& specification, const QString& name);
 
     long long Count() const override { return static_cast<long long>(chosen_.size()); }
     BendSheet Sheet(long long index) const override;
@@ -25,6 +29,9 @@ private:
     UsedColumns used_;
     std::vector<int> chosen_;
     mutable ScheduleSheetMaker maker_;  // its scratch row is reused from sheet to sheet
+    TFormatSettings settings_;
+    std::optional<BendingSpecification> specification_;
+    QString specificationName_;
 };
 
 // Every joint of a plan of `count` rows, in file order.

@@ -3,6 +3,7 @@
 #include "calc/BendTables.h"
 #include "lineplan/PlanClipboard.h"
 #include "lineplan/PlanFile.h"
+#include "lineplan/PlanSpecificationVerdict.h"
 #include "lineplan/ScreenEdit.h"
 #include "lineplan/SeparatorGuess.h"
 #include "lineplan/DashReasons.h"
@@ -13,6 +14,7 @@
 #include "plan/PlanDelegate.h"
 #include "plan/PlanMessages.h"
 #include "plan/PlanSheets.h"
+#include "plan/SpecificationDialog.h"
 #include "regional/SystemFormatSettings.h"
 #include "sheets/JointDrawing.h"
 #include "sheets/SheetPdf.h"
@@ -212,6 +214,8 @@ void PlanWindow::BuildMenus() {
     file->addAction(tr("Podgląd &wydruku…"), QKeySequence(tr("Ctrl+Shift+P")), this, &PlanWindow::PreviewSheets);
     file->addAction(tr("&Drukuj karty gięcia…"), QKeySequence(tr("Ctrl+P")), this, &PlanWindow::PrintSheetsDialog);
     file->addSeparator();
+    file->addAction(tr("Specyfikacja &gięcia…"), QKeySequence(tr("Ctrl+Shift+G")), this, &PlanWindow::ChooseSpecification);
+    file->addSeparator();
     file->addAction(tr("Za&kończ"), QKeySequence(tr("Ctrl+Q")), this, &QWidget::close);
 
     QMenu* edit = menuBar()->addMenu(tr("&Edycja"));
@@ -239,6 +243,7 @@ void PlanWindow::BuildMenus() {
         {tr("&Wszystkie sztangi"), PlanView::All},
         {tr("Tylko &niemieszczące się"), PlanView::DoNotFit},
         {tr("Tylko z &błędem"), PlanView::Failed},
+        {tr("Tylko niezgodne ze &specyfikacją"), PlanView::BreaksSpecification},
     };
     int key = Qt::Key_1;
     for (const auto& [text, choice] : choices) {
@@ -292,7 +297,11 @@ void PlanWindow::UpdateTitle() { setWindowTitle(tr("Plan gięcia linii — %1[*]
 
 QString PlanWindow::StatusText() const {
     const PlanCounts counts = model_.Counts();
-    return TotalsText(counts) + tr(" · nie da się ocenić: %1").arg(counts.unjudged);
+    QString text = TotalsText(counts) + tr(" · nie da się ocenić: %1").arg(counts.unjudged);
+    if (specification_)
+        text += tr(" · niezgodne ze specyfikacją: %1")
+                    .arg(CountBreakingSpecification(model_, specification_->values));
+    return text;
 }
 
 void PlanWindow::UpdateStatus() { status_->setText(StatusText()); }
@@ -311,6 +320,10 @@ void PlanWindow::UpdateDetails() {
     BendSheet sheet = sheetMaker_->Make(InputOf(model_.Row(row), model_.Used()));
     QString details = JointDetails(sheet, row);
     if (const QString why = WhyNoFigures(model_.Row(row)); !why.isEmpty()) details += QStringLiteral("\n\n") + why;
+    if (specification_) {
+        if (const auto judged = JudgePlanRow(model_, row, specification_->values))
+            details += QStringLiteral("\n\n") + SpecificationVerdictText(*judged);
+    }
     details_->SetWholeText(details);
     drawing_->setAccessibleDescription(tr("Sztanga %1 w skali: prostki, łuk i znaczniki skoków.").arg(sheet.joint));
     drawing_->SetPaint([sheet = std::move(sheet)](QPainter& painter, const QRectF& area) {
@@ -354,6 +367,8 @@ void PlanWindow::NewPlan() {
     undoStack_.clear();
     recoveryWrittenAt_ = -1;
     SetPath({});
+    specification_.reset();
+    UseSpecification();
 }
 
 QString PlanWindow::AskFile(bool save, const QString& caption, const QString& suggested, const QString& filter) {
@@ -391,7 +406,34 @@ bool PlanWindow::Load(const QString& path, bool remember) {
     ShowPlan(std::move(*loaded));
     SetPath(QFileInfo(path).absoluteFilePath());
     if (remember) AddRecent(path_);
+    LoadSpecificationBeside(path_);
     return true;
+}
+
+void PlanWindow::LoadSpecificationBeside(const QString& planPath) {
+    specification_.reset();
+    const QString beside = SpecificationBeside(planPath);
+    if (QFileInfo::exists(beside)) {
+        try {
+            specification_ = ReadPlanSpecification(beside);
+        } catch (const PlanReadError& error) {
+            ShowWarning(this, QString::fromStdString(error.what()));
+        }
+    }
+    UseSpecification();
+}
+
+void PlanWindow::UseSpecification() {
+    model_.SetSpecification(specification_ ? std::optional(specification_->values) : std::nullopt);
+    UpdateStatus();
+    UpdateDetails();
+}
+
+void PlanWindow::ChooseSpecification() {
+    SpecificationDialog dialog(specification_, path_.isEmpty() ? QString() : SpecificationBeside(path_), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    specification_ = dialog.Chosen();
+    UseSpecification();
 }
 
 std::optional<PlanWindow::LoadedPlan> PlanWindow::ReadWithProgress(const QString& path, const QString& name) {
@@ -486,8 +528,21 @@ bool PlanWindow::FinishSave() {
     }
     SetPath(QFileInfo(save.path).absoluteFilePath());
     AddRecent(path_);
+    KeepSpecificationBeside();
     emit saveFinished(true);
     return true;
+}
+
+void PlanWindow::KeepSpecificationBeside() {
+    if (!specification_) return;
+    const QString beside = SpecificationBeside(path_);
+    if (QFileInfo(specification_->path) == QFileInfo(beside)) return;
+    try {
+        WriteFileAtomically(beside, specification_->text);
+        specification_->path = beside;
+    } catch (const PlanWriteError& error) {
+        ShowWarning(this, QString::fromStdString(error.what()));
+    }
 }
 
 void PlanWindow::FinishPendingWrites() {
@@ -570,15 +625,21 @@ bool PlanWindow::PaintWithProgress(const QString& label,
     return outcome == PaintOutcome::Done;
 }
 
+PlanSheets PlanWindow::SheetsOf(std::vector<int> joints) const {
+    PlanSheets sheets(model_.Rows(), model_.Used(), model_.Settings(), std::move(joints));
+    if (specification_) sheets.SetSpecification(specification_->values, QFileInfo(specification_->path).fileName());
+    return sheets;
+}
+
 bool PlanWindow::ExportSheetsTo(const QString& path, std::vector<int> joints) {
-    const PlanSheets sheets(model_.Rows(), model_.Used(), model_.Settings(), std::move(joints));
+    const PlanSheets sheets = SheetsOf(std::move(joints));
     return PaintWithProgress(tr("Zapisywanie kart gięcia…"), [&](const SheetProgress& progress) {
         return WriteSheetsPdf(path, sheets, SheetHeading(PlanName()), progress);
     });
 }
 
 bool PlanWindow::PrintSheets(QPrinter& printer, std::vector<int> joints) {
-    const PlanSheets sheets(model_.Rows(), model_.Used(), model_.Settings(), std::move(joints));
+    const PlanSheets sheets = SheetsOf(std::move(joints));
     return PaintWithProgress(tr("Drukowanie kart gięcia…"), [&](const SheetProgress& progress) {
         return PaintSheets(printer, sheets, SheetHeading(PlanName()), progress);
     });
@@ -613,7 +674,7 @@ void PlanWindow::PrintSheetsDialog() {
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(tr("Drukuj karty gięcia"));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
-    dialog.setMinMax(1, DocumentPageCount(PlanSheets(model_.Rows(), model_.Used(), model_.Settings(), *joints)));
+    dialog.setMinMax(1, DocumentPageCount(SheetsOf(*joints)));
     if (dialog.exec() == QDialog::Accepted) PrintSheets(printer, std::move(*joints));
 }
 

@@ -10,7 +10,9 @@
 #include "lineplan/PlanFile.h"
 #include "lineplan/PlanFilterModel.h"
 #include "lineplan/PlanModel.h"
+#include "lineplan/PlanSpecification.h"
 #include "lineplan/RecoveryStore.h"
+#include "plan/PlanSheets.h"
 #include "sheets/ScheduleSheet.h"
 #include "sheets/SheetDocument.h"
 #include "widgets/FrozenColumnsTable.h"
@@ -74,6 +76,10 @@ public:
     // How the open plan's file was read, as the status bar says it; empty for a new plan.
     QString ReadingStatus() const;
     QString DetailsText() const;
+    // The bending specification the plan is checked against, if any.
+    const std::optional<PlanSpecification>& Specification() const { return specification_; }
+    // "Specyfikacja gięcia…": the dialog that chooses and edits it.
+    void ChooseSpecification();
     PaintedView& Drawing() { return *drawing_; }
 
     void Copy();
@@ -133,6 +139,8 @@ private:
     void ExportSheets();
     void PreviewSheets();
     void PrintSheetsDialog();
+    // The sheets of `joints`, judged against the specification when the plan has one.
+    PlanSheets SheetsOf(std::vector<int> joints) const;
     // What is painted, with its progress shown, and said when it fails.
     bool PaintWithProgress(const QString& label, const std::function<PaintOutcome(const SheetProgress&)>& paint);
     void SetPath(const QString& path);
@@ -144,6 +152,12 @@ private:
     QString PlanName() const;
     QString AskFile(bool save, const QString& caption, const QString& suggested, const QString& filter);
     void RestoreSettings();
+    // The specification kept beside the plan at `planPath`, when there is one; a message says why it does not read.
+    void LoadSpecificationBeside(const QString& planPath);
+    // The model, the view and the status bar told of the specification now in use.
+    void UseSpecification();
+    // A plan saved under a new name takes its specification along, beside it.
+    void KeepSpecificationBeside();
     // The size of a first start, before any is remembered.
     void FitFirstStart();
     void ShowColumns(ColumnView choice);
@@ -186,4 +200,5 @@ private:
     QSplitter* joint_ = nullptr;  // the details and the drawing, which can be folded away
     QAction* detailsShown_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    std::optional<PlanSpecification> specification_;
 };

@@ -5,6 +5,7 @@
 #include "plan/ConsoleText.h"
 #include "plan/PlanMessages.h"
 #include "plan/PlanSheets.h"
+#include "lineplan/PlanSpecification.h"
 #include "regional/SystemFormatSettings.h"
 #include "sheets/SheetPdf.h"
 
@@ -62,7 +63,12 @@ SheetsExit RunSheetsCommand(const QString& output, const QString& input) {
         }
         RecalculatePlan(plan, settings, always);
         const auto failed = std::count_if(plan.rows.begin(), plan.rows.end(), [](const PlanRow& row) { return row.result.Failed(); });
-        const PlanSheets sheets(plan.rows, plan.used, settings, AllJoints(plan.rows.size()));
+        PlanSheets sheets(plan.rows, plan.used, settings, AllJoints(plan.rows.size()));
+        // The specification kept beside the plan judges its sheets, as in the window.
+        if (const QString beside = SpecificationBeside(input); QFileInfo::exists(beside)) {
+            const PlanSpecification specification = ReadPlanSpecification(beside);
+            sheets.SetSpecification(specification.values, QFileInfo(beside).fileName());
+        }
         const std::optional<QFileDevice::Permissions> mode = FileMode(output);
         WriteSheetsPdf(output, sheets, SheetHeading(name), {});
         if (mode) QFile::setPermissions(output, *mode);

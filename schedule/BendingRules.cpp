@@ -78,11 +78,11 @@ SpecificationVerdict JudgeBend(const BendingSpecification& specification, const 
     }
     const auto failed = std::find(verdict.answers.begin(), verdict.answers.end(), RuleAnswer::Fails);
     if (failed != verdict.answers.end()) {
-        verdict.fits = false;
+        verdict.fits = FitAnswer::DoesNotFit;
         verdict.failed = static_cast<BendingRule>(failed - verdict.answers.begin());
     } else if (std::find(verdict.answers.begin(), verdict.answers.end(), RuleAnswer::Unknown) ==
                verdict.answers.end()) {
-        verdict.fits = true;
+        verdict.fits = FitAnswer::Fits;
     }
     return verdict;
 }

@@ -4,6 +4,7 @@
 // cannot be told for want of a figure.
 
 #include "schedule/BendingSpecification.h"
+#include "schedule/JointFit.h"  // FitAnswer
 
 #include <array>
 #include <cstddef>
@@ -42,8 +43,8 @@ enum class RuleAnswer { NotChecked, Holds, Fails, Unknown };
 
 struct SpecificationVerdict {
     std::array<RuleAnswer, kBendingRuleCount> answers{};  // indexed by BendingRule
-    // false when a rule fails; true when every checked rule holds; none otherwise.
-    std::optional<bool> fits;
+    // DoesNotFit when a rule fails; Fits when every checked rule holds; CannotTell otherwise.
+    FitAnswer fits = FitAnswer::CannotTell;
     // The first rule, in the order above, that fails; none when none does.
     std::optional<BendingRule> failed;
 

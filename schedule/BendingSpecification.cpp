@@ -1,6 +1,7 @@
 #include "schedule/BendingSpecification.h"
 
 #include "calc/NumberText.h"
+#include "schedule/SpecificationLines.h"
 
 #include <QByteArrayView>
 
@@ -11,14 +12,6 @@ namespace {
 constexpr std::array<std::string_view, kSpecificationKeyCount> kNames = {
     "min_radius",         "max_angle_per_diameter", "max_joint_angle", "min_end_distance", "induction_above",
     "no_adjacent_bends", "max_ovality",            "gauge_plate",     "angle_tolerance"};
-
-constexpr std::string_view kBlanks = " \t";
-
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
 
 std::string KeyList() {
     std::string list;
@@ -92,41 +85,27 @@ std::optional<SpecificationKey> KeyNamed(std::string_view name) {
 bool IsYesNoKey(SpecificationKey key) { return key == SpecificationKey::NoAdjacentBends; }
 
 BendingSpecification ReadBendingSpecification(std::string_view text) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-
     BendingSpecification specification;
     std::array<long long, kSpecificationKeyCount> givenOn{};
-    long long line = 0;
-    while (!text.empty()) {
-        ++line;
-        const std::size_t end = text.find('\n');
-        std::string_view whole = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (whole.ends_with('\r')) whole.remove_suffix(1);
-        if (!QByteArrayView(whole).isValidUtf8())
-            Refuse(SpecificationFault::NotUtf8, line, "the line is not valid UTF-8.", {});
-
-        const std::string_view content = Trimmed(whole.substr(0, whole.find('#')));
-        if (content.empty()) continue;
-        const std::size_t equals = content.find('=');
-        if (equals == std::string_view::npos)
-            Refuse(SpecificationFault::NotKeyValue, line, "\"" + std::string(content) + "\" is not a key = value line.",
-                   content);
-        const std::string_view name = Trimmed(content.substr(0, equals));
-        const std::string_view value = Trimmed(content.substr(equals + 1));
-        const std::optional<SpecificationKey> key = KeyNamed(name);
+    for (const SpecificationLine& line : SpecificationLines(text)) {
+        if (!QByteArrayView(line.whole).isValidUtf8())
+            Refuse(SpecificationFault::NotUtf8, line.number, "the line is not valid UTF-8.", {});
+        if (line.content.empty()) continue;
+        if (!line.HasEquals())
+            Refuse(SpecificationFault::NotKeyValue, line.number,
+                   "\"" + std::string(line.content) + "\" is not a key = value line.", line.content);
+        const std::optional<SpecificationKey> key = KeyNamed(line.name);
         if (!key)
-            Refuse(SpecificationFault::UnknownKey, line,
-                   "unknown key \"" + std::string(name) + "\"; the keys are " + KeyList() + ".", name);
+            Refuse(SpecificationFault::UnknownKey, line.number,
+                   "unknown key \"" + std::string(line.name) + "\"; the keys are " + KeyList() + ".", line.name);
         long long& first = givenOn[static_cast<std::size_t>(*key)];
         if (first != 0)
-            Refuse(SpecificationFault::RepeatedKey, line,
-                   "key \"" + std::string(name) + "\" is given again; line " + std::to_string(first) +
+            Refuse(SpecificationFault::RepeatedKey, line.number,
+                   "key \"" + std::string(line.name) + "\" is given again; line " + std::to_string(first) +
                        " gives it first.",
-                   name, key, first);
-        first = line;
-        Store(specification, *key, value, line);
+                   line.name, key, first);
+        first = line.number;
+        Store(specification, *key, line.value, line.number);
     }
     return specification;
 }

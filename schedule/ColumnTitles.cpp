@@ -28,12 +28,14 @@ std::string_view WithoutUnit(std::string_view title) {
 
 const char* InputTitle(InputColumn column) { return kTitles[static_cast<std::size_t>(column)]; }
 
+bool NamesColumn(std::string_view header, std::string_view name, std::string_view title) {
+    const std::string folded = FoldCase(Trimmed(header));
+    return folded == FoldCase(name) || folded == FoldCase(title) || folded == FoldCase(WithoutUnit(title));
+}
+
 std::optional<InputColumn> InputColumnNamed(std::string_view header) {
-    const std::string name = FoldCase(Trimmed(header));
     for (InputColumn column : AllInputColumns) {
-        const std::string_view title = InputTitle(column);
-        if (name == FoldCase(ColumnName(column)) || name == FoldCase(title) || name == FoldCase(WithoutUnit(title)))
-            return column;
+        if (NamesColumn(header, ColumnName(column), InputTitle(column))) return column;
     }
     return std::nullopt;
 }

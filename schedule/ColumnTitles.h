@@ -18,3 +18,7 @@ const char* InputTitle(InputColumn column);
 // its title, with or without the unit in brackets ("Średnica DN"), in any
 // letter case, spaces around ignored. None for any other text.
 std::optional<InputColumn> InputColumnNamed(std::string_view header);
+
+// Whether a header cell names the column of `name` and `title` in the way
+// InputColumnNamed reads it.
+bool NamesColumn(std::string_view header, std::string_view name, std::string_view title);

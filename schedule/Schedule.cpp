@@ -1,14 +1,18 @@
 #include "schedule/Schedule.h"
 
+#include "calc/ErrorText.h"
 #include "calc/FpEnvironmentGuard.h"
 #include "calc/ResultNumber.h"
+#include "schedule/PipeTally.h"
 #include "schedule/PullMarkOutput.h"
 #include "schedule/PullMarks.h"
 #include "schedule/RowResult.h"
 #include "schedule/RowText.h"
 #include "schedule/ScheduleInput.h"
+#include "schedule/RowSpecification.h"
 #include "schedule/ScheduleRow.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -32,57 +36,119 @@ void WriteMarks(const ScheduleRow& row, std::optional<std::string_view> joint, S
     }
 }
 
+// A row read: its record, its texts (views into the record), its result and,
+// with a specification, what its rules are checked on.
+struct ReadRow {
+    CsvRecord record;
+    ScheduleInput texts;
+    RowResult result;
+    bool whole = false;
+    std::optional<SpecificationInput> bend;
+    std::optional<bool> bent;
+};
+
 }  // namespace
 
 ScheduleSummary RunSchedule(CsvReader& input, ScheduleFormat format, ScheduleContent content,
-                            const TFormatSettings& settings, const TextSink& output, const RowFailure& onFailure) {
-    CsvRecord record;
-    if (!input.Next(record)) throw ScheduleHeaderError(HeaderFault::Empty, 1, "The schedule is empty: it has no header line.");
-    const ScheduleHeader header(record);
+                            const TFormatSettings& settings, const TextSink& output, const RowFailure& onFailure,
+                            const std::optional<BendingSpecification>& specification) {
+    std::array<ReadRow, 2> rows;
+    if (!input.Next(rows[0].record))
+        throw ScheduleHeaderError(HeaderFault::Empty, 1, "The schedule is empty: it has no header line.");
+    const ScheduleHeader header(rows[0].record);
+    const TallyPlaces tally = TallyPlacesOf(header.ExtraNames());
 
     std::string text;
     if (content == ScheduleContent::Joints) {
-        AppendScheduleHeader(format, text, header.ExtraNames());
+        AppendScheduleHeader(format, text, header.ExtraNames(), specification.has_value());
     } else {
         AppendPullMarkHeader(format, text);
     }
     output(text);
 
     ScheduleRow row(settings);
-    RowResult result;
     RowText cellText(settings);
+    SpecificationCellText specificationText(settings);
     ScheduleSummary summary;
     std::vector<std::string_view> extras;
-    while (input.Next(record)) {
-        ++summary.rows;
-        bool done = false;
-        const std::optional<std::string> problem = header.RowProblem(record);
-        const bool whole = !problem;
-        // A row that is not whole writes back none of its texts.
-        ScheduleInput texts;
-        if (problem) {
-            result = RowResult();
-            result.error = *problem;
-        } else {
-            texts = header.Texts(record);
-            done = row.Fill(texts, result);
-        }
-        if (!done) {
-            ++summary.failed;
-            onFailure(record.Line(), *result.error);
-        }
-        if (content == ScheduleContent::PullMarks) {
-            if (done) WriteMarks(row, texts[InputColumn::Joint], format, settings, output, text);
-            continue;
-        }
+    const auto fail = [&summary, &onFailure](ReadRow& read, const std::string& error) {
+        read.result.error = error;
+        ++summary.failed;
+        onFailure(read.record.Line(), error);
+    };
+    const auto write = [&](ReadRow& read, std::optional<bool> neighbourBent) {
         // A row that is not whole passes on empty extra cells, so that its record stays whole.
         extras.assign(header.ExtraNames().size(), std::string_view());
-        if (whole) {
-            for (std::size_t e = 0; e < extras.size(); ++e) extras[e] = record.Fields()[header.ExtraPositions()[e]];
+        if (read.whole) {
+            for (std::size_t e = 0; e < extras.size(); ++e) extras[e] = read.record.Fields()[header.ExtraPositions()[e]];
+        }
+        std::optional<SpecificationResult> judged;
+        if (read.bend) {
+            read.bend->neighbourBent = neighbourBent;
+            try {
+                const FpEnvironmentGuard guard;
+                judged = JudgeSpecification(*specification, *read.bend, settings, guard);
+            } catch (const std::exception& error) {
+                fail(read, ErrorBoxText(error));
+            }
         }
         text.clear();
-        AppendScheduleRow(format, cellText, texts, result, text, header.ExtraNames(), extras);
+        AppendScheduleRow(format, cellText, read.texts, read.result, text, header.ExtraNames(), extras,
+                          specification ? std::optional<SpecificationCells>({specificationText, judged}) : std::nullopt);
         output(text);
+    };
+
+    // With a specification a row is written once the next is read, for the
+    // rule on neighbouring bends; the two rows take turns in `rows`.
+    std::size_t current = 0;
+    bool waiting = false;
+    std::optional<bool> bentBefore = false;  // the neighbour before the row waiting
+    while (input.Next(rows[current].record)) {
+        ReadRow& read = rows[current];
+        ++summary.rows;
+        read.bend.reset();
+        const std::optional<std::string> problem = header.RowProblem(read.record);
+        read.whole = !problem;
+        // A row that is not whole writes back none of its texts.
+        read.texts = ScheduleInput();
+        bool done = false;
+        if (problem) {
+            read.result = RowResult();
+        } else {
+            read.texts = header.Texts(read.record);
+            done = row.Fill(read.texts, read.result);
+        }
+        if (!done) fail(read, problem ? *problem : *read.result.error);
+        if (content == ScheduleContent::PullMarks) {
+            if (done) WriteMarks(row, read.texts[InputColumn::Joint], format, settings, output, text);
+            continue;
+        }
+        if (!specification) {
+            write(read, std::nullopt);
+            continue;
+        }
+        if (done) {
+            const auto wall = tally[static_cast<std::size_t>(TallyColumn::Wall)];
+            try {
+                const FpEnvironmentGuard guard;
+                read.bend = SpecificationInputOf(
+                    read.texts,
+                    wall ? std::optional<std::string_view>(read.record.Fields()[header.ExtraPositions()[*wall]])
+                         : std::nullopt,
+                    read.result, settings, guard);
+            } catch (const std::exception& error) {
+                fail(read, ErrorBoxText(error));
+            }
+        }
+        read.bent = BentOf(read.result, settings);
+        if (waiting) {
+            ReadRow& before = rows[1 - current];
+            write(before, EitherBent(bentBefore, read.bent));
+            bentBefore = before.bent;
+        }
+        waiting = true;
+        current = 1 - current;
     }
+    if (waiting) write(rows[1 - current], EitherBent(bentBefore, false));
     return summary;
 }

@@ -3,10 +3,12 @@
 // in, in order, streamed in memory that does not grow with the number of rows.
 
 #include "calc/FormatSettings.h"
+#include "schedule/BendingSpecification.h"
 #include "schedule/CsvReader.h"
 #include "schedule/ScheduleOutput.h"
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 struct ScheduleSummary {
@@ -32,5 +34,11 @@ enum class ScheduleContent { Joints, PullMarks };
 // goes on. ScheduleHeaderError for an empty input
 // or a header that cannot be used, before anything is written; the errors of
 // the source and of the sink pass through.
+// With a `specification` each joint's row also holds its judgement
+// (SpecificationColumns.h): the bend is checked on the row's figures and
+// its tally's wall, its neighbours in file order being the rows before and
+// after it; a wall that does not read fails the row. Without one, nothing of
+// it is written.
 ScheduleSummary RunSchedule(CsvReader& input, ScheduleFormat format, ScheduleContent content,
-                            const TFormatSettings& settings, const TextSink& output, const RowFailure& onFailure);
+                            const TFormatSettings& settings, const TextSink& output, const RowFailure& onFailure,
+                            const std::optional<BendingSpecification>& specification = std::nullopt);

@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
-targets=(StrToFloatFuzzer FloatToStrFFuzzer RecalculationFuzzer ScheduleFuzzer)
+targets=(StrToFloatFuzzer FloatToStrFFuzzer RecalculationFuzzer ScheduleFuzzer SpecificationFuzzer)
 
 cmake --preset fuzz > /dev/null
 cmake --build --preset fuzz --target "${targets[@]}" quorvanel_number_checks_test -j "${JOBS:-2}"

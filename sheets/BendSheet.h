@@ -37,6 +37,22 @@ struct JointPlan {
     QString FitsShown() const { return fits ? Q(FitsText(*fits)) : QString(); }
 };
 
+// One rule of the bending specification on a joint's sheet: its limit and
+// the joint's own figure beside it, for each kind of joint, and whether it holds.
+struct SheetRule {
+    QString rule, limit;
+    QString plainFigure, plainHolds;    // "tak", "nie" or "—"
+    QString spiralFigure, spiralHolds;
+};
+
+// The bending specification's part of a sheet.
+struct SheetSpecification {
+    QString name;  // its file name
+    QString kind;  // the bend's kind, "—" for none
+    std::vector<SheetRule> rules;  // those the specification gives, in its order
+    QString gaugePlate, ovalityLimit;  // [mm], "—" for none
+};
+
 struct BendSheet {
     // The joint as given: the input texts.
     QString joint, diameter, length, left, right, machine;
@@ -51,6 +67,10 @@ struct BendSheet {
     JointPlan plain, spiral;
     // The row's error box text; empty when the row was computed.
     QString error;
+    // The pipe tally as given; empty where the plan has none.
+    QString pipe, heat, wall, grade, coating;
+    // With a bending specification, the joint against it; none for a joint it cannot judge.
+    std::optional<SheetSpecification> specification;
 
     // Numbers for the drawing, when the row reached them.
     std::optional<double> lengthMetres, machineLeftMetres, machineRightMetres;

@@ -21,6 +21,18 @@ std::vector<SheetField> JointFields(const BendSheet& sheet) {
     return fields;
 }
 
+std::vector<SheetField> TallyFields(const BendSheet& sheet) {
+    const SheetField all[] = {{QStringLiteral("Nr rury"), sheet.pipe},
+                              {QStringLiteral("Nr wytopu"), sheet.heat},
+                              {QStringLiteral("Grubość ścianki [mm]"), sheet.wall},
+                              {QStringLiteral("Gatunek"), sheet.grade},
+                              {QStringLiteral("Izolacja"), sheet.coating}};
+    std::vector<SheetField> given;
+    for (const SheetField& field : all)
+        if (!field.value.isEmpty()) given.push_back(field);
+    return given;
+}
+
 std::vector<SheetField> WindowFields(const BendSheet& sheet) {
     return {
         {QStringLiteral("Promień gięcia [D]"), sheet.radiusFactor},

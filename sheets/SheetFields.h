@@ -18,6 +18,9 @@ struct SheetField {
 // machine; the required angle or the three survey figures; the position when
 // given; the bend angle and roll when known.
 std::vector<SheetField> JointFields(const BendSheet& sheet);
+// The pipe tally's fields that the joint has: "Nr rury", "Nr wytopu",
+// "Grubość ścianki [mm]", "Gatunek", "Izolacja".
+std::vector<SheetField> TallyFields(const BendSheet& sheet);
 // The window's figures: radius factor … spiral total.
 std::vector<SheetField> WindowFields(const BendSheet& sheet);
 

@@ -74,7 +74,7 @@ QStringList PlanRow(const QString& kind, const JointPlan& plan) {
     return {kind, plan.steps, plan.anglePerStep, plan.bendStart, plan.bendEnd, plan.FitsShown(), plan.reason};
 }
 
-void PaintAsBent(QPainter& painter, double top) {
+void PaintAsBent(QPainter& painter, double top, const BendSheet& sheet) {
     painter.setFont(SheetFont(32, true));
     painter.drawText(QRectF(kLeft, top, kContentWidth, 50), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Wykonanie (wypełnia operator)"));
@@ -89,8 +89,36 @@ void PaintAsBent(QPainter& painter, double top) {
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const QRectF box(kLeft + i * (width + kGap), boxTop, width, height);
         painter.drawRect(box);
-        painter.drawText(box.adjusted(12, 8, -12, -8), Qt::AlignLeft | Qt::AlignTop, boxes[i]);
+        QString text = boxes[i];
+        // The limits the measured ovality and the gauge plate are held to.
+        if (i == 1 && sheet.specification)
+            text += QStringLiteral("\nkaliber %1 mm\nowal. ≤ %2 mm")
+                        .arg(sheet.specification->gaugePlate, sheet.specification->ovalityLimit);
+        painter.drawText(box.adjusted(12, 8, -12, -8), Qt::AlignLeft | Qt::AlignTop, text);
     }
+}
+
+// The joint against the bending specification: the specification's name, the
+// bend's kind, the pipe tally, each rule with its limit and the joint's own
+// figures, and the limits in millimetres.
+void PaintSpecificationPage(QPainter& painter, const BendSheet& sheet, double y) {
+    const SheetSpecification& specification = *sheet.specification;
+    std::vector<SheetField> fields = {{QStringLiteral("Specyfikacja"), specification.name},
+                                      {QStringLiteral("Rodzaj łuku"), specification.kind}};
+    for (const SheetField& tally : TallyFields(sheet)) fields.push_back(tally);
+    fields.push_back({QStringLiteral("Kaliber [mm]"), specification.gaugePlate});
+    fields.push_back({QStringLiteral("Owalizacja dopuszczalna [mm]"), specification.ovalityLimit});
+    y = PaintFields(painter, kLeft, y, kContentWidth, QStringLiteral("Specyfikacja gięcia"), fields) + 25;
+    const std::array<Column, 6> columns = {{{QStringLiteral("Warunek"), 560},
+                                            {QStringLiteral("Granica"), 200},
+                                            {QStringLiteral("Zwykła"), 220},
+                                            {QStringLiteral("Spełniony"), 170},
+                                            {QStringLiteral("Spiralna"), 220},
+                                            {QStringLiteral("Spełniony"), 170}}};
+    std::vector<QStringList> rows;
+    for (const SheetRule& rule : specification.rules)
+        rows.push_back({rule.rule, rule.limit, rule.plainFigure, rule.plainHolds, rule.spiralFigure, rule.spiralHolds});
+    PaintTable(painter, y, columns, rows, 42, 1, 28);
 }
 
 // The parts of a sheet from the drawing down; below the longest heading
@@ -139,7 +167,7 @@ void PaintSheetBody(QPainter& painter, const BendSheet& sheet, double y) {
     painter.drawRect(QRectF(kLeft, kDrawingTop, kContentWidth, kDrawingHeight));
     PaintJointDrawing(painter, QRectF(kLeft + 10, kDrawingTop + 10, kContentWidth - 20, kDrawingHeight - 20), sheet);
     PaintMarkTable(painter, kOpeningMarks, sheet, SliceOf(0));
-    PaintAsBent(painter, kAsBentTop);
+    PaintAsBent(painter, kAsBentTop, sheet);
 }
 
 }  // namespace
@@ -151,14 +179,21 @@ QString PageNumberText(const PageHeading& heading) {
 int SheetPageCount(const BendSheet& sheet) {
     const std::size_t marks = sheet.Failed() ? 0 : std::max(sheet.plain.marks.size(), sheet.spiral.marks.size());
     const std::size_t opening = MarksHeld(kOpeningMarks, true), further = MarksHeld(kFurtherMarks, false);
-    if (marks <= opening) return 1;
-    return 1 + static_cast<int>((marks - opening + further - 1) / further);
+    const int specificationPage = sheet.specification ? 1 : 0;
+    if (marks <= opening) return 1 + specificationPage;
+    return 1 + static_cast<int>((marks - opening + further - 1) / further) + specificationPage;
 }
 
 void PaintSheetPage(QPainter& painter, const BendSheet& sheet, const PageHeading& heading, int part) {
     painter.save();
     if (part == 0) {
         PaintSheetBody(painter, sheet, PaintPageHeading(painter, SheetTitle(sheet), {}, heading));
+    } else if (sheet.specification && part == SheetPageCount(sheet) - 1) {
+        const QString subtitle = QStringLiteral("Specyfikacja gięcia — %1, strona %2 z %3")
+                                     .arg(sheet.specification->name)
+                                     .arg(part + 1)
+                                     .arg(SheetPageCount(sheet));
+        PaintSpecificationPage(painter, sheet, PaintPageHeading(painter, SheetTitle(sheet), subtitle, heading));
     } else {
         const QString subtitle = QStringLiteral("Znaczniki skoków — ciąg dalszy, strona %1 z %2")
                                      .arg(part + 1)

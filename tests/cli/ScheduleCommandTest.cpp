@@ -169,7 +169,18 @@ struct ReadmeExample {
     const char* name;
     const char* file;  // as the README names it: "With `<file>`:"
     int exitCode;
+    const char* second = nullptr;  // a file shown after it: "and `<second>`"
 };
+
+// The text of the fenced block after `marker` in `text`, from `from` on; `end` is set past it.
+QString BlockAfter(const QString& text, const QString& marker, qsizetype from, qsizetype& end) {
+    const QString fence = QStringLiteral("```");
+    const qsizetype at = text.indexOf(marker, from, Qt::CaseInsensitive);
+    if (at < 0) return {};
+    const qsizetype body = text.indexOf('\n', text.indexOf(fence, at)) + 1;
+    end = text.indexOf(fence, body);
+    return text.mid(body, end - body);
+}
 
 std::ostream& operator<<(std::ostream& out, const ReadmeExample& c) { return out << c.name; }
 
@@ -186,8 +197,13 @@ TEST_P(QuorvanelCalcScheduleReadme, RunsAsWritten) {
     ASSERT_GE(marker, 0);
     const qsizetype fileStart = text.indexOf(fence, marker);
     ASSERT_GE(fileStart, 0);
-    const qsizetype fileBody = text.indexOf('\n', fileStart) + 1;
+    qsizetype fileBody = text.indexOf('\n', fileStart) + 1;
     const QString file = text.mid(fileBody, text.indexOf(fence, fileBody) - fileBody);
+    QString secondFile;
+    if (c.second) {
+        secondFile = BlockAfter(text, QStringLiteral("and `%1`").arg(QString::fromUtf8(c.second)), fileBody, fileBody);
+        ASSERT_FALSE(secondFile.isEmpty());
+    }
     const QString prompt = QStringLiteral("$ quorvanel-calc ");
     const qsizetype command = text.indexOf(prompt, fileBody);
     ASSERT_GE(command, 0);
@@ -201,6 +217,11 @@ TEST_P(QuorvanelCalcScheduleReadme, RunsAsWritten) {
     ASSERT_TRUE(joints.open(QIODevice::WriteOnly));
     joints.write(file.toUtf8());
     joints.close();
+    if (c.second) {
+        QFile second(folder.filePath(QString::fromUtf8(c.second)));
+        ASSERT_TRUE(second.open(QIODevice::WriteOnly));
+        second.write(secondFile.toUtf8());
+    }
     const Outcome run = RunCalc(CalcRun{arguments, {}, u',', Stdout::Captured, folder.path()});
 
     std::string out, err;
@@ -216,7 +237,67 @@ TEST_P(QuorvanelCalcScheduleReadme, RunsAsWritten) {
 INSTANTIATE_TEST_SUITE_P(Examples, QuorvanelCalcScheduleReadme,
                          testing::Values(ReadmeExample{"required_angles", "joints.csv", 1},
                                          ReadmeExample{"survey", "survey.csv", 1},
-                                         ReadmeExample{"pull_marks", "marks.csv", 0}),
+                                         ReadmeExample{"pull_marks", "marks.csv", 0},
+                                         ReadmeExample{"bending_specification", "tally.csv", 0, "bending.spec"}),
                          [](const testing::TestParamInfo<ReadmeExample>& info) { return std::string(info.param.name); });
+
+// The README shows the example files as they are in docs/examples/.
+TEST(QuorvanelCalcScheduleReadme, ExampleFilesAsShown) {
+    QFile readme(QUORVANEL_README);
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    for (const char* marker : {"With `tally.csv`:", "and `bending.spec`"}) {
+        qsizetype end = 0;
+        const QString shown = BlockAfter(text, QString::fromUtf8(marker), 0, end);
+        const QString name = QString::fromUtf8(marker).section('`', 1, 1);
+        QFile example(QStringLiteral(QUORVANEL_EXAMPLES "/") + name);
+        ASSERT_TRUE(example.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_EQ(shown.toStdString(), QString::fromUtf8(example.readAll()).toStdString()) << name.toStdString();
+    }
+}
+
+// A specification that cannot be used stops the run before any output,
+// naming the file and the line; one that cannot be read is exit 3.
+struct BadSpecification {
+    const char* name;
+    QByteArray file;
+    std::string err;  // after "The specification \"<path>\": "
+};
+
+std::ostream& operator<<(std::ostream& out, const BadSpecification& c) { return out << c.name; }
+
+class QuorvanelCalcBadSpecification : public testing::TestWithParam<BadSpecification> {};
+
+TEST_P(QuorvanelCalcBadSpecification, ExitTwoNamingTheLine) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("a.spec"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(GetParam().file);
+    file.close();
+    const Outcome run = RunCalc(CalcRun{{"--schedule", "-", "--spec", path},
+                                        QByteArray::fromStdString(kInputHeader + "J1;273;16;1,4;2,4;1;45\n")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "The specification \"" + path.toStdString() + "\": " + GetParam().err + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, QuorvanelCalcBadSpecification,
+    testing::Values(BadSpecification{"repeated_key", "min_radius = 40\nmin_radius = 40\n",
+                                     "Line 2: key \"min_radius\" is given again; line 1 gives it first."},
+                    BadSpecification{"value_not_a_number", "# D\nmin_radius = forty\n",
+                                     "Line 2: the min_radius 'forty' is not a valid floating point value."}),
+    [](const testing::TestParamInfo<BadSpecification>& info) { return std::string(info.param.name); });
+
+TEST(QuorvanelCalcSpecification, MissingFileIsExitThree) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("brak.spec"));
+    const Outcome run = RunCalc(CalcRun{{"--schedule", "-", "--spec", path},
+                                        QByteArray::fromStdString(kInputHeader + "J1;273;16;1,4;2,4;1;45\n")});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "The specification \"" + path.toStdString() + "\" could not be opened: No such file or directory.\n");
+}
 
 }  // namespace

@@ -279,6 +279,42 @@ TEST_F(PlanSheets, AFailedExportSaysWhy) {
         << answer.Text().toStdString();
 }
 
+// With a specification beside the plan, each judged joint's sheet ends in a
+// page of the rules with its own figures, those of the calculator's row, and
+// its "Owalizacja / kaliber" box holds the limits; without one, no such page.
+TEST_F(PlanSheets, SpecificationPageHasTheCalculatorsFigures) {
+    const QString examples = QStringLiteral(QUORVANEL_EXAMPLES);
+    ASSERT_TRUE(QFile::copy(examples + QStringLiteral("/tally.csv"), Path("odcinek.csv")));
+    ASSERT_EQ(Start(QStringLiteral(QUORVANEL_PLAN), {QStringLiteral("--pdf"), Path("bez.pdf"), Path("odcinek.csv")}).exitCode, 0);
+    EXPECT_EQ(Pages(Path("bez.pdf")), 1 + 6);
+    ASSERT_TRUE(QFile::copy(examples + QStringLiteral("/bending.spec"), Path("odcinek.spec")));
+    ASSERT_EQ(Start(QStringLiteral(QUORVANEL_PLAN), {QStringLiteral("--pdf"), Path("z.pdf"), Path("odcinek.csv")}).exitCode, 0);
+    EXPECT_EQ(Pages(Path("z.pdf")), 1 + 6 * 2);
+
+    QByteArray csv;
+    Start(QStringLiteral(QUORVANEL_CALC),
+          {QStringLiteral("--schedule"), Path("odcinek.csv"), QStringLiteral("--spec"), Path("odcinek.spec")},
+          QStringLiteral("pl_PL.UTF-8"), &csv);
+    const QList<QByteArray> records = csv.trimmed().split('\n');
+    ASSERT_EQ(records.size(), 7);
+    const QList<QByteArray> header = records[0].split(';');
+    const QList<QByteArray> joint = records[5].split(';');  // C-5, 25°: an induction bend
+    const auto cell = [&](const char* name) { return QString::fromUtf8(joint[header.indexOf(name)]); };
+    ASSERT_EQ(cell("joint"), QStringLiteral("C-5"));
+    EXPECT_EQ(cell("spec_reason"), QStringLiteral("wymagany łuk indukcyjny"));
+
+    // C-5's sheet is pages 10 and 11: after the summary and four joints of two pages.
+    const QStringList sheet = PdfPageLines(Path("z.pdf"), 10);
+    const QStringList rules = PdfPageLines(Path("z.pdf"), 11);
+    EXPECT_TRUE(sheet.contains(QStringLiteral("kaliber %1 mm").arg(cell("gauge_plate_mm")))) << sheet.join('\n').toStdString();
+    EXPECT_TRUE(rules.contains(QStringLiteral("Specyfikacja odcinek.spec"))) << rules.join('\n').toStdString();
+    EXPECT_TRUE(rules.contains(QStringLiteral("Nr rury R-1005"))) << rules.join('\n').toStdString();
+    EXPECT_EQ(rules.filter(QStringLiteral("Promień gięcia [D] ≥ 40,00 %1 tak ").arg(cell("radius_d"))).size(), 1)
+        << rules.join('\n').toStdString();
+    EXPECT_TRUE(rules.contains(QStringLiteral("Kąt bez łuku indukcyjnego [°] ≤ 20,00 25,00 nie 25,00 nie")))
+        << rules.join('\n').toStdString();
+}
+
 }  // namespace
 
 // Listing the tests starts the application too, before the test's environment

@@ -13,7 +13,7 @@ struct RuleCase {
     const char* name;
     BendingSpecification specification;
     BendFigures bend;
-    std::optional<bool> fits;
+    FitAnswer fits;
     const char* reason;  // nullptr for no failed rule
 };
 
@@ -63,38 +63,38 @@ TEST_P(JudgeBendTest, VerdictAndReason) {
 INSTANTIATE_TEST_SUITE_P(
     Limits, JudgeBendTest,
     testing::Values(
-        RuleCase{"radius_at_limit", kRadius40, Bend([](auto& b) { b.radius = 40; }), true, nullptr},
-        RuleCase{"radius_just_over", kRadius40, Bend([](auto& b) { b.radius = 40.01; }), true, nullptr},
-        RuleCase{"radius_just_under", kRadius40, Bend([](auto& b) { b.radius = 39.99; }), false, kRadius},
-        RuleCase{"radius_short_by_a_rounding", kRadius40, Bend([](auto& b) { b.radius = 40 - 4e-9; }), true,
+        RuleCase{"radius_at_limit", kRadius40, Bend([](auto& b) { b.radius = 40; }), FitAnswer::Fits, nullptr},
+        RuleCase{"radius_just_over", kRadius40, Bend([](auto& b) { b.radius = 40.01; }), FitAnswer::Fits, nullptr},
+        RuleCase{"radius_just_under", kRadius40, Bend([](auto& b) { b.radius = 39.99; }), FitAnswer::DoesNotFit, kRadius},
+        RuleCase{"radius_short_by_a_rounding", kRadius40, Bend([](auto& b) { b.radius = 40 - 4e-9; }), FitAnswer::Fits,
                  nullptr},
-        RuleCase{"per_diameter_at_limit", kPerDiameter15, Bend([](auto& b) { b.anglePerDiameter = 1.5; }), true,
+        RuleCase{"per_diameter_at_limit", kPerDiameter15, Bend([](auto& b) { b.anglePerDiameter = 1.5; }), FitAnswer::Fits,
                  nullptr},
-        RuleCase{"per_diameter_just_under", kPerDiameter15, Bend([](auto& b) { b.anglePerDiameter = 1.49; }), true,
+        RuleCase{"per_diameter_just_under", kPerDiameter15, Bend([](auto& b) { b.anglePerDiameter = 1.49; }), FitAnswer::Fits,
                  nullptr},
-        RuleCase{"per_diameter_just_over", kPerDiameter15, Bend([](auto& b) { b.anglePerDiameter = 1.51; }), false,
+        RuleCase{"per_diameter_just_over", kPerDiameter15, Bend([](auto& b) { b.anglePerDiameter = 1.51; }), FitAnswer::DoesNotFit,
                  kPerDiameter},
-        RuleCase{"joint_angle_at_limit", kJoint12, Bend([](auto& b) { b.angle = 12; }), true, nullptr},
-        RuleCase{"joint_angle_just_under", kJoint12, Bend([](auto& b) { b.angle = 11.99; }), true, nullptr},
-        RuleCase{"joint_angle_just_over", kJoint12, Bend([](auto& b) { b.angle = 12.01; }), false, kJoint},
-        RuleCase{"end_distance_at_limit", kEnds2, Bend([](auto& b) { b.endDistance = 2; }), true, nullptr},
-        RuleCase{"end_distance_just_over", kEnds2, Bend([](auto& b) { b.endDistance = 2.01; }), true, nullptr},
-        RuleCase{"end_distance_just_under", kEnds2, Bend([](auto& b) { b.endDistance = 1.99; }), false, kEnds},
-        RuleCase{"induction_at_limit", kInduction20, Bend([](auto& b) { b.angle = 20; }), true, nullptr},
-        RuleCase{"induction_just_under", kInduction20, Bend([](auto& b) { b.angle = 19.99; }), true, nullptr},
-        RuleCase{"induction_just_over", kInduction20, Bend([](auto& b) { b.angle = 20.01; }), false, kInduction},
-        RuleCase{"adjacent_neighbour_straight", kNoAdjacent, Bend([](auto& b) { b.neighbourBent = false; }), true,
+        RuleCase{"joint_angle_at_limit", kJoint12, Bend([](auto& b) { b.angle = 12; }), FitAnswer::Fits, nullptr},
+        RuleCase{"joint_angle_just_under", kJoint12, Bend([](auto& b) { b.angle = 11.99; }), FitAnswer::Fits, nullptr},
+        RuleCase{"joint_angle_just_over", kJoint12, Bend([](auto& b) { b.angle = 12.01; }), FitAnswer::DoesNotFit, kJoint},
+        RuleCase{"end_distance_at_limit", kEnds2, Bend([](auto& b) { b.endDistance = 2; }), FitAnswer::Fits, nullptr},
+        RuleCase{"end_distance_just_over", kEnds2, Bend([](auto& b) { b.endDistance = 2.01; }), FitAnswer::Fits, nullptr},
+        RuleCase{"end_distance_just_under", kEnds2, Bend([](auto& b) { b.endDistance = 1.99; }), FitAnswer::DoesNotFit, kEnds},
+        RuleCase{"induction_at_limit", kInduction20, Bend([](auto& b) { b.angle = 20; }), FitAnswer::Fits, nullptr},
+        RuleCase{"induction_just_under", kInduction20, Bend([](auto& b) { b.angle = 19.99; }), FitAnswer::Fits, nullptr},
+        RuleCase{"induction_just_over", kInduction20, Bend([](auto& b) { b.angle = 20.01; }), FitAnswer::DoesNotFit, kInduction},
+        RuleCase{"adjacent_neighbour_straight", kNoAdjacent, Bend([](auto& b) { b.neighbourBent = false; }), FitAnswer::Fits,
                  nullptr},
-        RuleCase{"adjacent_neighbour_bent", kNoAdjacent, Bend([](auto& b) { b.neighbourBent = true; }), false,
+        RuleCase{"adjacent_neighbour_bent", kNoAdjacent, Bend([](auto& b) { b.neighbourBent = true; }), FitAnswer::DoesNotFit,
                  kAdjacent},
         RuleCase{"adjacent_straight_beside_bent", kNoAdjacent, Bend([](auto& b) {
                      b.angle = 0;
                      b.neighbourBent = true;
                  }),
-                 true, nullptr},
+                 FitAnswer::Fits, nullptr},
         RuleCase{"adjacent_neighbour_unknown", kNoAdjacent, Bend([](auto& b) { b.neighbourBent = std::nullopt; }),
-                 std::nullopt, nullptr},
-        RuleCase{"adjacent_not_asked", kRadius40, Bend([](auto& b) { b.neighbourBent = true; }), true, nullptr}),
+                 FitAnswer::CannotTell, nullptr},
+        RuleCase{"adjacent_not_asked", kRadius40, Bend([](auto& b) { b.neighbourBent = true; }), FitAnswer::Fits, nullptr}),
     [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
 
 const BendingSpecification kEveryRule{40, 1.5, 12, 2, 20, true, 2, 95, 0.5};
@@ -102,33 +102,33 @@ const BendingSpecification kEveryRule{40, 1.5, 12, 2, 20, true, 2, 95, 0.5};
 INSTANTIATE_TEST_SUITE_P(
     Together, JudgeBendTest,
     testing::Values(
-        RuleCase{"every_rule_holds", kEveryRule, Bend([](auto&) {}), true, nullptr},
+        RuleCase{"every_rule_holds", kEveryRule, Bend([](auto&) {}), FitAnswer::Fits, nullptr},
         RuleCase{"first_failure_named", kEveryRule, Bend([](auto& b) {
                      b.angle = 25;
                      b.endDistance = 1;
                      b.neighbourBent = true;
                  }),
-                 false, kJoint},
+                 FitAnswer::DoesNotFit, kJoint},
         RuleCase{"failure_after_an_unknown", kEveryRule, Bend([](auto& b) {
                      b.radius = std::nullopt;
                      b.anglePerDiameter = std::nullopt;
                      b.neighbourBent = true;
                  }),
-                 false, kAdjacent},
+                 FitAnswer::DoesNotFit, kAdjacent},
         RuleCase{"no_steps_cannot_tell", kEveryRule, Bend([](auto& b) {
                      b.radius = std::nullopt;
                      b.anglePerDiameter = std::nullopt;
                      b.endDistance = std::nullopt;
                  }),
-                 std::nullopt, nullptr},
+                 FitAnswer::CannotTell, nullptr},
         RuleCase{"straight_joint_has_nothing_too_tight", kEveryRule, Bend([](auto& b) {
                      b.angle = 0;
                      b.radius = std::nullopt;
                      b.anglePerDiameter = std::nullopt;
                      b.endDistance = 0;
                  }),
-                 true, nullptr},
-        RuleCase{"nothing_asked", BendingSpecification{}, Bend([](auto& b) { b.angle = 90; }), true, nullptr}),
+                 FitAnswer::Fits, nullptr},
+        RuleCase{"nothing_asked", BendingSpecification{}, Bend([](auto& b) { b.angle = 90; }), FitAnswer::Fits, nullptr}),
     [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
 
 TEST(JudgeBend, OnlyGivenRulesChecked) {
