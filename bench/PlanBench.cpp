@@ -141,11 +141,11 @@ std::vector<ActionStall> MillionJointStalls(PlanWindow& window, const QString& p
     PlanFilterModel& filter = window.Filter();
     PlanModel& model = window.Model();
     const auto shown = [&] { return !filter.Rebuilding(); };
-    const auto always = [] { return true; };
     // A column the corpus leaves out, taken into use by its first value.
     const int position = PlanColumnOf(InputColumn::Position);
     std::vector<ActionStall> stalls;
-    stalls.push_back(Stall(window, "open", [&] { return window.OpenFile(path) && model.rowCount() == rows; }, always));
+    // Open until the view has every row.
+    stalls.push_back(Stall(window, "open", [&] { return window.OpenFile(path) && model.rowCount() == rows; }, shown));
     stalls.push_back(Stall(window, "only those that do not fit (Ctrl+2)", [&] {
         filter.SetView(PlanView::DoNotFit);
         return true;
@@ -165,11 +165,25 @@ std::vector<ActionStall> MillionJointStalls(PlanWindow& window, const QString& p
         window.UndoStack().undo();
         return !model.Used().Has(InputColumn::Position);
     }, shown));
+    // A plan of as many joints as the program takes has no room for another: one goes first.
+    stalls.push_back(Stall(window, "remove a joint", [&] {
+        model.RemoveRows({rows / 2});
+        return model.rowCount() == rows - 1;
+    }, shown));
     stalls.push_back(Stall(window, "insert a joint", [&] {
         window.AddJoint();
-        return model.rowCount() == rows + 1;
+        return model.rowCount() == rows;
     }, shown));
-    stalls.push_back(Stall(window, "save", [&] { return window.SaveTo(savePath); }, always));
+    const auto written = [&] { return !window.WritesPending(); };
+    stalls.push_back(Stall(window, "save", [&] {
+        window.SaveTo(savePath);
+        return true;
+    }, written));
+    stalls.push_back(Stall(window, "recovery copy of an edit", [&] {
+        if (!model.setData(model.index(0, PlanColumnOf(InputColumn::Angle)), QStringLiteral("7,25"))) return false;
+        window.WriteRecovery();
+        return window.WritesPending();
+    }, written));
     window.Table().sortByColumn(-1, Qt::AscendingOrder);
     return stalls;
 }

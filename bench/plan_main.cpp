@@ -81,8 +81,8 @@ int main(int argc, char** argv) {
 
     const QString most = folder.filePath("1000000.csv");
     WriteScheduleCorpus(most.toStdString(), kMostRows);
-    // No recovery copy meanwhile: written on the GUI thread, it costs what "save" costs, at a moment of its own.
-    PlanWindow window(std::numeric_limits<int>::max());
+    // The recovery copy written when the benchmark asks, into a folder of its own.
+    PlanWindow window(std::numeric_limits<int>::max(), nullptr, folder.filePath("recovery"));
     window.resize(1280, 800);
     window.show();
     const bool first = window.OpenFile(path);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <new>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -55,6 +56,8 @@ struct PlanFilterModel::Gathered {
 PlanFilterModel::PlanFilterModel(QObject* parent) : QAbstractProxyModel(parent) {
     gatherTimer_.setInterval(0);
     connect(&gatherTimer_, &QTimer::timeout, this, &PlanFilterModel::GatherSlice);
+    handTimer_.setInterval(0);
+    connect(&handTimer_, &QTimer::timeout, this, &PlanFilterModel::HandSlice);
 }
 
 // The order being made refers to this model: it finishes first.
@@ -72,6 +75,8 @@ void PlanFilterModel::setSourceModel(QAbstractItemModel* source) {
     shown_ = {};
     mapping_ = {};
     kept_.clear();
+    unhanded_ = 0;
+    handTimer_.stop();
     if (source) {
         connections_ = {
             connect(source, &QAbstractItemModel::modelAboutToBeReset, this, &PlanFilterModel::SourceAboutToBeReset),
@@ -127,7 +132,7 @@ void PlanFilterModel::KeepShown(const std::vector<int>& sourceRows) {
     ShowRows(hidden);
 }
 
-bool PlanFilterModel::Rebuilding() const { return !(wanted_ == shown_) || stale_; }
+bool PlanFilterModel::Rebuilding() const { return !(wanted_ == shown_) || stale_ || unhanded_ > 0; }
 
 QModelIndex PlanFilterModel::index(int row, int column, const QModelIndex& parent) const {
     if (parent.isValid() || row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return {};
@@ -138,7 +143,7 @@ QModelIndex PlanFilterModel::parent(const QModelIndex&) const { return {}; }
 
 int PlanFilterModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid()) return 0;
-    return shown_.Identity() ? SourceRows() : static_cast<int>(mapping_.toSource.size());
+    return shown_.Identity() ? Handed() : static_cast<int>(mapping_.toSource.size());
 }
 
 int PlanFilterModel::columnCount(const QModelIndex& parent) const {
@@ -154,7 +159,7 @@ QModelIndex PlanFilterModel::mapToSource(const QModelIndex& proxyIndex) const {
 QModelIndex PlanFilterModel::mapFromSource(const QModelIndex& sourceIndex) const {
     if (!sourceIndex.isValid() || sourceIndex.model() != sourceModel()) return {};
     const int row = shown_.Identity() ? sourceIndex.row() : mapping_.fromSource[static_cast<std::size_t>(sourceIndex.row())];
-    return row < 0 ? QModelIndex() : index(row, sourceIndex.column());
+    return row < 0 || row >= rowCount() ? QModelIndex() : index(row, sourceIndex.column());
 }
 
 QVariant PlanFilterModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -314,6 +319,8 @@ void PlanFilterModel::Install(const Arrangement& arrangement, Mapping mapping, Q
     shown_ = arrangement;
     stale_ = false;
     mapping_ = std::move(mapping);
+    unhanded_ = 0;
+    handTimer_.stop();
     QModelIndexList after;
     after.reserve(before.size());
     for (qsizetype i = 0; i < before.size(); ++i) {
@@ -345,12 +352,29 @@ void PlanFilterModel::SourceReset() {
     stale_ = false;
     mapping_ = {};
     kept_.clear();
+    unhanded_ = std::max(0, SourceRows() - kHandedRows);
     endResetModel();
+    if (unhanded_ > 0) handTimer_.start();
     Rebuild();
 }
 
+void PlanFilterModel::HandSlice() {
+    if (!shown_.Identity() || unhanded_ == 0) {
+        handTimer_.stop();
+        return;
+    }
+    const int first = Handed(), count = std::min(unhanded_, kHandedRows);
+    beginInsertRows({}, first, first + count - 1);
+    unhanded_ -= count;
+    endInsertRows();
+    if (unhanded_ == 0) handTimer_.stop();
+}
+
 void PlanFilterModel::SourceRowsAboutToBeInserted(const QModelIndex& parent, int first, int last) {
-    if (!parent.isValid() && shown_.Identity()) beginInsertRows({}, first, last);
+    if (parent.isValid() || !shown_.Identity()) return;
+    // Rows put in among those not handed yet go with them.
+    insertHanded_ = first <= Handed();
+    if (insertHanded_) beginInsertRows({}, first, last);
 }
 
 void PlanFilterModel::SourceRowsInserted(const QModelIndex& parent, int first, int last) {
@@ -359,7 +383,11 @@ void PlanFilterModel::SourceRowsInserted(const QModelIndex& parent, int first, i
         if (row >= first) row += last - first + 1;
     }
     if (shown_.Identity()) {
-        endInsertRows();
+        if (insertHanded_) {
+            endInsertRows();
+        } else {
+            unhanded_ += last - first + 1;
+        }
     } else {
         // The rows after the new ones move down in the source.
         const int count = last - first + 1;
@@ -413,7 +441,9 @@ void PlanFilterModel::ShowRows(const std::vector<int>& sourceRows) {
 void PlanFilterModel::SourceRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last) {
     if (parent.isValid()) return;
     if (shown_.Identity()) {
-        beginRemoveRows({}, first, last);
+        // Of the rows not handed yet the view knows nothing.
+        removedUnhanded_ = std::max(0, last - std::max(first, Handed()) + 1);
+        if (first < Handed()) beginRemoveRows({}, first, std::min(last, Handed() - 1));
         return;
     }
     std::vector<int> shown;
@@ -446,7 +476,9 @@ void PlanFilterModel::SourceRowsRemoved(const QModelIndex& parent, int first, in
         if (row > last) row -= last - first + 1;
     }
     if (shown_.Identity()) {
-        endRemoveRows();
+        const bool handed = last - first + 1 > removedUnhanded_;
+        unhanded_ -= std::exchange(removedUnhanded_, 0);
+        if (handed) endRemoveRows();
     } else {
         const int count = last - first + 1;
         mapping_.fromSource.erase(mapping_.fromSource.begin() + first, mapping_.fromSource.begin() + last + 1);
@@ -462,7 +494,8 @@ void PlanFilterModel::SourceDataChanged(const QModelIndex& topLeft, const QModel
     if (topLeft.parent().isValid()) return;
     const int first = topLeft.row(), last = bottomRight.row();
     if (shown_.Identity()) {
-        emit dataChanged(index(first, topLeft.column()), index(last, bottomRight.column()), roles);
+        if (first < Handed())
+            emit dataChanged(index(first, topLeft.column()), index(std::min(last, Handed() - 1), bottomRight.column()), roles);
     } else if (last - first + 1 > kInlineRows) {
         // A change of many rows: shown as it is, ordered anew in the background.
         stale_ = true;
@@ -520,8 +553,10 @@ void PlanFilterModel::RowChanged(int sourceRow) {
 }
 
 void PlanFilterModel::SourceHeaderDataChanged(Qt::Orientation orientation, int first, int last) {
-    if (orientation == Qt::Horizontal || shown_.Identity()) {
+    if (orientation == Qt::Horizontal) {
         emit headerDataChanged(orientation, first, last);
+    } else if (shown_.Identity()) {
+        if (first < Handed()) emit headerDataChanged(orientation, first, std::min(last, Handed() - 1));
     } else if (rowCount() > 0) {
         emit headerDataChanged(orientation, 0, rowCount() - 1);
     }

@@ -11,6 +11,8 @@
 // (layoutChanged, the selection kept); until then the table shows the order
 // it had. An edit moves its rows in and out of the view, and to their sorted
 // places, at once. Plans of up to kInlineRows joints are rebuilt at once.
+// A new plan in file order goes to the view kHandedRows rows at a turn of
+// the event loop, so that no view lays out a million rows in one go.
 
 #include <QAbstractProxyModel>
 #include <QPointer>
@@ -26,6 +28,7 @@ class PlanFilterModel : public QAbstractProxyModel {
     Q_OBJECT
 public:
     static constexpr int kInlineRows = 10'000;
+    static constexpr int kHandedRows = 10'000;
 
     explicit PlanFilterModel(QObject* parent = nullptr);
     ~PlanFilterModel() override;
@@ -35,7 +38,7 @@ public:
     PlanView View() const { return wanted_.view; }
     // A column of -1 is the file order.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
-    // True while the view or order asked for is not shown yet.
+    // True while the view or order asked for is not shown yet, or not all its rows.
     bool Rebuilding() const;
     // Shows the plan's rows `sourceRows` whatever the view choice, until SetView changes it.
     void KeepShown(const std::vector<int>& sourceRows);
@@ -79,6 +82,10 @@ private:
     // The shown rows as `toSource`, in one layout change.
     void Relayout(std::vector<int> toSource);
     void Reindex(int from);
+    // File order: the next slice of the source's rows to the view.
+    void HandSlice();
+    // File order: the source rows before this are the view's.
+    int Handed() const { return SourceRows() - unhanded_; }
     // Source rows that the view now accepts put in their shown places.
     void ShowRows(const std::vector<int>& sourceRows);
 
@@ -97,6 +104,12 @@ private:
     Arrangement shown_, wanted_;
     bool stale_ = false;  // the shown rows no longer follow shown_ after a change of many rows
     Mapping mapping_;     // empty while shown_ is the identity
+    // The identity's source rows at the end not yet handed to the view, and
+    // whether the rows the source is putting in go to the view.
+    int unhanded_ = 0;
+    bool insertHanded_ = true;
+    int removedUnhanded_ = 0;  // of the rows the source is taking out
+    QTimer handTimer_;
     std::vector<int> kept_;  // source rows shown whatever the view, ascending
 
     // The rebuild under way: its number, the source rows gathered so far and their keys.

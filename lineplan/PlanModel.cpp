@@ -42,7 +42,7 @@ PlanModel::PlanModel(QUndoStack& undoStack, TFormatSettings settings, QObject* p
     : QAbstractTableModel(parent), undoStack_(undoStack), recalculation_(settings) {}
 
 int PlanModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() ? 0 : static_cast<int>(rows_->size());
 }
 
 int PlanModel::columnCount(const QModelIndex& parent) const {
@@ -199,12 +199,13 @@ bool PlanModel::setData(const QModelIndex& index, const QVariant& value, int rol
 
 void PlanModel::Reset(std::vector<PlanRow> rows, UsedColumns used, TFormatSettings settings,
                       std::optional<PlanCounts> calculated) {
+    auto shown = std::make_shared<std::vector<PlanRow>>(std::move(rows));
     beginResetModel();
-    std::vector<PlanRow> replaced = std::exchange(rows_, std::move(rows));
+    std::shared_ptr<std::vector<PlanRow>> replaced = std::exchange(rows_, std::move(shown));
     used_ = used;
     recalculation_ = PlanRecalculation(settings);
     if (!calculated) {
-        for (PlanRow& row : rows_) recalculation_.Recalculate(row, used_);
+        for (PlanRow& row : *rows_) recalculation_.Recalculate(row, used_);
     }
     endResetModel();
     FreeElsewhere(std::move(replaced));
@@ -216,9 +217,8 @@ void PlanModel::Reset(std::vector<PlanRow> rows, UsedColumns used, TFormatSettin
     }
 }
 
-void PlanModel::FreeElsewhere(std::vector<PlanRow> rows) {
-    auto freed = std::make_shared<std::vector<PlanRow>>(std::move(rows));
-    QThreadPool::globalInstance()->start([freed = std::move(freed)]() mutable { freed.reset(); });
+void PlanModel::FreeElsewhere(std::shared_ptr<std::vector<PlanRow>> rows) {
+    QThreadPool::globalInstance()->start([freed = std::move(rows)]() mutable { freed.reset(); });
 }
 
 void PlanModel::SetCells(const std::vector<CellText>& cells, int addAt, int added, const QString& stepName) {
@@ -251,7 +251,7 @@ void PlanModel::AddRowAfter(int row) {
 void PlanModel::CheckLimits(const std::vector<CellChange>& changes, int addAt, int added,
                             const UsedColumns& used) const {
     const QLocale polish(QLocale::Polish);
-    const long long joints = static_cast<long long>(rows_.size()) + added;
+    const long long joints = static_cast<long long>(rows_->size()) + added;
     if (joints > kMaxPlanJoints) {
         throw PlanLimitError(tr("Plan miałby %1 sztang, a program przyjmuje najwyżej %2 sztang; zmiany nie wprowadzono.")
                                  .arg(polish.toString(joints), polish.toString(kMaxPlanJoints))
@@ -306,9 +306,10 @@ void PlanModel::ApplyChanges(const std::vector<CellChange>& changes, bool after,
         const auto at = std::lower_bound(touched.begin(), touched.end(), change.row) - touched.begin();
         staged[static_cast<std::size_t>(at)].SetInput(change.column, after ? change.after : change.before);
     }
+    std::vector<PlanRow>& rows = OwnRows();
     const auto swapInputs = [&] {
         for (std::size_t i = 0; i < touched.size(); ++i)
-            std::swap(rows_[static_cast<std::size_t>(touched[i])].inputs, staged[i].inputs);
+            std::swap(rows[static_cast<std::size_t>(touched[i])].inputs, staged[i].inputs);
     };
     if (!(used == used_)) {
         // A column taken into the plan, or out of it, changes what every row's recalculation reads.
@@ -323,7 +324,7 @@ void PlanModel::ApplyChanges(const std::vector<CellChange>& changes, bool after,
     }
     for (PlanRow& row : staged) recalculation_.Recalculate(row, used_);
     for (std::size_t i = 0; i < touched.size(); ++i) {
-        PlanRow& shown = rows_[static_cast<std::size_t>(touched[i])];
+        PlanRow& shown = rows[static_cast<std::size_t>(touched[i])];
         counts_.Count(shown, -1);
         std::swap(shown, staged[i]);
         counts_.Count(shown, +1);
@@ -335,14 +336,15 @@ void PlanModel::ApplyChanges(const std::vector<CellChange>& changes, bool after,
 void PlanModel::RecalculateAll(const UsedColumns& used) {
     // The plan made anew beside the old one, then swapped in whole: a million
     // rows changed one by one on the GUI thread would hold up the window.
-    std::vector<PlanRow> recalculated;
+    auto recalculated = std::make_shared<std::vector<PlanRow>>();
     PlanCounts counts;
-    longWork_(static_cast<long long>(rows_.size()), [&] {
+    const std::vector<PlanRow>& rows = *rows_;
+    longWork_(static_cast<long long>(rows.size()), [&] {
         // A recalculation of its own: the model's may be at work on the GUI thread meanwhile.
         PlanRecalculation recalculation(Settings());
-        recalculated.reserve(rows_.size());
-        for (const PlanRow& row : rows_) {
-            PlanRow& copy = recalculated.emplace_back();
+        recalculated->reserve(rows.size());
+        for (const PlanRow& row : rows) {
+            PlanRow& copy = recalculated->emplace_back();
             copy.inputs = row.inputs;
             copy.result = recalculation.ResultOf(row, used);
             counts.Count(copy, +1);
@@ -351,21 +353,24 @@ void PlanModel::RecalculateAll(const UsedColumns& used) {
     used_ = used;
     FreeElsewhere(std::exchange(rows_, std::move(recalculated)));
     counts_ = counts;
-    if (!rows_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    if (!rows_->empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     emit countsChanged();
 }
 
-void PlanModel::MakeRoom(std::size_t count) {
-    const std::size_t needed = rows_.size() + count;
-    if (needed <= rows_.capacity()) return;
-    // Doubling, as the vector itself grows; the rows copied as long work, for
-    // a million of them take a second to move, and the window reads them meanwhile.
-    std::vector<PlanRow> grown;
-    longWork_(static_cast<long long>(rows_.size()), [&] {
-        grown.reserve(std::max(needed, 2 * rows_.capacity()));
-        grown.insert(grown.end(), rows_.begin(), rows_.end());
+std::vector<PlanRow>& PlanModel::OwnRows(std::size_t count) {
+    const std::vector<PlanRow>& rows = *rows_;
+    const std::size_t needed = rows.size() + count;
+    if (rows_.use_count() == 1 && needed <= rows.capacity()) return *rows_;
+    // Doubling when room is short, as the vector itself grows; the rows copied
+    // as long work, for a million of them take a second to copy, and the
+    // window reads them meanwhile.
+    auto copy = std::make_shared<std::vector<PlanRow>>();
+    longWork_(static_cast<long long>(rows.size()), [&] {
+        copy->reserve(needed <= rows.capacity() ? rows.capacity() : std::max(needed, 2 * rows.capacity()));
+        copy->insert(copy->end(), rows.begin(), rows.end());
     });
-    FreeElsewhere(std::exchange(rows_, std::move(grown)));
+    FreeElsewhere(std::exchange(rows_, std::move(copy)));
+    return *rows_;
 }
 
 void PlanModel::ApplyInsert(const std::vector<std::pair<int, PlanRow>>& rows) {
@@ -375,7 +380,7 @@ void PlanModel::ApplyInsert(const std::vector<std::pair<int, PlanRow>>& rows) {
         added.push_back(row);
         recalculation_.Recalculate(added.back(), used_);
     }
-    MakeRoom(added.size());
+    std::vector<PlanRow>& all = OwnRows(added.size());
     // Ascending positions, each the row's place once all before it are in;
     // a run of neighbouring ones goes in one step, as a paste's rows do.
     std::size_t begin = 0;
@@ -385,7 +390,7 @@ void PlanModel::ApplyInsert(const std::vector<std::pair<int, PlanRow>>& rows) {
         const int at = rows[begin].first;
         beginInsertRows({}, at, at + static_cast<int>(end - begin) - 1);
         for (std::size_t i = begin; i < end; ++i) counts_.Count(added[i], +1);
-        rows_.insert(rows_.begin() + at, std::make_move_iterator(added.begin() + static_cast<std::ptrdiff_t>(begin)),
+        all.insert(all.begin() + at, std::make_move_iterator(added.begin() + static_cast<std::ptrdiff_t>(begin)),
                      std::make_move_iterator(added.begin() + static_cast<std::ptrdiff_t>(end)));
         endInsertRows();
         begin = end;
@@ -395,6 +400,7 @@ void PlanModel::ApplyInsert(const std::vector<std::pair<int, PlanRow>>& rows) {
 
 std::vector<std::pair<int, PlanRow>> PlanModel::ApplyRemove(const std::vector<int>& rows) {
     std::vector<std::pair<int, PlanRow>> removed(rows.size());
+    std::vector<PlanRow>& all = OwnRows();
     // Runs of neighbouring rows go in one step each, from the last run back.
     std::size_t end = rows.size();
     while (end > 0) {
@@ -403,11 +409,11 @@ std::vector<std::pair<int, PlanRow>> PlanModel::ApplyRemove(const std::vector<in
         const int first = rows[begin], last = rows[end - 1];
         beginRemoveRows({}, first, last);
         for (std::size_t i = begin; i < end; ++i) {
-            PlanRow& row = rows_[static_cast<std::size_t>(rows[i])];
+            PlanRow& row = all[static_cast<std::size_t>(rows[i])];
             counts_.Count(row, -1);
             removed[i] = {rows[i], std::move(row)};
         }
-        rows_.erase(rows_.begin() + first, rows_.begin() + last + 1);
+        all.erase(all.begin() + first, all.begin() + last + 1);
         endRemoveRows();
         end = begin;
     }
@@ -417,6 +423,6 @@ std::vector<std::pair<int, PlanRow>> PlanModel::ApplyRemove(const std::vector<in
 
 void PlanModel::Recount() {
     counts_ = {};
-    for (const PlanRow& row : rows_) counts_.Count(row, +1);
+    for (const PlanRow& row : *rows_) counts_.Count(row, +1);
     emit countsChanged();
 }

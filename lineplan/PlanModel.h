@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -89,14 +90,18 @@ public:
     void Reset(std::vector<PlanRow> rows, UsedColumns used, TFormatSettings settings,
                std::optional<PlanCounts> calculated = std::nullopt);
 
-    const std::vector<PlanRow>& Rows() const { return rows_; }
+    const std::vector<PlanRow>& Rows() const { return *rows_; }
+    // The rows as they are now, for a worker to read while the plan changes
+    // on: taken at once, whatever the plan's size; the next change of the
+    // plan copies them first (off the GUI thread) while the snapshot lives.
+    std::shared_ptr<const std::vector<PlanRow>> Snapshot() const { return rows_; }
     const UsedColumns& Used() const { return used_; }
     // The file's extra column at a table position: they stand after every
     // column of the schedule, as text kept as read; none for any other position.
     std::optional<std::size_t> ExtraAt(int column) const;
     TFormatSettings Settings() const { return recalculation_.Settings(); }
     PlanCounts Counts() const { return counts_; }
-    const PlanRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+    const PlanRow& Row(int row) const { return (*rows_)[static_cast<std::size_t>(row)]; }
     // A cell's text as the file holds it (the verdict's as shown).
     QString Text(int row, int column) const;
     // A cell's text as the table shows it: a machine given by its position by its name
@@ -139,16 +144,19 @@ private:
     // `used`, would cross the plan's limits.
     void CheckLimits(const std::vector<CellChange>& changes, int addAt, int added, const UsedColumns& used) const;
     void Recount();
-    // Frees `rows` on a pool thread: freeing a million rows takes half a second.
-    static void FreeElsewhere(std::vector<PlanRow> rows);
-    // Room for `count` more rows, so that putting them in cannot run short of memory.
-    void MakeRoom(std::size_t count);
+    // Lets go of `rows` on a pool thread: freeing a million rows takes half a
+    // second (a snapshot still held is freed by its holder).
+    static void FreeElsewhere(std::shared_ptr<std::vector<PlanRow>> rows);
+    // The rows this model's alone to change (no snapshot shares them), with
+    // room for `count` more, so that putting them in cannot run short of memory.
+    std::vector<PlanRow>& OwnRows(std::size_t count = 0);
     // Every row's results under `used`, made before any is changed.
     void RecalculateAll(const UsedColumns& used);
 
     QUndoStack& undoStack_;
     PlanRecalculation recalculation_;
-    std::vector<PlanRow> rows_;
+    // Shared with the snapshots still held; changed only when held here alone.
+    std::shared_ptr<std::vector<PlanRow>> rows_ = std::make_shared<std::vector<PlanRow>>();
     UsedColumns used_;
     PlanCounts counts_;
     std::optional<BendingSpecification> specification_;

@@ -194,7 +194,7 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent, const QString& rec
 }
 
 PlanWindow::~PlanWindow() {
-    // The workers hold copies of the rows, but the recovery copy's lock is ours.
+    // The workers hold snapshots of the rows, but the recovery copy's lock is ours.
     saveWrite_.waitForFinished();
     recoveryWrite_.waitForFinished();
 }
@@ -503,7 +503,7 @@ void PlanWindow::SaveTo(const QString& path) {
     FinishPendingWrites();
     pendingSave_ = PendingSave{path, undoStack_.index()};
     saveWrite_.setFuture(WriteOffThread(
-        [path, rows = model_.Rows(), used = model_.Used()] { WriteFileAtomically(path, PlanText(rows, used)); }));
+        [path, rows = model_.Snapshot(), used = model_.Used()] { WriteFileAtomically(path, PlanText(*rows, used)); }));
 }
 
 bool PlanWindow::SaveAndWait(const QString& path) {
@@ -688,8 +688,8 @@ void PlanWindow::WriteRecovery() {
         return;
     }
     recoveryPendingAt_ = undoStack_.index();
-    recoveryWrite_.setFuture(WriteOffThread([target, rows = model_.Rows(), used = model_.Used(), source = path_] {
-        WriteRecoveryCopy(target, PlanText(rows, used), source);
+    recoveryWrite_.setFuture(WriteOffThread([target, rows = model_.Snapshot(), used = model_.Used(), source = path_] {
+        WriteRecoveryCopy(target, PlanText(*rows, used), source);
     }));
 }
 

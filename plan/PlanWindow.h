@@ -96,6 +96,8 @@ public:
     void RemoveJoints();
     // Writes the recovery copy on a worker thread when it is behind the plan.
     void WriteRecovery();
+    // True from a save or recovery copy started until its end is taken in.
+    bool WritesPending() const { return pendingSave_.has_value() || recoveryPendingAt_ >= 0; }
 
 signals:
     void saveFinished(bool saved);
