@@ -60,18 +60,25 @@ int RunScheduleFile(const CalcOptions& options, CheckedOutput& out) {
             return kExitMisuse;
         }
     }
-    InputFile file(*options.schedule);
-    DecodedSource text([&file](std::span<char> buffer) { return file.Read(buffer); });
-    CsvReader reader([&text](std::span<char> buffer) { return text.Read(buffer); });
     const ScheduleFormat format = options.json ? ScheduleFormat::JsonLines : ScheduleFormat::Csv;
     try {
+        std::optional<MeasuredStepAngles> measured;
+        if (options.measuredSteps) {
+            InputFile first(*options.schedule);
+            DecodedSource firstText([&first](std::span<char> buffer) { return first.Read(buffer); });
+            CsvReader firstReader([&firstText](std::span<char> buffer) { return firstText.Read(buffer); });
+            measured = MeasureStepAngles(firstReader, options.settings);
+        }
+        InputFile file(*options.schedule);
+        DecodedSource text([&file](std::span<char> buffer) { return file.Read(buffer); });
+        CsvReader reader([&text](std::span<char> buffer) { return text.Read(buffer); });
         const ScheduleSummary summary =
             RunSchedule(reader, format, options.marks ? ScheduleContent::PullMarks : ScheduleContent::Joints,
                         options.settings, [&out](std::string_view text) { out.Write(text); },
                         [](long long line, std::string_view error) {
                             PrintError("Line " + std::to_string(line) + ": " + std::string(error));
                         },
-                        specification);
+                        specification, measured ? &*measured : nullptr);
         return summary.failed > 0 ? kExitFailed : kExitDone;
     } catch (const ScheduleHeaderError& error) {
         PrintError(error.what());

@@ -66,6 +66,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<ArgumentText>& arguments,
         {QStringLiteral("schedule"), QStringLiteral("Read a CSV of joints from FILE (- for standard input) and print the plan of each as CSV."), QStringLiteral("FILE")},
         {QStringLiteral("marks"), QStringLiteral("With --schedule, print one row per pull mark instead: joint;kind;pull;position;angle.")},
         {QStringLiteral("spec"), QStringLiteral("With --schedule, check each bend against the bending specification in FILE (key = value lines) and add its columns."), QStringLiteral("FILE")},
+        {QStringLiteral("measured-steps"), QStringLiteral("With --schedule, plan each joint not yet bent with the step angle its machine bent on its diameter (as_bent_angle and as_bent_pulls of the bent joints) and add the step angle columns.")},
     };
     parser.addOptions(options);
 
@@ -136,6 +137,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<ArgumentText>& arguments,
     calc.spec = ValueOf(parser, QStringLiteral("spec"));
     if (calc.spec && (!calc.schedule || calc.marks)) {
         return misuse(QStringLiteral("--spec adds its columns to the joints of a schedule; it needs --schedule and takes no --marks."));
+    }
+    calc.measuredSteps = parser.isSet(QStringLiteral("measured-steps"));
+    if (calc.measuredSteps && (!calc.schedule || *calc.schedule == "-")) {
+        return misuse(QStringLiteral("--measured-steps reads a schedule file twice, first for the step angles bent; it needs --schedule with a file, not standard input."));
     }
     return parsed;
 }

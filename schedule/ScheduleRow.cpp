@@ -74,6 +74,7 @@ void ScheduleRow::Bend(const ScheduleInput& input, const Recalculation& window, 
     const LineFigure& stepAngle = *window.Line(ResultLabel::Label14);
     JointFigures joint{std::nullopt, stepCount, Shown(**window.Line(ResultLabel::Label6), settings_, guard)};
     if (stepAngle) joint.stepAngle = Shown(*stepAngle, settings_, guard);
+    if (stepAngleUsed_) joint.stepAngle = *stepAngleUsed_;
     std::optional<BendablePart> bendable;
     if (stepCount) {
         bendable = BendableOf(StrToFloat(*input[InputColumn::Length], settings_, guard),
