@@ -78,7 +78,8 @@ int WorkbookExit(const WorkbookError& error) {
 }
 
 int RunScheduleRows(CsvReader& reader, const CalcOptions& options,
-                    const std::optional<BendingSpecification>& specification, CheckedOutput& out) {
+                    const std::optional<BendingSpecification>& specification, const MeasuredStepAngles* measured,
+                    CheckedOutput& out) {
     const ScheduleFormat format = options.json ? ScheduleFormat::JsonLines : ScheduleFormat::Csv;
     std::string results;  // for --xlsx, the CSV of the results
     const TextSink sink = [&](std::string_view text) {
@@ -88,24 +89,33 @@ int RunScheduleRows(CsvReader& reader, const CalcOptions& options,
             out.Write(text);
         }
     };
-    try {
-        const ScheduleSummary summary =
-            RunSchedule(reader, format, options.marks ? ScheduleContent::PullMarks : ScheduleContent::Joints,
-                        options.settings, sink, [](long long line, std::string_view error) {
-                            PrintError("Line " + std::to_string(line) + ": " + std::string(error));
-                        },
-                        specification);
-        if (options.xlsx) WriteOutputFile(*options.xlsx, XlsxFromCsv(results, options.settings.DecimalSeparator));
-        return summary.failed > 0 ? kExitFailed : kExitDone;
-    } catch (const ScheduleHeaderError& error) {
-        PrintError(error.what());
-        return kExitMisuse;
-    } catch (const UnknownEncodingError& error) {
-        PrintError(error.what());
-        return kExitMisuse;
-    } catch (const WorkbookError& error) {
-        return WorkbookExit(error);
+    const ScheduleSummary summary =
+        RunSchedule(reader, format, options.marks ? ScheduleContent::PullMarks : ScheduleContent::Joints,
+                    options.settings, sink, [](long long line, std::string_view error) {
+                        PrintError("Line " + std::to_string(line) + ": " + std::string(error));
+                    },
+                    specification, measured);
+    if (options.xlsx) WriteOutputFile(*options.xlsx, XlsxFromCsv(results, options.settings.DecimalSeparator));
+    return summary.failed > 0 ? kExitFailed : kExitDone;
+}
+
+bool IsWorkbookSchedule(const std::string& path) { return path != "-" && IsWorkbookFile(QString::fromStdString(path)); }
+
+// Hands the schedule's rows, from a workbook's sheet or a CSV text, to `use`.
+template <typename Use>
+auto WithScheduleRows(const CalcOptions& options, const Use& use) {
+    const std::string& path = *options.schedule;
+    if (IsWorkbookSchedule(path)) {
+        const std::string text =
+            ReadWorkbookSheet(QString::fromStdString(path), options.sheet.value_or(""), options.settings.DecimalSeparator)
+                .text;
+        CsvReader reader(SourceOf(text), ';');
+        return use(reader);
     }
+    InputFile file(path);
+    DecodedSource text([&file](std::span<char> buffer) { return file.Read(buffer); });
+    CsvReader reader([&text](std::span<char> buffer) { return text.Read(buffer); });
+    return use(reader);
 }
 
 int RunScheduleFile(const CalcOptions& options, CheckedOutput& out) {
@@ -119,26 +129,28 @@ int RunScheduleFile(const CalcOptions& options, CheckedOutput& out) {
         }
     }
     const std::string& path = *options.schedule;
-    try {
-        if (path != "-" && IsWorkbookFile(QString::fromStdString(path))) {
-            const std::string text =
-                ReadWorkbookSheet(QString::fromStdString(path), options.sheet.value_or(""), options.settings.DecimalSeparator)
-                    .text;
-            CsvReader reader(SourceOf(text), ';');
-            return RunScheduleRows(reader, options, specification, out);
-        }
-    } catch (const WorkbookError& error) {
-        return WorkbookExit(error);
-    }
-    if (options.sheet) {
+    if (options.sheet && !IsWorkbookSchedule(path)) {
         PrintError("--sheet names a sheet of an .xlsx or .ods workbook; the schedule " +
                    (path == "-" ? std::string("on standard input") : "\"" + path + "\"") + " is a CSV text.");
         return kExitMisuse;
     }
-    InputFile file(path);
-    DecodedSource text([&file](std::span<char> buffer) { return file.Read(buffer); });
-    CsvReader reader([&text](std::span<char> buffer) { return text.Read(buffer); });
-    return RunScheduleRows(reader, options, specification, out);
+    try {
+        std::optional<MeasuredStepAngles> measured;
+        if (options.measuredSteps) {
+            measured = WithScheduleRows(options, [&](CsvReader& reader) { return MeasureStepAngles(reader, options.settings); });
+        }
+        return WithScheduleRows(options, [&](CsvReader& reader) {
+            return RunScheduleRows(reader, options, specification, measured ? &*measured : nullptr, out);
+        });
+    } catch (const ScheduleHeaderError& error) {
+        PrintError(error.what());
+        return kExitMisuse;
+    } catch (const UnknownEncodingError& error) {
+        PrintError(error.what());
+        return kExitMisuse;
+    } catch (const WorkbookError& error) {
+        return WorkbookExit(error);
+    }
 }
 
 int Run(const CalcOptions& options, CheckedOutput& out) {

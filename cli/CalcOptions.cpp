@@ -1,4 +1,5 @@
 #include "cli/CalcOptions.h"
+#include "text/Utf8QString.h"
 
 #include "calc/BendTables.h"
 #include "calc/Utf8.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 QString Description() {
     QString description = QStringLiteral(
@@ -69,6 +69,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<ArgumentText>& arguments,
         {QStringLiteral("sheet"), QStringLiteral("With --schedule of an .xlsx or .ods workbook, read the sheet NAME instead of the first."), QStringLiteral("NAME")},
         {QStringLiteral("xlsx"), QStringLiteral("With --schedule, write the results to the .xlsx workbook OUT instead of printing them."), QStringLiteral("OUT")},
         {QStringLiteral("spec"), QStringLiteral("With --schedule, check each bend against the bending specification in FILE (key = value lines) and add its columns."), QStringLiteral("FILE")},
+        {QStringLiteral("measured-steps"), QStringLiteral("With --schedule, plan each joint not yet bent with the step angle its machine bent on its diameter (as_bent_angle and as_bent_pulls of the bent joints) and add the step angle columns.")},
     };
     parser.addOptions(options);
 
@@ -147,6 +148,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<ArgumentText>& arguments,
     calc.spec = ValueOf(parser, QStringLiteral("spec"));
     if (calc.spec && (!calc.schedule || calc.marks)) {
         return misuse(QStringLiteral("--spec adds its columns to the joints of a schedule; it needs --schedule and takes no --marks."));
+    }
+    calc.measuredSteps = parser.isSet(QStringLiteral("measured-steps"));
+    if (calc.measuredSteps && (!calc.schedule || *calc.schedule == "-")) {
+        return misuse(QStringLiteral("--measured-steps reads a schedule file twice, first for the step angles bent; it needs --schedule with a file, not standard input."));
     }
     return parsed;
 }

@@ -26,6 +26,9 @@ struct CalcOptions {
     std::optional<std::string> xlsx;
     // With a schedule: the bending specification file its bends are checked against.
     std::optional<std::string> spec;
+    // With a schedule: the joints not yet bent planned with the step angles
+    // measured on the bent ones (a file read twice, never standard input).
+    bool measuredSteps = false;
 };
 
 enum class CalcRequest { Run, Help, Version, Misuse };

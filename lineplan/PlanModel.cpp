@@ -37,9 +37,6 @@ QString ToolTipOf(const QString& text) {
 }  // namespace
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 PlanModel::PlanModel(QUndoStack& undoStack, TFormatSettings settings, QObject* parent)
     : QAbstractTableModel(parent), undoStack_(undoStack), recalculation_(settings) {}
@@ -112,7 +109,7 @@ QVariant PlanModel::data(const QModelIndex& index, int role) const {
         return text;
     }
     case StandingRole:
-        return static_cast<int>(StandingOf(row));
+        return static_cast<int>(StandingOf(row.result));
     case SpecificationRole:
         return !SpecificationBreach(index.row()).isEmpty();
     case Qt::DecorationRole:

@@ -10,6 +10,7 @@
 #include "lineplan/PlanRecalculation.h"
 #include "lineplan/PlanRow.h"
 #include "schedule/BendingSpecification.h"
+#include "text/Utf8QString.h"
 
 #include <QAbstractTableModel>
 #include <QString>
@@ -58,7 +59,7 @@ public:
     enum Role {
         // A number cell's value as a double (the plan's separator), any other cell its text.
         SortRole = Qt::UserRole,
-        // The row's RowStanding, as an int.
+        // The row's JointStanding, as an int.
         StandingRole,
         // Whether the joint breaks the bending specification, as a bool.
         SpecificationRole,
@@ -169,6 +170,6 @@ private:
     LongWork longWork_ = [](long long, const std::function<void()>& work) { work(); };
 };
 
-// A cell text of the model as UTF-8, and back.
+// A cell text of the model as UTF-8, and back (Q, text/Utf8QString.h).
 std::string Utf8(const QString& text);
-QString FromUtf8(std::string_view text);
+inline QString FromUtf8(std::string_view text) { return Q(text); }

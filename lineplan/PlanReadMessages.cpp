@@ -1,4 +1,5 @@
 #include "lineplan/PlanReadMessages.h"
+#include "text/Utf8QString.h"
 
 #include "lineplan/PlanColumns.h"
 
@@ -9,7 +10,6 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("PlanReadMessages", text); }
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString Quoted(const QString& text) { return QStringLiteral("„%1”").arg(text); }
 
@@ -35,7 +35,7 @@ QString NeededTitles() {
 
 QString CellsAsRead(const CsvRecord& header) {
     QStringList cells;
-    for (const std::string& field : header.Fields()) cells << Quoted(FromUtf8(field));
+    for (const std::string& field : header.Fields()) cells << Quoted(Q(field));
     return cells.join(QStringLiteral(", "));
 }
 
@@ -61,7 +61,7 @@ QString EncodingText(TextEncoding encoding) {
 QString ReadingText(const PlanReading& reading) {
     if (reading.workbook) {
         return Tr("arkusz %1 skoroszytu %2")
-            .arg(Quoted(FromUtf8(reading.sheet)),
+            .arg(Quoted(Q(reading.sheet)),
                  *reading.workbook == WorkbookKind::Xlsx ? QStringLiteral(".xlsx") : QStringLiteral(".ods"));
     }
     return Tr("%1, kodowanie %2").arg(SeparatorReadText(reading.separator), EncodingText(reading.encoding));
@@ -115,7 +115,7 @@ QString EncodingMessage(const UnknownEncodingError& error) {
 }
 
 QString WorkbookMessage(const WorkbookError& error) {
-    const QString detail = FromUtf8(error.Detail());
+    const QString detail = Q(error.Detail());
     switch (error.Fault()) {
     case WorkbookFault::Unavailable:
         return Tr("Odczyt i zapis skoroszytów .xlsx i .ods nie jest dostępne w tej wersji programu: zapisz arkusz "
@@ -136,7 +136,7 @@ QString WorkbookMessage(const WorkbookError& error) {
         return Tr("Skoroszyt nie ma żadnego arkusza.");
     case WorkbookFault::NoSuchSheet: {
         QStringList sheets;
-        for (const std::string& sheet : error.Sheets()) sheets << Quoted(FromUtf8(sheet));
+        for (const std::string& sheet : error.Sheets()) sheets << Quoted(Q(sheet));
         return Tr("Skoroszyt nie ma arkusza %1; jego arkusze: %2.").arg(Quoted(detail), sheets.join(QStringLiteral(", ")));
     }
     case WorkbookFault::WriteFailed:

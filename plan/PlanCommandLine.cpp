@@ -9,6 +9,7 @@ QString Tr(const char* text) { return QCoreApplication::translate("PlanCommandLi
 
 QString Usage() {
     return Tr("Użycie: quorvanel-plan --pdf KARTY.pdf PLAN.csv\n"
+              "   lub: quorvanel-plan --log DZIENNIK.pdf PLAN.csv\n"
               "   lub: quorvanel-plan [PLAN.csv]\n");
 }
 
@@ -19,7 +20,8 @@ PlanCommandLine ParsePlanCommandLine(const QStringList& arguments) {
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption pdf(QStringLiteral("pdf"));
-    parser.addOptions({help, version, pdf});
+    const QCommandLineOption log(QStringLiteral("log"));
+    parser.addOptions({help, version, pdf, log});
     PlanCommandLine line;
     const auto misuse = [&line](const QString& why) {
         line.request = PlanRequest::Misuse;
@@ -36,6 +38,11 @@ PlanCommandLine ParsePlanCommandLine(const QStringList& arguments) {
                                  "                            kod wyjścia 0: zapisano, 1: zapisano, ale któraś sztanga\n"
                                  "                            ma błąd, 2: złe wywołanie, 3: nie odczytano planu lub\n"
                                  "                            nie zapisano kart\n"
+                                 "  --log DZIENNIK.pdf PLAN.csv\n"
+                                 "                            zapisuje dziennik gięcia planu (wygięte sztangi, ich\n"
+                                 "                            pomiary i podsumowanie) do pliku PDF, a do pliku\n"
+                                 "                            o nazwie z końcówką .csv jako CSV; kody wyjścia jak\n"
+                                 "                            przy --pdf\n"
                                  "  -h, --help                ten opis\n"
                                  "  -v, --version             wersja programu\n");
         return line;
@@ -46,6 +53,14 @@ PlanCommandLine ParsePlanCommandLine(const QStringList& arguments) {
         return line;
     }
     const QStringList files = parser.positionalArguments();
+    if (parser.isSet(pdf) && parser.isSet(log)) return misuse(Tr("--pdf i --log zapisują różne pliki: podaj jedną z opcji."));
+    if (parser.isSet(log)) {
+        if (files.size() != 2) return misuse(Tr("--log potrzebuje dwóch plików: dziennika i planu."));
+        line.request = PlanRequest::Log;
+        line.log = files.at(0);
+        line.plan = files.at(1);
+        return line;
+    }
     if (parser.isSet(pdf)) {
         if (files.size() != 2) return misuse(Tr("--pdf potrzebuje dwóch plików: kart i planu."));
         line.request = PlanRequest::Sheets;

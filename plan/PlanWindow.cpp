@@ -14,6 +14,8 @@
 #include "plan/PlanDelegate.h"
 #include "plan/PlanMessages.h"
 #include "plan/PlanSheets.h"
+#include "lineplan/PlanBendingLog.h"
+#include "plan/PlanLogFile.h"
 #include "plan/SpecificationDialog.h"
 #include "regional/SystemFormatSettings.h"
 #include "sheets/JointDrawing.h"
@@ -223,6 +225,10 @@ void PlanWindow::BuildMenus() {
                     &PlanWindow::ExportSheets);
     file->addAction(tr("Podgląd &wydruku…"), QKeySequence(tr("Ctrl+Shift+P")), this, &PlanWindow::PreviewSheets);
     file->addAction(tr("&Drukuj karty gięcia…"), QKeySequence(tr("Ctrl+P")), this, &PlanWindow::PrintSheetsDialog);
+    file->addAction(tr("Eksportuj dziennik gięcia (PDF)…"), QKeySequence(tr("Ctrl+Shift+L")), this,
+                    [this] { ExportLog(true); });
+    file->addAction(tr("Eksportuj dziennik gięcia (CSV)…"), QKeySequence(tr("Ctrl+Alt+L")), this,
+                    [this] { ExportLog(false); });
     file->addSeparator();
     file->addAction(tr("Specyfikacja &gięcia…"), QKeySequence(tr("Ctrl+Shift+G")), this, &PlanWindow::ChooseSpecification);
     file->addSeparator();
@@ -307,12 +313,7 @@ void PlanWindow::UpdateTitle() { setWindowTitle(tr("Plan gięcia linii — %1[*]
 
 QString PlanWindow::StatusText() const {
     const PlanCounts counts = model_.Counts();
-    QString text = tr("Sztang: %1 · mieści się: %2 · nie mieści się: %3 · z błędem: %4 · nie da się ocenić: %5")
-                       .arg(counts.joints)
-                       .arg(counts.fit)
-                       .arg(counts.doNotFit)
-                       .arg(counts.failed)
-                       .arg(counts.unjudged);
+    QString text = TotalsText(counts) + tr(" · nie da się ocenić: %1").arg(counts.unjudged);
     if (specification_)
         text += tr(" · niezgodne ze specyfikacją: %1")
                     .arg(CountBreakingSpecification(model_, specification_->values));
@@ -723,6 +724,32 @@ void PlanWindow::ExportSheets() {
     const QString suggested = QFileInfo(path_.isEmpty() ? tr("plan") : path_).completeBaseName() + tr("-karty.pdf");
     const QString path = AskFile(true, tr("Eksportuj karty gięcia"), suggested, kPdfFilter);
     if (!path.isEmpty()) ExportSheetsTo(path, std::move(*joints));
+}
+
+void PlanWindow::ExportLog(bool asPdf) {
+    const QString suggested = QFileInfo(path_.isEmpty() ? tr("plan") : path_).completeBaseName() +
+                              (asPdf ? tr("-dziennik.pdf") : tr("-dziennik.csv"));
+    const QString path = AskFile(true, tr("Eksportuj dziennik gięcia"), suggested, asPdf ? kPdfFilter : kCsvFilter);
+    if (!path.isEmpty()) ExportLogTo(path);
+}
+
+bool PlanWindow::ExportLogTo(const QString& path) {
+    try {
+        WritePlanLog(path, LogFormatOf(path), model_.Rows(), model_.Used(), model_.Settings(),
+                     specification_ ? std::optional<BendingSpecification>(specification_->values) : std::nullopt,
+                     PlanName());
+    } catch (const PlanLogError& error) {
+        ShowWarning(this, tr("Dziennika gięcia nie zapisano: %1").arg(QString::fromUtf8(error.what())));
+        return false;
+    } catch (const PlanWriteError& error) {
+        ShowWarning(this, QString::fromUtf8(error.what()));
+        return false;
+    } catch (const SheetPaintError& error) {
+        ShowWarning(this, QString::fromUtf8(error.what()));
+        return false;
+    }
+    statusBar()->showMessage(tr("Zapisano dziennik gięcia: %1").arg(QDir::toNativeSeparators(path)), 5000);
+    return true;
 }
 
 void PlanWindow::PreviewSheets() {

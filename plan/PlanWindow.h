@@ -57,6 +57,9 @@ public:
     // `printer`, behind a progress dialog that can cancel them; false after a
     // message saying why not, or when cancelled.
     bool ExportSheetsTo(const QString& path, std::vector<int> joints);
+    // Writes the plan's bending record to `path`, as CSV for a name ending
+    // in ".csv" and as PDF otherwise; false, said in a message, when it fails.
+    bool ExportLogTo(const QString& path);
     bool PrintSheets(QPrinter& printer, std::vector<int> joints);
     // The joints to make sheets of: all, or the selected rows when the user
     // chooses them; none when the plan is empty or the user cancelled.
@@ -148,6 +151,7 @@ private:
     void Export();
     void ExportXlsx();
     void ExportSheets();
+    void ExportLog(bool asPdf);
     void PreviewSheets();
     void PrintSheetsDialog();
     // The sheets of `joints`, judged against the specification when the plan has one.

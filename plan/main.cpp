@@ -1,7 +1,8 @@
 // quorvanel-plan: the plan of a whole line of joints in a window, or with
-// --pdf its bend sheets written without one.
+// --pdf its bend sheets, with --log its bending record, written without one.
 
 #include "plan/ConsoleText.h"
+#include "plan/LogCommand.h"
 #include "plan/PlanCommandLine.h"
 #include "plan/PlanStart.h"
 #include "plan/PlanWindow.h"
@@ -21,13 +22,14 @@ int main(int argc, char** argv) {
         Say(line.text, misuse ? stderr : stdout);
         return misuse ? static_cast<int>(SheetsExit::Misuse) : 0;
     }
-    if (request == PlanRequest::Sheets) {
+    if (request == PlanRequest::Sheets || request == PlanRequest::Log) {
 #ifndef Q_OS_WIN
         // A batch run needs no display; the fonts are the same without one.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
         QGuiApplication application(argc, argv);
         const PlanCommandLine line = ParsePlanCommandLine(QCoreApplication::arguments());
+        if (line.request == PlanRequest::Log) return static_cast<int>(RunLogCommand(line.log, line.plan));
         return static_cast<int>(RunSheetsCommand(line.pdf, line.plan));
     }
     QApplication application(argc, argv);

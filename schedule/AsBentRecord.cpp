@@ -3,6 +3,7 @@
 #include "calc/Exceptions.h"
 #include "calc/NumberText.h"
 #include "schedule/CaseFold.h"
+#include "schedule/ColumnTitles.h"
 
 #include <charconv>
 #include <cstdio>
@@ -88,9 +89,9 @@ int DaysIn(int year, int month) {
 
 std::string_view ColumnName(AsBentColumn column) { return kNames[static_cast<std::size_t>(column)]; }
 
-std::optional<AsBentColumn> AsBentColumnNamed(std::string_view name) {
+std::optional<AsBentColumn> AsBentColumnNamed(std::string_view header) {
     for (const AsBentColumn column : AllAsBentColumns) {
-        if (ColumnName(column) == name) return column;
+        if (NamesColumn(header, ColumnName(column), AsBentTitle(column))) return column;
     }
     return std::nullopt;
 }
@@ -108,12 +109,7 @@ AsBentPlaces AsBentPlacesOf(std::span<const std::string> extraNames) {
     return places;
 }
 
-bool AnyAsBent(const AsBentPlaces& places) {
-    for (const std::optional<std::size_t>& place : places) {
-        if (place) return true;
-    }
-    return false;
-}
+bool HasAsBentRecord(const AsBentPlaces& places) { return places[static_cast<std::size_t>(AsBentColumn::Angle)].has_value(); }
 
 std::string_view GaugeText(GaugeResult gauge) { return gauge == GaugeResult::Passed ? "tak" : "nie"; }
 

@@ -28,15 +28,17 @@ std::string_view ColumnName(AsBentColumn column);
 // "Operator", "Kontrola", "Data gięcia", "Uwagi". A C string, so that the
 // plan can hand it to its translation.
 const char* AsBentTitle(AsBentColumn column);
-// The column `name` names, exactly as above; none for any other text.
-std::optional<AsBentColumn> AsBentColumnNamed(std::string_view name);
+// The column a header cell names, by name or title as InputColumnNamed
+// reads them; none for any other text.
+std::optional<AsBentColumn> AsBentColumnNamed(std::string_view header);
 
 // Where each as-bent column stands among a schedule's extra columns, by
 // AsBentColumn: the first extra column that names it.
 using AsBentPlaces = std::array<std::optional<std::size_t>, AllAsBentColumns.size()>;
 AsBentPlaces AsBentPlacesOf(std::span<const std::string> extraNames);
-// Whether any as-bent column is there.
-bool AnyAsBent(const AsBentPlaces& places);
+// Whether the as-bent record is there: its angle column. The others alone
+// ("Uwagi", "Operator") are a spreadsheet's own columns as often as not.
+bool HasAsBentRecord(const AsBentPlaces& places);
 
 // The gauge plate went through the bend ("tak") or did not ("nie").
 enum class GaugeResult { Passed, Failed };

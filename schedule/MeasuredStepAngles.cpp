@@ -6,8 +6,6 @@
 #include "calc/BendTables.h"
 #include "calc/NumberText.h"
 #include "calc/ResultNumber.h"
-#include "schedule/DiameterChoice.h"
-#include "schedule/MachineChoice.h"
 
 #include <limits>
 
@@ -54,12 +52,8 @@ double ShownStepAngle(const MeasuredStep& step, const TFormatSettings& settings,
     return StrToFloat(ResultNumber(step.angle, settings), settings, runsGuard);
 }
 
-void CountBent(MeasuredStepAngles& measured, std::optional<std::string_view> machine,
-               std::optional<std::string_view> diameter, const AsBentRecord& record, const TFormatSettings& settings,
+void CountBent(MeasuredStepAngles& measured, const std::optional<MachineAndDiameter>& key, const AsBentRecord& record,
                const FpEnvironmentGuard& runsGuard) {
-    if (!machine || !diameter || !record.angle || !record.pulls) return;
-    const std::optional<int> machineEntry = MachineEntry(*machine);
-    const std::optional<int> diameterEntry = DiameterEntry(*diameter, settings);
-    if (!machineEntry || !diameterEntry) return;
-    measured.Add({*machineEntry, *diameterEntry}, *record.angle, *record.pulls, runsGuard);
+    if (!key || !record.angle || !record.pulls) return;
+    measured.Add(*key, *record.angle, *record.pulls, runsGuard);
 }

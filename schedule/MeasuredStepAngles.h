@@ -60,9 +60,7 @@ std::string MeasuredStepText(const MachineAndDiameter& key, const MeasuredStep& 
 // back), so that the steps worked out from it can be checked by hand.
 double ShownStepAngle(const MeasuredStep& step, const TFormatSettings& settings, const FpEnvironmentGuard& runsGuard);
 
-// Counts the joints of a row with texts `machine` and `diameter` (as a row
-// names them: MachineEntry, DiameterEntry) bent `record`'s angle in its
-// pulls; a row naming no machine or diameter, or lacking either figure, says nothing.
-void CountBent(MeasuredStepAngles& measured, std::optional<std::string_view> machine,
-               std::optional<std::string_view> diameter, const AsBentRecord& record, const TFormatSettings& settings,
+// Counts a joint of `key` (none: a row naming no machine, or a diameter off
+// the list) bent `record`'s angle in its pulls; a record lacking either says nothing.
+void CountBent(MeasuredStepAngles& measured, const std::optional<MachineAndDiameter>& key, const AsBentRecord& record,
                const FpEnvironmentGuard& runsGuard);

@@ -1,4 +1,5 @@
 #include "schedule/PullMarkOutput.h"
+#include "text/Utf8QString.h"
 
 #include "schedule/CsvWriter.h"
 
@@ -14,11 +15,19 @@ namespace {
 
 constexpr std::array<std::string_view, 5> kColumns = {"joint", "kind", "pull", "position", "angle"};
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-std::string_view KindName(JointKind kind) { return kind == JointKind::Plain ? "plain" : "spiral"; }
+std::string_view KindName(MarkKind kind) {
+    switch (kind) {
+    case MarkKind::Plain: return "plain";
+    case MarkKind::Spiral: return "spiral";
+    case MarkKind::Finish: return "finish";
+    }
+    return {};
+}
 
 }  // namespace
+
+MarkKind MarkKindOf(JointKind kind) { return kind == JointKind::Plain ? MarkKind::Plain : MarkKind::Spiral; }
 
 void AppendPullMarkHeader(ScheduleFormat format, std::string& out) {
     if (format != ScheduleFormat::Csv) return;
@@ -27,7 +36,7 @@ void AppendPullMarkHeader(ScheduleFormat format, std::string& out) {
     csv.EndRecord();
 }
 
-void AppendPullMark(ScheduleFormat format, std::optional<std::string_view> joint, JointKind kind,
+void AppendPullMark(ScheduleFormat format, std::optional<std::string_view> joint, MarkKind kind,
                     std::int64_t pull, std::string_view position, std::string_view angle, std::string& out) {
     char digits[24];
     const std::string_view pullText(digits, static_cast<std::size_t>(

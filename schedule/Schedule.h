@@ -5,6 +5,7 @@
 #include "calc/FormatSettings.h"
 #include "schedule/BendingSpecification.h"
 #include "schedule/CsvReader.h"
+#include "schedule/MeasuredStepAngles.h"
 #include "schedule/ScheduleOutput.h"
 
 #include <functional>
@@ -39,6 +40,21 @@ enum class ScheduleContent { Joints, PullMarks };
 // its tally's wall, its neighbours in file order being the rows before and
 // after it; a wall that does not read fails the row. Without one, nothing of
 // it is written.
+// A schedule with as-bent columns (AsBentRecord.h, among its extra columns)
+// also writes each joint's outcome (AsBentColumns.h) after the
+// specification's columns, judged by the specification's angle_tolerance and
+// max_ovality when it has them; a record that does not read fails its row;
+// in pull marks, a short bend's finishing pulls follow its spiral ones, as
+// kind "finish". With `measured` step angles, each joint not yet bent is
+// planned with its machine and diameter's measured step angle, when there is
+// one, and every row writes the step angle columns (ScheduleOutput.h) last.
 ScheduleSummary RunSchedule(CsvReader& input, ScheduleFormat format, ScheduleContent content,
                             const TFormatSettings& settings, const TextSink& output, const RowFailure& onFailure,
-                            const std::optional<BendingSpecification>& specification = std::nullopt);
+                            const std::optional<BendingSpecification>& specification = std::nullopt,
+                            const MeasuredStepAngles* measured = nullptr);
+
+// The measured step angles of a schedule's joints: each row with an
+// as-bent angle and pulls counted by its machine and diameter (CountBent).
+// A row that is not whole, or whose as-bent record does not read, says nothing.
+// ScheduleHeaderError as RunSchedule.
+MeasuredStepAngles MeasureStepAngles(CsvReader& input, const TFormatSettings& settings);

@@ -1,5 +1,8 @@
 #include "schedule/ScheduleOutput.h"
+#include "text/Utf8QString.h"
 
+#include "calc/ResultLineTexts.h"
+#include "calc/ResultNumber.h"
 #include "schedule/CsvWriter.h"
 
 #include <QJsonDocument>
@@ -7,20 +10,75 @@
 #include <QJsonValue>
 #include <QString>
 
+std::string_view ColumnName(StepAngleColumn column) {
+    constexpr std::array<std::string_view, AllStepAngleColumns.size()> kNames = {"step_angle_used", "measured_step_angle",
+                                                                                 "measured_from"};
+    return kNames[static_cast<std::size_t>(column)];
+}
+
 namespace {
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+// Hands each name of the groups' columns to `field`, in their order.
+template <typename Field>
+void GroupNames(const ColumnGroups& groups, const Field& field) {
+    if (groups.specification) {
+        for (SpecificationColumn column : AllSpecificationColumns) field(ColumnName(column));
+    }
+    if (groups.asBent) {
+        for (AsBentOutputColumn column : AllAsBentOutputColumns) field(ColumnName(column));
+    }
+    if (groups.stepAngle) {
+        for (StepAngleColumn column : AllStepAngleColumns) field(ColumnName(column));
+    }
+}
+
+std::optional<std::string> StepAngleText(StepAngleColumn column, const StepAngleCells& cells) {
+    if (!cells.used) return std::nullopt;
+    const auto number = [&cells](const std::optional<double>& figure) {
+        return figure ? ResultNumber(*figure, cells.settings) : std::string(kNoNumber);
+    };
+    switch (column) {
+    case StepAngleColumn::Used: return number(*cells.used);
+    case StepAngleColumn::Measured: return number(cells.measured ? std::optional<double>(cells.measured->angle) : std::nullopt);
+    case StepAngleColumn::From: return std::to_string(cells.measured ? cells.measured->joints : 0);
+    }
+    return std::nullopt;
+}
+
+// Hands each cell of the groups a row has to `field` with its name, in
+// their order; the text is valid only during the call.
+template <typename Field>
+void GroupCells(const std::optional<SpecificationCells>& specification, const std::optional<AsBentCells>& asBent,
+                const std::optional<StepAngleCells>& stepAngle, const Field& field) {
+    if (specification) {
+        for (SpecificationColumn column : AllSpecificationColumns) {
+            field(ColumnName(column), specification->result
+                                          ? std::optional<std::string_view>(specification->text.Of(column, *specification->result))
+                                          : std::nullopt);
+        }
+    }
+    if (asBent) {
+        for (AsBentOutputColumn column : AllAsBentOutputColumns) {
+            field(ColumnName(column),
+                  asBent->outcome ? std::optional<std::string_view>(asBent->text.Of(column, *asBent->outcome)) : std::nullopt);
+        }
+    }
+    if (stepAngle) {
+        for (StepAngleColumn column : AllStepAngleColumns) {
+            const std::optional<std::string> text = StepAngleText(column, *stepAngle);
+            field(ColumnName(column), text ? std::optional<std::string_view>(*text) : std::nullopt);
+        }
+    }
+}
 
 }  // namespace
 
 void AppendScheduleHeader(ScheduleFormat format, std::string& out, std::span<const std::string> extraNames,
-                          bool withSpecification) {
+                          ColumnGroups groups) {
     if (format != ScheduleFormat::Csv) return;
     CsvWriter csv(out);
     for (std::size_t c = 0; c < kOutputColumnCount; ++c) {
-        if (withSpecification && OutputColumnAt(c) == OutputColumn::Error) {
-            for (SpecificationColumn column : AllSpecificationColumns) csv.Field(ColumnName(column));
-        }
+        if (OutputColumnAt(c) == OutputColumn::Error) GroupNames(groups, [&csv](std::string_view name) { csv.Field(name); });
         csv.Field(ColumnName(OutputColumnAt(c)));
     }
     for (const std::string& name : extraNames) csv.Field(name);
@@ -30,16 +88,15 @@ void AppendScheduleHeader(ScheduleFormat format, std::string& out, std::span<con
 void AppendScheduleRow(ScheduleFormat format, RowText& text, const ScheduleInput& input, const RowResult& result,
                        std::string& out,
                        std::span<const std::string> extraNames, std::span<const std::string_view> extras,
-                       const std::optional<SpecificationCells>& specification) {
-    const auto specificationCell = [&specification](SpecificationColumn column) -> std::optional<std::string_view> {
-        if (!specification->result) return std::nullopt;
-        return specification->text.Of(column, *specification->result);
-    };
+                       const std::optional<SpecificationCells>& specification, const std::optional<AsBentCells>& asBent,
+                       const std::optional<StepAngleCells>& stepAngle) {
     if (format == ScheduleFormat::Csv) {
         CsvWriter csv(out);
         for (std::size_t c = 0; c < kOutputColumnCount; ++c) {
-            if (specification && OutputColumnAt(c) == OutputColumn::Error) {
-                for (SpecificationColumn column : AllSpecificationColumns) csv.Field(specificationCell(column).value_or(""));
+            if (OutputColumnAt(c) == OutputColumn::Error) {
+                GroupCells(specification, asBent, stepAngle, [&csv](std::string_view, std::optional<std::string_view> cell) {
+                    csv.Field(cell.value_or(""));
+                });
             }
             csv.Field(text.Of(OutputColumnAt(c), input, result).value_or(""));
         }
@@ -53,12 +110,9 @@ void AppendScheduleRow(ScheduleFormat format, RowText& text, const ScheduleInput
         const std::optional<std::string_view> cell = text.Of(column, input, result);
         object.insert(Q(ColumnName(column)), cell ? QJsonValue(Q(*cell)) : QJsonValue());
     }
-    if (specification) {
-        for (SpecificationColumn column : AllSpecificationColumns) {
-            const std::optional<std::string_view> cell = specificationCell(column);
-            object.insert(Q(ColumnName(column)), cell ? QJsonValue(Q(*cell)) : QJsonValue());
-        }
-    }
+    GroupCells(specification, asBent, stepAngle, [&object](std::string_view name, std::optional<std::string_view> cell) {
+        object.insert(Q(name), cell ? QJsonValue(Q(*cell)) : QJsonValue());
+    });
     for (std::size_t e = 0; e < extras.size() && e < extraNames.size(); ++e) {
         if (!object.contains(Q(extraNames[e]))) object.insert(Q(extraNames[e]), Q(extras[e]));
     }

@@ -26,7 +26,7 @@ void WindowFigures(const Recalculation& window, RowResult& result) {
     if (window.radiusFactorSelection) result.radiusFactor = window.radiusFactorSelection->text;
     for (const ResultLabel label : AllResultLabels) {
         if (const auto& figure = window.Line(label)) {
-            result.lines[static_cast<std::size_t>(label)] = *figure ? Figure((*figure)->Value()) : Figure();
+            result.lines[static_cast<std::size_t>(label)] = *figure ? LineValue(LineNumber(**figure)) : LineValue();
         }
     }
 }
@@ -74,6 +74,7 @@ void ScheduleRow::Bend(const ScheduleInput& input, const Recalculation& window, 
     const LineFigure& stepAngle = *window.Line(ResultLabel::Label14);
     JointFigures joint{std::nullopt, stepCount, Shown(**window.Line(ResultLabel::Label6), settings_, guard)};
     if (stepAngle) joint.stepAngle = Shown(*stepAngle, settings_, guard);
+    if (stepAngleUsed_) joint.stepAngle = *stepAngleUsed_;
     std::optional<BendablePart> bendable;
     if (stepCount) {
         bendable = BendableOf(StrToFloat(*input[InputColumn::Length], settings_, guard),

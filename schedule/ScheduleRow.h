@@ -46,6 +46,11 @@ public:
     //    verdict. A figure that rests on one the row does not have is none.
     bool Fill(const ScheduleInput& input, RowResult& result);
 
+    // The step angle [°] the rows filled from now on are planned with
+    // instead of the table's (a machine's measured one, as a row shows it);
+    // none for the table's again.
+    void PlanWithStepAngle(std::optional<double> stepAngle) { stepAngleUsed_ = stepAngle; }
+
     // The bend of the last row filled, for its pull marks: none when the row
     // failed, has no bend, the bend has no start or the joint has not the
     // steps for it.
@@ -60,4 +65,5 @@ private:
     TFormatSettings settings_;
     TableFigures tables_;
     std::array<std::optional<PlannedBend>, 2> planned_;
+    std::optional<double> stepAngleUsed_;
 };

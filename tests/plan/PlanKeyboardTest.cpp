@@ -68,6 +68,8 @@ const std::pair<const char*, const char*> kShortcuts[] = {
     {"Eksportuj karty gięcia (PDF)…", "Ctrl+Shift+E"},
     {"Podgląd wydruku…", "Ctrl+Shift+P"},
     {"Drukuj karty gięcia…", "Ctrl+P"},
+    {"Eksportuj dziennik gięcia (PDF)…", "Ctrl+Shift+L"},
+    {"Eksportuj dziennik gięcia (CSV)…", "Ctrl+Alt+L"},
     {"Specyfikacja gięcia…", "Ctrl+Shift+G"},
     {"Zakończ", "Ctrl+Q"},
     {"Cofnij", "Ctrl+Z"},

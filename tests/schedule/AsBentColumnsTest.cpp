@@ -66,8 +66,9 @@ TEST(AsBentPlaces, FirstExtraNamingEachColumn) {
     EXPECT_EQ(places[static_cast<std::size_t>(AsBentColumn::Gauge)], 1U);
     EXPECT_EQ(places[static_cast<std::size_t>(AsBentColumn::BentOn)], 4U);
     EXPECT_FALSE(places[static_cast<std::size_t>(AsBentColumn::Pulls)].has_value());
-    EXPECT_TRUE(AnyAsBent(places));
-    EXPECT_FALSE(AnyAsBent(AsBentPlacesOf(std::vector<std::string>{"pipe", "heat"})));
+    EXPECT_TRUE(HasAsBentRecord(places));
+    EXPECT_FALSE(HasAsBentRecord(AsBentPlacesOf(std::vector<std::string>{"pipe", "heat"})));
+    EXPECT_FALSE(HasAsBentRecord(AsBentPlacesOf(std::vector<std::string>{"Uwagi", "operator", "gauge"})));
 
     const std::vector<std::string> row = {"x", "tak", "12,5", "nie"};  // a row made before bent_on was there
     const AsBentTexts texts(places, row);

@@ -132,7 +132,11 @@ TEST(AsBentRecord, EmptyTextsAreEmptyColumns) {
 
 TEST(AsBentRecord, ColumnNamesReadBack) {
     for (const AsBentColumn column : AllAsBentColumns) EXPECT_EQ(AsBentColumnNamed(ColumnName(column)), column);
-    EXPECT_FALSE(AsBentColumnNamed("As_Bent_Angle").has_value());
+    EXPECT_EQ(AsBentColumnNamed(" As_Bent_Angle "), AsBentColumn::Angle);
+    EXPECT_EQ(AsBentColumnNamed("Kąt zmierzony"), AsBentColumn::Angle);
+    EXPECT_EQ(AsBentColumnNamed("OWALIZACJA [MM]"), AsBentColumn::Ovality);
+    EXPECT_EQ(AsBentColumnNamed("data gięcia"), AsBentColumn::BentOn);
+    EXPECT_FALSE(AsBentColumnNamed("kąt").has_value());
 }
 
 TEST(AsBentRecord, DatesOrderByDayAfterMonthAfterYear) {

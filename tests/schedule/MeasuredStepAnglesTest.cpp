@@ -4,6 +4,7 @@
 #include "calc/FpEnvironmentGuard.h"
 #include "calc/ResultNumber.h"
 #include "schedule/MeasuredStepAngles.h"
+#include "schedule/RowAsBent.h"
 
 #include <gtest/gtest.h>
 
@@ -88,8 +89,10 @@ TEST_P(CountBentTest, ByTheRowsTexts) {
     record.angle = c.angle;
     record.pulls = c.pulls;
     MeasuredStepAngles measured;
-    CountBent(measured, c.machine ? std::optional<std::string_view>(c.machine) : std::nullopt, c.diameter, record, kComma,
-              guard);
+    ScheduleInput texts;
+    if (c.machine) texts.texts[static_cast<std::size_t>(InputColumn::Machine)] = c.machine;
+    texts.texts[static_cast<std::size_t>(InputColumn::Diameter)] = c.diameter;
+    CountBent(measured, MachineAndDiameterOf(texts, kComma), record, guard);
     std::string text;
     for (const auto& [key, step] : measured.All()) text += MeasuredStepText(key, step, kComma);
     EXPECT_EQ(text, c.text);
