@@ -30,7 +30,7 @@ BendSheet Joint273(const QString& joint) {
 }
 
 // The plan of `steps` pulls about the middle of the bendable part, 7,50 m.
-JointPlan Plan(int steps, double angle, const QString& fits, const QString& reason) {
+JointPlan Plan(int steps, double angle, FitAnswer fits, const QString& reason) {
     JointPlan plan;
     const double start = 7.5 - steps * 0.3 / 2, end = start + steps * 0.3;
     plan.steps = QString::number(steps);
@@ -61,8 +61,8 @@ BendSheet FittingSheet() {
     sheet.angle = QStringLiteral("45");
     sheet.bendAngle = QStringLiteral("45,00");
     sheet.bendKind = QStringLiteral("—");
-    sheet.plain = Plan(28, 45, QStringLiteral("tak"), {});
-    sheet.spiral = Plan(37, 45, QStringLiteral("tak"), {});
+    sheet.plain = Plan(28, 45, FitAnswer::Fits, {});
+    sheet.spiral = Plan(37, 45, FitAnswer::Fits, {});
     return sheet;
 }
 
@@ -80,8 +80,8 @@ BendSheet RolledSheet() {
     sheet.wall = QStringLiteral("7,1");
     sheet.grade = QStringLiteral("L360NE");
     sheet.coating = QStringLiteral("3LPE");
-    sheet.plain = Plan(8, 12.52, QStringLiteral("tak"), {});
-    sheet.spiral = Plan(11, 12.52, QStringLiteral("tak"), {});
+    sheet.plain = Plan(8, 12.52, FitAnswer::Fits, {});
+    sheet.spiral = Plan(11, 12.52, FitAnswer::Fits, {});
     return sheet;
 }
 
@@ -92,8 +92,8 @@ BendSheet SpiralShortSheet() {
     sheet.bendKind = QStringLiteral("—");
     sheet.pipe = QStringLiteral("R-1002");
     sheet.wall = QStringLiteral("6,3");
-    sheet.plain = Plan(40, 66, QStringLiteral("tak"), {});
-    sheet.spiral = Plan(54, 66, QStringLiteral("nie"), QStringLiteral("za mało skoków"));
+    sheet.plain = Plan(40, 66, FitAnswer::Fits, {});
+    sheet.spiral = Plan(54, 66, FitAnswer::DoesNotFit, QStringLiteral("za mało skoków"));
     sheet.spiral.marks.clear();  // the joint has not the steps: there are none to set
     return sheet;
 }
