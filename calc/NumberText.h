@@ -5,6 +5,7 @@
 #include "calc/FormatSettings.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,9 @@ double StrToFloat(std::string_view text, const TFormatSettings& settings);
 class FpEnvironmentGuard;
 // The same read inside a recalculation that already holds its guard.
 double StrToFloat(std::string_view text, const TFormatSettings& settings, const FpEnvironmentGuard& runsGuard);
+// The same read, none for a text it fails on: for callers that take a text
+// which does not read as a number as an answer, not an error.
+std::optional<double> TryStrToFloat(std::string_view text, const TFormatSettings& settings);
 
 // Writes a finite value in the fixed format:
 //  1. the first 18 significant digits of the magnitude, ties to even;

@@ -102,8 +102,8 @@ struct Scanned {
 
 // The part of a read that may round, under the known environment: the
 // accumulation beyond 2^53 (done again over all the digits, rounding at each
-// step as the design does) and the scaling.
-double Rounded(std::string_view text, const Scanned& scanned) {
+// step as the design does) and the scaling; none for a value out of range.
+std::optional<double> Rounded(const Scanned& scanned) {
     double wholeNumber = scanned.wholeNumber;
     if (!scanned.exact) {
         wholeNumber = 0.0;
@@ -112,13 +112,13 @@ double Rounded(std::string_view text, const Scanned& scanned) {
         }
     }
     double value = 0.0;
-    if (std::isinf(wholeNumber) || !Scale(wholeNumber, scanned.power, value)) Fail(text);
+    if (std::isinf(wholeNumber) || !Scale(wholeNumber, scanned.power, value)) return std::nullopt;
     return scanned.negative ? -value : value;
 }
 
-// Both entry points: under the run's guard, or under one of the read's own
-// when the value must be rounded.
-double Read(std::string_view text, const TFormatSettings& settings, bool underRunsGuard) {
+// Every entry point: under the run's guard, or under one of the read's own
+// when the value must be rounded; none for a text that does not read.
+std::optional<double> Read(std::string_view text, const TFormatSettings& settings, bool underRunsGuard) {
     const Utf8Char separatorChar(settings.DecimalSeparator);
     const std::string_view separator = separatorChar.View();
     std::size_t i = 0;
@@ -147,7 +147,7 @@ double Read(std::string_view text, const TFormatSettings& settings, bool underRu
         i += separator.size();
         fractionDigits = takeDigits();
     }
-    if (integerDigits.empty() && fractionDigits.empty()) Fail(text);
+    if (integerDigits.empty() && fractionDigits.empty()) return std::nullopt;
 
     int exponent = 0;
     if (i < n && (text[i] == 'E' || text[i] == 'e')) {
@@ -161,25 +161,35 @@ double Read(std::string_view text, const TFormatSettings& settings, bool underRu
     }
 
     while (i < n && text[i] == ' ') ++i;
-    if (i != n) Fail(text);
+    if (i != n) return std::nullopt;
 
     const std::int64_t power = exponent - static_cast<std::int64_t>(fractionDigits.size());
-    if (power > kLargestPowerOfTen) Fail(text);
+    if (power > kLargestPowerOfTen) return std::nullopt;
     if (exact && power >= 0 && power < static_cast<std::int64_t>(kExactlyScalable.size()) &&
         wholeNumber <= kExactlyScalable[static_cast<std::size_t>(power)]) {
         const double value = wholeNumber * kExactPowers[static_cast<std::size_t>(power)];
         return negative ? -value : value;
     }
     const Scanned scanned{{integerDigits, fractionDigits}, wholeNumber, exact, power, negative};
-    if (underRunsGuard) return Rounded(text, scanned);
+    if (underRunsGuard) return Rounded(scanned);
     const FpEnvironmentGuard environment;
-    return Rounded(text, scanned);
+    return Rounded(scanned);
+}
+
+double ReadOrFail(std::string_view text, const TFormatSettings& settings, bool underRunsGuard) {
+    const std::optional<double> value = Read(text, settings, underRunsGuard);
+    if (!value) Fail(text);
+    return *value;
 }
 
 }  // namespace
 
-double StrToFloat(std::string_view text, const TFormatSettings& settings) { return Read(text, settings, false); }
+double StrToFloat(std::string_view text, const TFormatSettings& settings) { return ReadOrFail(text, settings, false); }
 
 double StrToFloat(std::string_view text, const TFormatSettings& settings, const FpEnvironmentGuard&) {
-    return Read(text, settings, true);
+    return ReadOrFail(text, settings, true);
+}
+
+std::optional<double> TryStrToFloat(std::string_view text, const TFormatSettings& settings) {
+    return Read(text, settings, false);
 }

@@ -1,6 +1,8 @@
 #pragma once
-// What a cell sorts by: a number for a text that reads wholly as one with the
-// plan's decimal separator (numbers sort as numbers), else nothing.
+// What a cell sorts by: the number a text reads as, read as the program reads
+// every number it is given (StrToFloat, NumberText.h: " 5", "+5" and "2,5e1"
+// are numbers; "nan", "inf" and "0x10" are texts), so that numbers sort as
+// numbers; nothing for any other text.
 
 #include "calc/FormatSettings.h"
 
