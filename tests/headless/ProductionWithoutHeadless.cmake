@@ -1,19 +1,60 @@
 # The window without widgets is a double for the tests: no production layer
-# built on the schedule may include it or link it. Fails naming each file that does.
-#   cmake -DSOURCE_DIR=<tree> -P ProductionWithoutHeadless.cmake
+# built on the schedule may include it or link it, directly or through
+# another of the tree's headers or libraries. Fails naming each file or
+# library that does.
+#   cmake -DSOURCE_DIR=<tree> -DLINKED=<the layers' libraries, comma-separated> -P ProductionWithoutHeadless.cmake
+cmake_minimum_required(VERSION 3.25)
 set(offenders "")
+
+# Quoted includes of the tree's own headers, followed to the end; each file
+# reached remembers the layer's file it was first reached from.
+set(pending "")
 foreach(layer schedule lineplan plan sheets)
   file(GLOB_RECURSE files "${SOURCE_DIR}/${layer}/*")
   foreach(file IN LISTS files)
-    file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]headless/")
+    file(RELATIVE_PATH name "${SOURCE_DIR}" "${file}")
+    list(APPEND pending "${name}")
+    set("from_${name}" "${name}")
     file(STRINGS "${file}" links REGEX "quorvanel_headless")
-    if(includes OR links)
-      file(RELATIVE_PATH name "${SOURCE_DIR}" "${file}")
-      list(APPEND offenders "${name}")
+    if(links)
+      list(APPEND offenders "${name} links quorvanel_headless")
     endif()
   endforeach()
 endforeach()
+set(seen "")
+while(pending)
+  list(POP_FRONT pending name)
+  if(name IN_LIST seen)
+    continue()
+  endif()
+  list(APPEND seen "${name}")
+  file(STRINGS "${SOURCE_DIR}/${name}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" included "${line}")
+    if(included MATCHES "^headless/")
+      if(name STREQUAL "${from_${name}}")
+        list(APPEND offenders "${name} includes ${included}")
+      else()
+        list(APPEND offenders "${from_${name}} includes ${included} through ${name}")
+      endif()
+    elseif(EXISTS "${SOURCE_DIR}/${included}" AND NOT DEFINED "from_${included}")
+      set("from_${included}" "${from_${name}}")
+      list(APPEND pending "${included}")
+    endif()
+  endforeach()
+endwhile()
+
+# The libraries the layers' own link, all the way down (from the build's configuration).
+string(REPLACE "," ";" linked "${LINKED}")
+if(NOT linked)
+  message(FATAL_ERROR "no libraries of the layers given")
+endif()
+if("quorvanel_headless" IN_LIST linked)
+  list(APPEND offenders "a layer's library links quorvanel_headless through another library: ${LINKED}")
+endif()
+
 if(offenders)
+  list(REMOVE_DUPLICATES offenders)
   list(JOIN offenders "\n  " listed)
-  message(FATAL_ERROR "headless/ is a test double, yet these production files use it:\n  ${listed}")
+  message(FATAL_ERROR "headless/ is a test double, yet production code uses it:\n  ${listed}")
 endif()
