@@ -170,6 +170,5 @@ private:
     LongWork longWork_ = [](long long, const std::function<void()>& work) { work(); };
 };
 
-// A cell text of the model as UTF-8, and back (Q, text/Utf8QString.h).
+// A cell text of the model as UTF-8 (and back with Q, text/Utf8QString.h).
 std::string Utf8(const QString& text);
-inline QString FromUtf8(std::string_view text) { return Q(text); }

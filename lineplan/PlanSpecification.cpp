@@ -12,7 +12,7 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("PlanSpecification", text); }
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString KeyText(const BendingSpecificationError& error) {
     return error.key ? QString::fromLatin1(KeyName(*error.key).data(), static_cast<qsizetype>(KeyName(*error.key).size()))
@@ -49,7 +49,7 @@ PlanSpecification ReadPlanSpecification(const QString& path) {
 }
 
 QString SpecificationFaultText(const BendingSpecificationError& error) {
-    const QString text = FromUtf8(error.text);
+    const QString text = Q(error.text);
     switch (error.Fault()) {
     case SpecificationFault::NotUtf8: return Tr("tekst nie jest poprawnym UTF-8");
     case SpecificationFault::NotKeyValue: return Tr("„%1” nie jest wierszem postaci klucz = wartość").arg(text);

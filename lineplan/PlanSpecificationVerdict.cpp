@@ -22,7 +22,7 @@ std::optional<bool> BentAt(const std::vector<PlanRow>& rows, TFormatSettings set
 QString KindText(const SpecificationVerdict& verdict) {
     switch (verdict.fits) {
     case FitAnswer::Fits: return Tr("zgodna");
-    case FitAnswer::DoesNotFit: return Tr("niezgodna: %1").arg(FromUtf8(ReasonText(*verdict.failed)));
+    case FitAnswer::DoesNotFit: return Tr("niezgodna: %1").arg(Q(ReasonText(*verdict.failed)));
     case FitAnswer::CannotTell: break;
     }
     return Tr("nie da się ocenić");
@@ -74,7 +74,7 @@ QString SpecificationVerdictText(const SpecificationResult& result) {
     const QString plain = KindText(result.kinds[0].verdict);
     const QString spiral = KindText(result.kinds[1].verdict);
     const QString kind =
-        result.kind == BendKind::None ? QString() : Tr("Rodzaj łuku: %1. ").arg(FromUtf8(BendKindText(result.kind)));
+        result.kind == BendKind::None ? QString() : Tr("Rodzaj łuku: %1. ").arg(Q(BendKindText(result.kind)));
     if (plain == spiral) return kind + Tr("Specyfikacja: %1").arg(plain);
     return kind + Tr("Specyfikacja: %1; spiralna: %2").arg(plain, spiral);
 }

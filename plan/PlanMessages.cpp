@@ -17,7 +17,7 @@ QString Tr(const char* text) { return QCoreApplication::translate("PlanWindow", 
 
 QString SeparatorText(char32_t separator) {
     const Utf8Char character(separator);
-    return FromUtf8(character.View());
+    return Q(character.View());
 }
 
 QString NotOpenedMessage(const QString& name, const char* why) {

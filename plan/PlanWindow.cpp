@@ -151,7 +151,7 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent, const QString& rec
     }
     int machineWidth = 0;
     for (std::string_view machine : MachineEntries())
-        machineWidth = std::max(machineWidth, table_->fontMetrics().horizontalAdvance(FromUtf8(machine)) + 36);
+        machineWidth = std::max(machineWidth, table_->fontMetrics().horizontalAdvance(Q(machine)) + 36);
     table_->setColumnWidth(PlanColumnOf(InputColumn::Machine), machineWidth);
     // The name and the verdict stay in sight while the figures scroll.
     table_->setColumnWidth(PlanColumnOf(InputColumn::Joint), 150);

@@ -81,7 +81,7 @@ void PlanLimitsTest::pasteAgainstTheRecordLimit() {
     QCOMPARE(plan.Cell(0, InputColumn::Joint), made ? block.front().front() : before);
     // What the editor took, the reader reads.
     const PlanContents reread = PlanOf(PlanText(plan.model.Rows(), plan.model.Used()));
-    QCOMPARE(FromUtf8(reread.rows[0].Input(InputColumn::Joint)), plan.Cell(0, InputColumn::Joint));
+    QCOMPARE(Q(reread.rows[0].Input(InputColumn::Joint)), plan.Cell(0, InputColumn::Joint));
 }
 
 void PlanLimitsTest::columnTakenIntoUseCountsOnEveryRow() {

@@ -192,10 +192,10 @@ void PlanKeyboardTest::keys_data() {
         << After{.current = {0, angle}, .checked = {0, angle}, .text = "5", .undoSteps = 1, .undoIndex = 1};
     QTest::newRow("Down in the diameter list picks the next diameter")
         << Cell{0, diameter} << QStringList{"F2", "Down", "Return"}
-        << After{.current = {0, diameter}, .checked = {0, diameter}, .text = FromUtf8(*after273), .undoSteps = 1, .undoIndex = 1};
+        << After{.current = {0, diameter}, .checked = {0, diameter}, .text = Q(*after273), .undoSteps = 1, .undoIndex = 1};
     QTest::newRow("Down in the machine list picks the next machine")
         << Cell{0, machine} << QStringList{"F2", "Down", "Return"}
-        << After{.current = {0, machine}, .checked = {0, machine}, .text = FromUtf8(*afterEv1630), .undoSteps = 1, .undoIndex = 1};
+        << After{.current = {0, machine}, .checked = {0, machine}, .text = Q(*afterEv1630), .undoSteps = 1, .undoIndex = 1};
     QTest::newRow("Ctrl+Z undoes the committed edit")
         << Cell{0, angle} << QStringList{"F2", "5", "0", "Return", "Ctrl+Z"}
         << After{.current = {0, angle}, .checked = {0, angle}, .text = "45", .undoSteps = 1, .undoIndex = 0};
@@ -282,7 +282,7 @@ void PlanKeyboardTest::typingReplacesTheCellsText_data() {
     QVERIFY(afterEv1630 != machines.end());
     const std::pair<InputColumn, QString> typed[] = {
         {InputColumn::Joint, "B-7"},    {InputColumn::Diameter, "406,4"}, {InputColumn::Length, "12,5"},
-        {InputColumn::Left, "2"},       {InputColumn::Right, "3"},        {InputColumn::Machine, FromUtf8(*afterEv1630)},
+        {InputColumn::Left, "2"},       {InputColumn::Right, "3"},        {InputColumn::Machine, Q(*afterEv1630)},
         {InputColumn::Angle, "30"},     {InputColumn::Position, "7"},     {InputColumn::SlopeIn, "1"},
         {InputColumn::SlopeOut, "2"},   {InputColumn::Deflection, "3"},
     };
