@@ -1,21 +1,15 @@
 #include "lineplan/PastedHeader.h"
 
 #include "lineplan/PlanModel.h"
+#include "text/Utf8QString.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 #include <algorithm>
 
 namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("PlanModel", text); }
-
-// A title without its unit: "Średnica DN [mm]" is also "Średnica DN".
-QString WithoutUnit(const QString& title) {
-    static const QRegularExpression unit(QStringLiteral("\\s*\\[[^\\]]*\\]\\s*$"));
-    return QString(title).remove(unit);
-}
 
 bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
@@ -25,9 +19,8 @@ std::optional<PlanColumn> ColumnNamed(const QString& text) {
     const QString name = text.trimmed();
     if (name.isEmpty()) return std::nullopt;
     for (const PlanColumn& column : PlanColumns()) {
-        const std::string_view schedule = std::visit([](auto c) { return ColumnName(c); }, column);
-        const QString title = ColumnHeader(column);
-        if (SameName(name, FromUtf8(schedule)) || SameName(name, title) || SameName(name, WithoutUnit(title)))
+        if (SameName(name, Q(ColumnName(column))) || SameName(name, ColumnHeader(column)) ||
+            SameName(name, ColumnHeaderWithoutUnit(column)))
             return column;
     }
     return std::nullopt;

@@ -1,6 +1,6 @@
 #include "lineplan/PlanColumns.h"
 
-#include "schedule/ColumnTitles.h"
+#include "text/Utf8QString.h"
 
 #include <QCoreApplication>
 
@@ -9,90 +9,7 @@
 
 namespace {
 
-struct ColumnText {
-    PlanColumn column;
-    const char* header;
-    const char* toolTip;
-};
-
-// One row a column: a new column of the schedule gets its texts here. The
-// input columns' titles are the schedule's own, which its readers know too.
-const ColumnText kTexts[] = {
-    {InputColumn::Joint, InputTitle(InputColumn::Joint),
-     QT_TRANSLATE_NOOP("PlanColumns", "Nazwa lub numer sztangi")},
-    {ShownColumn::Verdict, QT_TRANSLATE_NOOP("PlanColumns", "Wynik"),
-     QT_TRANSLATE_NOOP("PlanColumns", "Czy łuk mieści się w sztandze zwykłej i spiralnej, a jeśli nie, dlaczego")},
-    {InputColumn::Diameter, InputTitle(InputColumn::Diameter),
-     QT_TRANSLATE_NOOP("PlanColumns", "Średnica zewnętrzna rury [mm]; pozycja listy albo dowolny tekst")},
-    {InputColumn::Length, InputTitle(InputColumn::Length),
-     QT_TRANSLATE_NOOP("PlanColumns", "Długość sztangi [m]")},
-    {InputColumn::Left, InputTitle(InputColumn::Left),
-     QT_TRANSLATE_NOOP("PlanColumns", "Prostka lewa sztangi [m]")},
-    {InputColumn::Right, InputTitle(InputColumn::Right),
-     QT_TRANSLATE_NOOP("PlanColumns", "Prostka prawa sztangi [m]")},
-    {InputColumn::Machine, InputTitle(InputColumn::Machine),
-     QT_TRANSLATE_NOOP("PlanColumns", "Giętarka z listy albo jej numer 0–6; puste: bez giętarki")},
-    {InputColumn::Angle, InputTitle(InputColumn::Angle),
-     QT_TRANSLATE_NOOP("PlanColumns", "Kąt gięcia, który sztanga ma dostać [°]")},
-    {InputColumn::Position, InputTitle(InputColumn::Position),
-     QT_TRANSLATE_NOOP("PlanColumns", "Odległość środka łuku od lewego końca sztangi [m]; puste: środek części, którą giętarka może giąć")},
-    {InputColumn::SlopeIn, InputTitle(InputColumn::SlopeIn),
-     QT_TRANSLATE_NOOP("PlanColumns", "Nachylenie rury przed łukiem [°], dodatnie w górę w kierunku linii, mniej niż 90°")},
-    {InputColumn::SlopeOut, InputTitle(InputColumn::SlopeOut),
-     QT_TRANSLATE_NOOP("PlanColumns", "Nachylenie rury za łukiem [°], dodatnie w górę w kierunku linii, mniej niż 90°")},
-    {InputColumn::Deflection, InputTitle(InputColumn::Deflection),
-     QT_TRANSLATE_NOOP("PlanColumns", "Zmiana kierunku w poziomie na łuku [°], dodatnia w prawo, ujemna w lewo, patrząc wzdłuż linii")},
-    {OutputColumn::RadiusFactor, QT_TRANSLATE_NOOP("PlanColumns", "Promień [D]"),
-     QT_TRANSLATE_NOOP("PlanColumns", "Zakładany promień gięcia w średnicach rury")},
-    {OutputColumn::ArcLength, QT_TRANSLATE_NOOP("PlanColumns", "Łuk [m]"),
-     QT_TRANSLATE_NOOP("PlanColumns", "Długość łuku możliwego do wygięcia [m]")},
-    {OutputColumn::MaxAngle, QT_TRANSLATE_NOOP("PlanColumns", "Kąt maks. [°]"),
-     QT_TRANSLATE_NOOP("PlanColumns", "Maksymalny kąt gięcia z doboru matematycznego [°]")},
-    {OutputColumn::MachineLeft, QT_TRANSLATE_NOOP("PlanColumns", "Prostka lewa giętarki [m]"),
-     QT_TRANSLATE_NOOP("PlanColumns", "Prostka lewa, którą zostawia giętarka [m]")},
-    {OutputColumn::MachineRight, QT_TRANSLATE_NOOP("PlanColumns", "Prostka prawa giętarki [m]"),
-     QT_TRANSLATE_NOOP("PlanColumns", "Prostka prawa, którą zostawia giętarka [m]")},
-    {OutputColumn::FeedStep, QT_TRANSLATE_NOOP("PlanColumns", "Posuw [cm]"),
-     QT_TRANSLATE_NOOP("PlanColumns", "Jednostkowy posuw giętarki [cm]")},
-    {OutputColumn::StepAngle, QT_TRANSLATE_NOOP("PlanColumns", "Kąt skoku [°]"),
-     QT_TRANSLATE_NOOP("PlanColumns", "Kąt gięcia jednego skoku dla tej średnicy [°]")},
-    {OutputColumn::StepCount, QT_TRANSLATE_NOOP("PlanColumns", "Skoków w sztandze"),
-     QT_TRANSLATE_NOOP("PlanColumns", "Liczba pełnych skoków po 0,3 m między prostkami giętarki")},
-    {OutputColumn::TotalAngle, QT_TRANSLATE_NOOP("PlanColumns", "Kąt całk. [°]"),
-     QT_TRANSLATE_NOOP("PlanColumns", "Całkowity kąt gięcia sztangi [°]")},
-    {OutputColumn::SpiralTotalAngle, QT_TRANSLATE_NOOP("PlanColumns", "Kąt całk. spir. [°]"),
-     QT_TRANSLATE_NOOP("PlanColumns", "Całkowity kąt gięcia sztangi spiralnej [°]")},
-    {OutputColumn::Steps, QT_TRANSLATE_NOOP("PlanColumns", "Skoki"),
-     QT_TRANSLATE_NOOP("PlanColumns", "Skoki potrzebne na kąt wymagany")},
-    {OutputColumn::SpiralSteps, QT_TRANSLATE_NOOP("PlanColumns", "Skoki spir."),
-     QT_TRANSLATE_NOOP("PlanColumns", "Skoki potrzebne na kąt wymagany w sztandze spiralnej")},
-    {OutputColumn::AnglePerStep, QT_TRANSLATE_NOOP("PlanColumns", "Kąt na skok [°]"),
-     QT_TRANSLATE_NOOP("PlanColumns", "Kąt gięcia każdego z potrzebnych skoków [°]")},
-    {OutputColumn::SpiralAnglePerStep, QT_TRANSLATE_NOOP("PlanColumns", "Kąt na skok spir. [°]"),
-     QT_TRANSLATE_NOOP("PlanColumns", "Kąt gięcia każdego skoku sztangi spiralnej [°]")},
-    {OutputColumn::Fits, QT_TRANSLATE_NOOP("PlanColumns", "Mieści się"),
-     QT_TRANSLATE_NOOP("PlanColumns", "„tak”, gdy sztanga ma dość skoków, a kąt nie przekracza maksymalnego")},
-    {OutputColumn::SpiralFits, QT_TRANSLATE_NOOP("PlanColumns", "Mieści się spir."),
-     QT_TRANSLATE_NOOP("PlanColumns", "To samo dla sztangi spiralnej")},
-    {OutputColumn::BendAngle, QT_TRANSLATE_NOOP("PlanColumns", "Kąt łuku [°]"),
-     QT_TRANSLATE_NOOP("PlanColumns", "Kąt gięcia łuku: kąt wymagany albo rzeczywisty kąt z pomiaru nachyleń i zmiany kierunku [°]")},
-    {OutputColumn::Roll, QT_TRANSLATE_NOOP("PlanColumns", "Obrót [°]"),
-     QT_TRANSLATE_NOOP("PlanColumns", "Strona gięcia wokół rury, zgodnie z ruchem wskazówek zegara od góry, patrząc wzdłuż linii [°]: 0 w górę, 90 w prawo, 180 w dół, 270 w lewo")},
-    {OutputColumn::BendStart, QT_TRANSLATE_NOOP("PlanColumns", "Początek łuku [m]"),
-     QT_TRANSLATE_NOOP("PlanColumns", "Początek łuku sztangi zwykłej, od lewego końca sztangi [m]")},
-    {OutputColumn::BendEnd, QT_TRANSLATE_NOOP("PlanColumns", "Koniec łuku [m]"),
-     QT_TRANSLATE_NOOP("PlanColumns", "Koniec łuku sztangi zwykłej, od lewego końca sztangi [m]")},
-    {OutputColumn::Reason, QT_TRANSLATE_NOOP("PlanColumns", "Powód"),
-     QT_TRANSLATE_NOOP("PlanColumns", "Pierwszy warunek, którego łuk sztangi zwykłej nie spełnia; puste, gdy się mieści")},
-    {OutputColumn::SpiralBendStart, QT_TRANSLATE_NOOP("PlanColumns", "Spiralna: początek łuku [m]"),
-     QT_TRANSLATE_NOOP("PlanColumns", "Początek łuku sztangi spiralnej, od lewego końca sztangi [m]")},
-    {OutputColumn::SpiralBendEnd, QT_TRANSLATE_NOOP("PlanColumns", "Spiralna: koniec łuku [m]"),
-     QT_TRANSLATE_NOOP("PlanColumns", "Koniec łuku sztangi spiralnej, od lewego końca sztangi [m]")},
-    {OutputColumn::SpiralReason, QT_TRANSLATE_NOOP("PlanColumns", "Spiralna: powód"),
-     QT_TRANSLATE_NOOP("PlanColumns", "Pierwszy warunek, którego łuk sztangi spiralnej nie spełnia; puste, gdy się mieści")},
-    {OutputColumn::Error, QT_TRANSLATE_NOOP("PlanColumns", "Błąd"),
-     QT_TRANSLATE_NOOP("PlanColumns", "Tekst komunikatu o błędzie przeliczenia wiersza")},
-};
+QString Tr(const char* text) { return QCoreApplication::translate("PlanColumns", text); }
 
 bool EchoesAnInput(OutputColumn column) {
     return std::any_of(AllInputColumns.begin(), AllInputColumns.end(),
@@ -114,17 +31,6 @@ const std::vector<PlanColumn>& Columns() {
     return columns;
 }
 
-const ColumnText* TextOf(const PlanColumn& column) {
-    const auto found = std::find_if(std::begin(kTexts), std::end(kTexts),
-                                    [&column](const ColumnText& text) { return text.column == column; });
-    return found == std::end(kTexts) ? nullptr : found;
-}
-
-QString NameOf(const PlanColumn& column) {
-    const std::string_view name = std::visit([](auto c) { return ColumnName(c); }, column);
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-}
-
 int PositionOf(const PlanColumn& column) {
     const auto& columns = Columns();
     const auto found = std::find(columns.begin(), columns.end(), column);
@@ -132,8 +38,6 @@ int PositionOf(const PlanColumn& column) {
 }
 
 }  // namespace
-
-std::string_view ColumnName(ShownColumn) { return "verdict"; }
 
 std::span<const PlanColumn> PlanColumns() { return Columns(); }
 int PlanColumnCount() { return static_cast<int>(Columns().size()); }
@@ -147,7 +51,7 @@ std::optional<InputColumn> InputAtColumn(int column) {
     return std::nullopt;
 }
 bool IsInput(const PlanColumn& column) { return std::holds_alternative<InputColumn>(column); }
-bool HasOwnHeader(const PlanColumn& column) { return TextOf(column) != nullptr; }
+bool HasOwnHeader(const PlanColumn& column) { return FactsOf(column).title != nullptr; }
 
 bool ShownIn(ColumnView view, const PlanColumn& column) {
     if (view == ColumnView::All || column == PlanColumn(InputColumn::Joint) || column == PlanColumn(ShownColumn::Verdict))
@@ -168,11 +72,14 @@ bool ShownIn(ColumnView view, const PlanColumn& column) {
 }
 
 QString ColumnHeader(const PlanColumn& column) {
-    const ColumnText* text = TextOf(column);
-    return text ? QCoreApplication::translate("PlanColumns", text->header) : NameOf(column);
+    return HasOwnHeader(column) ? Tr(ColumnHeading(column)) : Q(ColumnName(column));
+}
+
+QString ColumnHeaderWithoutUnit(const PlanColumn& column) {
+    return HasOwnHeader(column) ? Tr(FactsOf(column).title) : Q(ColumnName(column));
 }
 
 QString ColumnToolTip(const PlanColumn& column) {
-    const ColumnText* text = TextOf(column);
-    return text ? QCoreApplication::translate("PlanColumns", text->toolTip) : NameOf(column);
+    const char* toolTip = FactsOf(column).toolTip;
+    return toolTip ? Tr(toolTip) : Q(ColumnName(column));
 }

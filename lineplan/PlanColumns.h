@@ -3,9 +3,10 @@
 // the schedule's order, then every output column that is not an input
 // written back (the schedule echoes "joint" and "angle"), "error" last; and
 // after the joint's name its verdict, which no file holds.
-// Each has a short Polish header with its unit and a tooltip; a column of the
-// schedule with no row in the header table shows its schedule name.
+// Each is headed by its title and unit and has a tooltip (Columns.cpp); a
+// column of the schedule without a title shows its schedule name.
 
+#include "schedule/Columns.h"
 #include "schedule/OutputColumns.h"
 #include "schedule/ScheduleInput.h"
 
@@ -13,15 +14,9 @@
 
 #include <optional>
 #include <span>
-#include <string_view>
-#include <variant>
 
-// Columns the table shows and no file holds.
-enum class ShownColumn { Verdict };
-// The name a shown column answers to where columns are named (never a file's).
-std::string_view ColumnName(ShownColumn column);
-
-using PlanColumn = std::variant<InputColumn, OutputColumn, ShownColumn>;
+// A column the table can show (Columns.h); the verdict is the table's own.
+using PlanColumn = AnyColumn;
 
 std::span<const PlanColumn> PlanColumns();
 int PlanColumnCount();
@@ -39,7 +34,11 @@ bool IsInput(const PlanColumn& column);
 enum class ColumnView { InputsAndVerdict, MachineResults, All };
 bool ShownIn(ColumnView view, const PlanColumn& column);
 
+// The column's heading, translated: "Średnica DN [mm]"; its name for a
+// column without a title.
 QString ColumnHeader(const PlanColumn& column);
+// The heading without its unit, translated: "Średnica DN".
+QString ColumnHeaderWithoutUnit(const PlanColumn& column);
 QString ColumnToolTip(const PlanColumn& column);
-// Whether the header table gives the column a header of its own.
+// Whether the column has a title of its own, not just its name.
 bool HasOwnHeader(const PlanColumn& column);

@@ -56,11 +56,11 @@ std::optional<std::size_t> PlanModel::ExtraAt(int column) const {
 
 QString PlanModel::Text(int row, int column) const {
     const PlanRow& planRow = Row(row);
-    if (const auto extra = ExtraAt(column)) return FromUtf8(ExtraText(planRow, *extra));
+    if (const auto extra = ExtraAt(column)) return Q(ExtraText(planRow, *extra));
     const PlanColumn& planColumn = PlanColumns()[static_cast<std::size_t>(column)];
-    if (const auto* input = std::get_if<InputColumn>(&planColumn)) return FromUtf8(planRow.Input(*input));
+    if (const auto* input = std::get_if<InputColumn>(&planColumn)) return Q(planRow.Input(*input));
     if (const auto* output = std::get_if<OutputColumn>(&planColumn))
-        return FromUtf8(RowText(Settings()).Of(*output, ScheduleInput(), planRow.result).value_or(""));
+        return Q(RowText(Settings()).Of(*output, ScheduleInput(), planRow.result).value_or(""));
     const QString verdict = VerdictText(VerdictOf(planRow));
     const QString breach = SpecificationBreach(row);
     if (breach.isEmpty()) return verdict;
@@ -87,7 +87,7 @@ QString PlanModel::ShownText(int row, int column) const {
     if (InputAtColumn(column) == InputColumn::Machine) {
         // A machine given by its position reads as the machine it names.
         const std::string_view text = Row(row).Input(InputColumn::Machine);
-        if (const auto entry = MachineEntry(text)) return FromUtf8(MachineTable[static_cast<std::size_t>(*entry)].Model);
+        if (const auto entry = MachineEntry(text)) return Q(MachineTable[static_cast<std::size_t>(*entry)].Model);
     }
     return Text(row, column);
 }
@@ -149,10 +149,10 @@ QVariant PlanModel::headerData(int section, Qt::Orientation orientation, int rol
         return {};
     }
     if (const auto extra = ExtraAt(section)) {
-        const QString name = FromUtf8(used_.extraNames[*extra]);
+        const QString name = Q(used_.extraNames[*extra]);
         // A pipe tally column is headed by its title, and written back under the file's own name.
         if (const auto tally = TallyColumnNamed(used_.extraNames[*extra]); tally && role == Qt::DisplayRole)
-            return tr(TallyTitle(*tally));
+            return tr(ColumnHeading(*tally));
         if (role == Qt::DisplayRole) return name;
         if (role == Qt::ToolTipRole) return tr("Kolumna „%1” z pliku: zachowana przy zapisie, bez wpływu na obliczenia").arg(name);
         return {};

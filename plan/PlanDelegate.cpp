@@ -16,7 +16,7 @@ QWidget* PlanDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         if (column == InputColumn::Machine) combo->addItem(QString());
         else combo->setInsertPolicy(QComboBox::NoInsert);
         for (std::string_view entry : column == InputColumn::Diameter ? DiameterEntries() : MachineEntries())
-            combo->addItem(FromUtf8(entry));
+            combo->addItem(Q(entry));
         return combo;
     }
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);

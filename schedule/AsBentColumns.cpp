@@ -7,21 +7,12 @@
 
 namespace {
 
-constexpr std::array<std::string_view, AllAsBentOutputColumns.size()> kNames = {
-    "state", "deviation", "finish_pulls", "finish_start", "finish_reason"};
-constexpr std::array<const char*, AllAsBentOutputColumns.size()> kTitles = {
-    "Stan", "Odchyłka [°]", "Skoki dogięcia", "Początek dogięcia [m]", "Dogięcie"};
-
 // The finishing pulls the row can show: a short bend's with room for them.
 const FinishingPulls* Shown(const AsBentOutcome& outcome) {
     return outcome.finishing && outcome.finishing->room ? &*outcome.finishing : nullptr;
 }
 
 }  // namespace
-
-std::string_view ColumnName(AsBentOutputColumn column) { return kNames[static_cast<std::size_t>(column)]; }
-
-const char* AsBentOutputTitle(AsBentOutputColumn column) { return kTitles[static_cast<std::size_t>(column)]; }
 
 std::string_view AsBentCellText::Number(const std::optional<double>& figure) {
     if (!figure) return kNoNumber;

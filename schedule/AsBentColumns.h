@@ -5,26 +5,26 @@
 #include "calc/FormatSettings.h"
 #include "calc/NumberText.h"
 #include "schedule/AsBentOutcome.h"
+#include "schedule/Columns.h"
 
 #include <array>
 #include <optional>
 #include <string_view>
 
+// Named and titled in Columns.cpp: "state" ("Stan"), "deviation" ("Odchyłka
+// [°]"), "finish_pulls" ("Skoki dogięcia"), "finish_start" ("Początek
+// dogięcia [m]"), "finish_reason" ("Dogięcie").
 enum class AsBentOutputColumn {
-    State,         // "state"
-    Deviation,     // "deviation"
-    FinishPulls,   // "finish_pulls"
-    FinishStart,   // "finish_start"
-    FinishReason,  // "finish_reason"
+    State,
+    Deviation,
+    FinishPulls,
+    FinishStart,
+    FinishReason,
 };
 
 inline constexpr std::array AllAsBentOutputColumns = {AsBentOutputColumn::State, AsBentOutputColumn::Deviation,
                                                       AsBentOutputColumn::FinishPulls, AsBentOutputColumn::FinishStart,
                                                       AsBentOutputColumn::FinishReason};
-
-std::string_view ColumnName(AsBentOutputColumn column);
-// "Stan", "Odchyłka [°]", "Skoki dogięcia", "Początek dogięcia [m]", "Dogięcie".
-const char* AsBentOutputTitle(AsBentOutputColumn column);
 
 // The cells of a row's outcome:
 //  - state: "do gięcia", "wygięta", "odebrana", "odrzucona";

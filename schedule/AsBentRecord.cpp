@@ -3,18 +3,11 @@
 #include "calc/Exceptions.h"
 #include "calc/NumberText.h"
 #include "schedule/CaseFold.h"
-#include "schedule/ColumnTitles.h"
 
 #include <charconv>
 #include <cstdio>
 
 namespace {
-
-constexpr std::array<std::string_view, AllAsBentColumns.size()> kNames = {
-    "as_bent_angle", "as_bent_pulls", "gauge", "ovality", "operator", "inspector", "bent_on", "remarks"};
-
-constexpr std::array<const char*, AllAsBentColumns.size()> kTitles = {
-    "Kąt zmierzony [°]", "Wykonane skoki", "Kaliber", "Owalizacja [mm]", "Operator", "Kontrola", "Data gięcia", "Uwagi"};
 
 std::optional<std::string_view> Given(const AsBentTexts& texts, AsBentColumn column) {
     const std::optional<std::string_view> text = texts[column];
@@ -87,16 +80,7 @@ int DaysIn(int year, int month) {
 
 }  // namespace
 
-std::string_view ColumnName(AsBentColumn column) { return kNames[static_cast<std::size_t>(column)]; }
-
-std::optional<AsBentColumn> AsBentColumnNamed(std::string_view header) {
-    for (const AsBentColumn column : AllAsBentColumns) {
-        if (NamesColumn(header, ColumnName(column), AsBentTitle(column))) return column;
-    }
-    return std::nullopt;
-}
-
-const char* AsBentTitle(AsBentColumn column) { return kTitles[static_cast<std::size_t>(column)]; }
+std::optional<AsBentColumn> AsBentColumnNamed(std::string_view header) { return ColumnNamed(header, AllAsBentColumns); }
 
 AsBentPlaces AsBentPlacesOf(std::span<const std::string> extraNames) {
     AsBentPlaces places;

@@ -4,6 +4,7 @@
 // checked it, the date and the remarks. Every figure is optional.
 
 #include "calc/FormatSettings.h"
+#include "schedule/Columns.h"
 
 #include <array>
 #include <cstddef>
@@ -15,21 +16,17 @@
 
 class FpEnvironmentGuard;
 
+// Named and titled in Columns.cpp: "as_bent_angle" ("Kąt zmierzony [°]"),
+// "as_bent_pulls" ("Wykonane skoki"), "gauge" ("Kaliber"), "ovality"
+// ("Owalizacja [mm]"), "operator" ("Operator"), "inspector" ("Kontrola"),
+// "bent_on" ("Data gięcia"), "remarks" ("Uwagi").
 enum class AsBentColumn { Angle, Pulls, Gauge, Ovality, Operator, Inspector, BentOn, Remarks };
 
 inline constexpr std::array AllAsBentColumns = {
     AsBentColumn::Angle,    AsBentColumn::Pulls,     AsBentColumn::Gauge,  AsBentColumn::Ovality,
     AsBentColumn::Operator, AsBentColumn::Inspector, AsBentColumn::BentOn, AsBentColumn::Remarks};
 
-// Its name in files: "as_bent_angle", "as_bent_pulls", "gauge", "ovality",
-// "operator", "inspector", "bent_on", "remarks".
-std::string_view ColumnName(AsBentColumn column);
-// "Kąt zmierzony [°]", "Wykonane skoki", "Kaliber", "Owalizacja [mm]",
-// "Operator", "Kontrola", "Data gięcia", "Uwagi". A C string, so that the
-// plan can hand it to its translation.
-const char* AsBentTitle(AsBentColumn column);
-// The column a header cell names, by name or title as InputColumnNamed
-// reads them; none for any other text.
+// The column a header cell names, as NamesColumn reads it; none for any other text.
 std::optional<AsBentColumn> AsBentColumnNamed(std::string_view header);
 
 // Where each as-bent column stands among a schedule's extra columns, by

@@ -2,17 +2,18 @@
 
 #include "calc/ResultLineTexts.h"
 #include "calc/ResultNumber.h"
+#include "schedule/AsBentColumns.h"
+#include "schedule/AsBentRecord.h"
 #include "schedule/CsvWriter.h"
+#include "schedule/PipeTally.h"
+#include "schedule/ScheduleInput.h"
 
 #include <array>
 #include <cstddef>
 
 namespace {
 
-constexpr std::array<std::string_view, 17> kTitles = {
-    "Sztanga",        "Nr rury",        "Nr wytopu",   "DN [mm]",  "Giętarka",    "Rodzaj łuku",
-    "Kąt gięcia [°]", "Kąt zmierzony [°]", "Odchyłka [°]", "Wykonane skoki", "Kaliber",
-    "Owalizacja [mm]", "Operator",      "Kontrola",    "Data gięcia", "Stan",     "Uwagi"};
+constexpr std::size_t kLogColumnCount = static_cast<std::size_t>(LogColumn::Remarks) + 1;
 
 std::string FigureOrDash(const std::optional<double>& value, const TFormatSettings& settings) {
     return value ? ResultNumber(*value, settings) : std::string(kNoNumber);
@@ -33,11 +34,33 @@ std::string DegreesText(const LogTally& tally, const TFormatSettings& settings) 
 
 }  // namespace
 
-std::string_view LogColumnTitle(LogColumn column) { return kTitles[static_cast<std::size_t>(column)]; }
+// A column the schedule has too is titled as the schedule titles it.
+std::string_view LogColumnTitle(LogColumn column) {
+    switch (column) {
+    case LogColumn::Joint: return ColumnHeading(InputColumn::Joint);
+    case LogColumn::Pipe: return ColumnHeading(TallyColumn::Pipe);
+    case LogColumn::Heat: return ColumnHeading(TallyColumn::Heat);
+    case LogColumn::Diameter: return "DN [mm]";
+    case LogColumn::Machine: return ColumnHeading(InputColumn::Machine);
+    case LogColumn::BendKind: return "Rodzaj łuku";
+    case LogColumn::BendAngle: return "Kąt gięcia [°]";
+    case LogColumn::AsBentAngle: return ColumnHeading(AsBentColumn::Angle);
+    case LogColumn::Deviation: return ColumnHeading(AsBentOutputColumn::Deviation);
+    case LogColumn::Pulls: return ColumnHeading(AsBentColumn::Pulls);
+    case LogColumn::Gauge: return ColumnHeading(AsBentColumn::Gauge);
+    case LogColumn::Ovality: return ColumnHeading(AsBentColumn::Ovality);
+    case LogColumn::Operator: return ColumnHeading(AsBentColumn::Operator);
+    case LogColumn::Inspector: return ColumnHeading(AsBentColumn::Inspector);
+    case LogColumn::BentOn: return ColumnHeading(AsBentColumn::BentOn);
+    case LogColumn::State: return ColumnHeading(AsBentOutputColumn::State);
+    case LogColumn::Remarks: return ColumnHeading(AsBentColumn::Remarks);
+    }
+    return {};
+}
 
 std::vector<LogColumn> LogColumns(bool withTally) {
     std::vector<LogColumn> columns;
-    for (std::size_t i = 0; i < kTitles.size(); ++i) {
+    for (std::size_t i = 0; i < kLogColumnCount; ++i) {
         const auto column = static_cast<LogColumn>(i);
         if (withTally || (column != LogColumn::Pipe && column != LogColumn::Heat)) columns.push_back(column);
     }

@@ -1,12 +1,19 @@
 #pragma once
-// The output columns of a schedule, in the order it writes them.
+// The output columns of a schedule, in the order it writes them (named and
+// titled in Columns.cpp).
 
+#include "schedule/Columns.h"
 #include "schedule/ScheduleInput.h"
 
 #include <cstddef>
 #include <optional>
-#include <string_view>
 
+// Named in the output "joint", "radius_factor", "arc_length", "max_angle",
+// "machine_left", "machine_right", "feed_step", "step_angle", "step_count",
+// "total_angle", "spiral_total_angle", "angle", "steps", "spiral_steps",
+// "angle_per_step", "spiral_angle_per_step", "fits", "spiral_fits",
+// "bend_angle", "roll", "bend_start", "bend_end", "reason", "spiral_bend_start",
+// "spiral_bend_end", "spiral_reason", "error".
 enum class OutputColumn {
     Joint,
     RadiusFactor,
@@ -39,14 +46,7 @@ enum class OutputColumn {
 
 inline constexpr std::size_t kOutputColumnCount = static_cast<std::size_t>(OutputColumn::Error) + 1;
 
-// Its name in the output: "joint", "radius_factor", "arc_length", "max_angle",
-// "machine_left", "machine_right", "feed_step", "step_angle", "step_count",
-// "total_angle", "spiral_total_angle", "angle", "steps", "spiral_steps",
-// "angle_per_step", "spiral_angle_per_step", "fits", "spiral_fits",
-// "bend_angle", "roll", "bend_start", "bend_end", "reason", "spiral_bend_start",
-// "spiral_bend_end", "spiral_reason", "error".
-std::string_view ColumnName(OutputColumn column);
-OutputColumn OutputColumnAt(std::size_t position);
+inline constexpr OutputColumn OutputColumnAt(std::size_t position) { return static_cast<OutputColumn>(position); }
 
 // The input column an output column writes back as it was given ("joint",
 // "angle"); none for a column the row works out.

@@ -2,26 +2,8 @@
 
 #include "calc/Exceptions.h"
 #include "calc/NumberText.h"
-#include "schedule/ColumnTitles.h"
 
-namespace {
-
-constexpr std::array<std::string_view, AllTallyColumns.size()> kNames = {"pipe", "heat", "wall", "grade", "coating"};
-constexpr std::array<const char*, AllTallyColumns.size()> kTitles = {"Nr rury", "Nr wytopu", "Grubość ścianki [mm]",
-                                                                      "Gatunek", "Izolacja"};
-
-}  // namespace
-
-std::string_view ColumnName(TallyColumn column) { return kNames[static_cast<std::size_t>(column)]; }
-
-const char* TallyTitle(TallyColumn column) { return kTitles[static_cast<std::size_t>(column)]; }
-
-std::optional<TallyColumn> TallyColumnNamed(std::string_view header) {
-    for (TallyColumn column : AllTallyColumns) {
-        if (NamesColumn(header, ColumnName(column), TallyTitle(column))) return column;
-    }
-    return std::nullopt;
-}
+std::optional<TallyColumn> TallyColumnNamed(std::string_view header) { return ColumnNamed(header, AllTallyColumns); }
 
 TallyPlaces TallyPlacesOf(std::span<const std::string> extraNames) {
     TallyPlaces places;

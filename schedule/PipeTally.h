@@ -6,6 +6,7 @@
 // read only where the bending specification needs it.
 
 #include "calc/FormatSettings.h"
+#include "schedule/Columns.h"
 
 #include <array>
 #include <cstddef>
@@ -16,16 +17,14 @@
 
 class FpEnvironmentGuard;
 
+// Named and titled in Columns.cpp: "pipe" ("Nr rury"), "heat" ("Nr wytopu"),
+// "wall" ("Grubość ścianki [mm]"), "grade" ("Gatunek"), "coating" ("Izolacja").
 enum class TallyColumn { Pipe, Heat, Wall, Grade, Coating };
 
 inline constexpr std::array AllTallyColumns = {TallyColumn::Pipe, TallyColumn::Heat, TallyColumn::Wall,
                                                TallyColumn::Grade, TallyColumn::Coating};
 
-// "pipe", "heat", "wall", "grade", "coating".
-std::string_view ColumnName(TallyColumn column);
-// "Nr rury", "Nr wytopu", "Grubość ścianki [mm]", "Gatunek", "Izolacja".
-const char* TallyTitle(TallyColumn column);
-// The tally column a header cell names, by name or title as InputColumnNamed reads them.
+// The tally column a header cell names, as NamesColumn reads it.
 std::optional<TallyColumn> TallyColumnNamed(std::string_view header);
 
 // Where each tally column stands among a schedule's extra columns, by TallyColumn.

@@ -1,6 +1,5 @@
 #include "schedule/ScheduleInput.h"
 
-#include "schedule/ColumnTitles.h"
 #include "schedule/TextList.h"
 
 #include <QByteArrayView>
@@ -8,10 +7,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr std::array<std::string_view, AllInputColumns.size()> kNames = {
-    "joint", "diameter", "length", "left", "right", "machine", "angle", "position", "slope_in", "slope_out",
-    "deflection"};
 
 constexpr std::array kNeeded = {InputColumn::Diameter, InputColumn::Length, InputColumn::Left,
                                 InputColumn::Right};
@@ -39,7 +34,7 @@ std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\
 
 }  // namespace
 
-std::string_view ColumnName(InputColumn column) { return kNames[static_cast<std::size_t>(column)]; }
+std::optional<InputColumn> InputColumnNamed(std::string_view header) { return ColumnNamed(header, AllInputColumns); }
 
 ScheduleHeader::ScheduleHeader(const CsvRecord& header) {
     const long long line = header.Line();

@@ -1,6 +1,7 @@
 #pragma once
 // The columns of a schedule and the texts of one of its rows.
 
+#include "schedule/Columns.h"
 #include "schedule/CsvReader.h"
 
 #include <array>
@@ -11,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+// Named and titled in Columns.cpp: "joint", "diameter", "length", "left",
+// "right", "machine", "angle", "position", "slope_in", "slope_out", "deflection".
 enum class InputColumn { Joint, Diameter, Length, Left, Right, Machine, Angle, Position, SlopeIn, SlopeOut, Deflection };
 
 inline constexpr std::array AllInputColumns = {
@@ -18,9 +21,9 @@ inline constexpr std::array AllInputColumns = {
     InputColumn::Right,   InputColumn::Machine,  InputColumn::Angle,   InputColumn::Position,
     InputColumn::SlopeIn, InputColumn::SlopeOut, InputColumn::Deflection};
 
-// Its name in the header: "joint", "diameter", "length", "left", "right",
-// "machine", "angle", "position", "slope_in", "slope_out", "deflection".
-std::string_view ColumnName(InputColumn column);
+// The input column a header cell names, as NamesColumn reads it (its name
+// or its title, with or without the unit); none for any other text.
+std::optional<InputColumn> InputColumnNamed(std::string_view header);
 
 // What makes a header unusable.
 enum class HeaderFault {
@@ -72,7 +75,7 @@ struct ScheduleInput {
 };
 
 // Where each column stands, from the header row: each input column named
-// as InputColumnNamed reads it (ColumnTitles.h), in any order; "diameter",
+// as InputColumnNamed reads it, in any order; "diameter",
 // "length", "left" and "right" needed, the others optional. A cell naming no
 // input column is an extra column, kept to be written back.
 class ScheduleHeader {

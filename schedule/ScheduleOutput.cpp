@@ -10,12 +10,6 @@
 #include <QJsonValue>
 #include <QString>
 
-std::string_view ColumnName(StepAngleColumn column) {
-    constexpr std::array<std::string_view, AllStepAngleColumns.size()> kNames = {"step_angle_used", "measured_step_angle",
-                                                                                 "measured_from"};
-    return kNames[static_cast<std::size_t>(column)];
-}
-
 namespace {
 
 // Hands each name of the groups' columns to `field`, in their order.

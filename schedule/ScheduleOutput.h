@@ -30,12 +30,11 @@ struct AsBentCells {
     const std::optional<AsBentOutcome>& outcome;
 };
 
-// The columns of a run planned with the measured step angles:
-// "step_angle_used", "measured_step_angle", "measured_from".
+// The columns of a run planned with the measured step angles, named in
+// Columns.cpp: "step_angle_used", "measured_step_angle", "measured_from".
 enum class StepAngleColumn { Used, Measured, From };
 inline constexpr std::array AllStepAngleColumns = {StepAngleColumn::Used, StepAngleColumn::Measured,
                                                    StepAngleColumn::From};
-std::string_view ColumnName(StepAngleColumn column);
 
 // A row's step angle cells: the step angle it was planned with (as the
 // window writes numbers; "—" where it reached none), its machine and

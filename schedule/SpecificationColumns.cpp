@@ -4,16 +4,6 @@
 #include "calc/ResultNumber.h"
 #include "schedule/RowText.h"
 
-namespace {
-
-constexpr std::array<std::string_view, AllSpecificationColumns.size()> kNames = {
-    "bend_kind",      "radius_d",       "degrees_per_diameter", "spec_fits",         "spec_reason",
-    "gauge_plate_mm", "max_ovality_mm", "spiral_spec_fits",     "spiral_spec_reason"};
-
-}  // namespace
-
-std::string_view ColumnName(SpecificationColumn column) { return kNames[static_cast<std::size_t>(column)]; }
-
 std::string_view SpecificationReasonText(const SpecificationVerdict& verdict) {
     switch (verdict.fits) {
     case FitAnswer::Fits: return "";

@@ -5,11 +5,13 @@
 #include "calc/FormatSettings.h"
 #include "calc/NumberText.h"
 #include "schedule/BendSpecification.h"
+#include "schedule/Columns.h"
 
 #include <array>
 #include <optional>
 #include <string_view>
 
+// Named in Columns.cpp, as each enumerator's comment says.
 enum class SpecificationColumn {
     BendKind,            // "bend_kind"
     RadiusD,             // "radius_d"
@@ -26,8 +28,6 @@ inline constexpr std::array AllSpecificationColumns = {
     SpecificationColumn::BendKind,     SpecificationColumn::RadiusD,        SpecificationColumn::DegreesPerDiameter,
     SpecificationColumn::SpecFits,     SpecificationColumn::SpecReason,     SpecificationColumn::GaugePlateMm,
     SpecificationColumn::MaxOvalityMm, SpecificationColumn::SpiralSpecFits, SpecificationColumn::SpiralSpecReason};
-
-std::string_view ColumnName(SpecificationColumn column);
 
 // What the reason column says of a verdict: the failed rule's words
 // (ReasonText), "" when the bend keeps the specification, "—" when it cannot be told.

@@ -1,10 +1,13 @@
 #include "sheets/SheetPage.h"
 
+#include "schedule/AsBentRecord.h"
+#include "schedule/OutputColumns.h"
 #include "sheets/JointDrawing.h"
 #include "sheets/MarkTable.h"
 #include "sheets/PageHeadingPainter.h"
 #include "sheets/SheetFields.h"
 #include "sheets/SheetStyle.h"
+#include "text/Utf8QString.h"
 
 #include <QStringList>
 
@@ -96,8 +99,8 @@ void PaintAsBent(QPainter& painter, double top, const BendSheet& sheet) {
     painter.setFont(SheetFont(32, true));
     painter.drawText(QRectF(kLeft, top, kContentWidth, 50), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Wykonanie (wypełnia operator)"));
-    const std::array<QString, 5> boxes = {QStringLiteral("Kąt zmierzony [°]"), QStringLiteral("Owalizacja / kaliber"),
-                                          QStringLiteral("Operator"), QStringLiteral("Kontrola"),
+    const std::array<QString, 5> boxes = {Q(ColumnHeading(AsBentColumn::Angle)), QStringLiteral("Owalizacja / kaliber"),
+                                          Q(ColumnHeading(AsBentColumn::Operator)), Q(ColumnHeading(AsBentColumn::Inspector)),
                                           QStringLiteral("Data")};
     constexpr double kGap = 20;
     const double width = (kContentWidth - kGap * (boxes.size() - 1)) / boxes.size();
@@ -167,12 +170,12 @@ void PaintSheetBody(QPainter& painter, const BendSheet& sheet, double y) {
     painter.drawText(QRectF(kLeft, y, kContentWidth, 50), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Plan gięcia"));
     y += 55;
     const std::array<Column, 7> columns = {{{QStringLiteral("Sztanga"), 230},
-                                            {QStringLiteral("Skoki"), 130},
-                                            {QStringLiteral("Kąt na skok [°]"), 230},
-                                            {QStringLiteral("Początek łuku [m]"), 260},
-                                            {QStringLiteral("Koniec łuku [m]"), 240},
-                                            {QStringLiteral("Mieści się"), 170},
-                                            {QStringLiteral("Powód"), 540}}};
+                                            {Q(ColumnHeading(OutputColumn::Steps)), 130},
+                                            {Q(ColumnHeading(OutputColumn::AnglePerStep)), 230},
+                                            {Q(ColumnHeading(OutputColumn::BendStart)), 260},
+                                            {Q(ColumnHeading(OutputColumn::BendEnd)), 240},
+                                            {Q(ColumnHeading(OutputColumn::Fits)), 170},
+                                            {Q(ColumnHeading(OutputColumn::Reason)), 540}}};
     y = PaintTable(painter, y, columns,
                    {PlanRow(QStringLiteral("zwykła"), sheet.plain), PlanRow(QStringLiteral("spiralna"), sheet.spiral)},
                    42, 1, 28);
@@ -233,14 +236,14 @@ void PaintSummaryPage(QPainter& painter, std::span<const BendSheet> sheets, cons
                       const PageHeading& heading) {
     painter.save();
     const double y = PaintPageHeading(painter, QStringLiteral("Zestawienie kart gięcia"), {}, heading);
-    const std::array<Column, 8> columns = {{{QStringLiteral("Sztanga"), 260},
+    const std::array<Column, 8> columns = {{{Q(ColumnHeading(InputColumn::Joint)), 260},
                                             {QStringLiteral("DN [mm]"), 120},
-                                            {QStringLiteral("Giętarka"), 250},
+                                            {Q(ColumnHeading(InputColumn::Machine)), 250},
                                             {QStringLiteral("Kąt gięcia [°]"), 180},
-                                            {QStringLiteral("Skoki"), 100},
-                                            {QStringLiteral("Kąt na skok [°]"), 200},
-                                            {QStringLiteral("Mieści się"), 140},
-                                            {QStringLiteral("Powód"), 550}}};
+                                            {Q(ColumnHeading(OutputColumn::Steps)), 100},
+                                            {Q(ColumnHeading(OutputColumn::AnglePerStep)), 200},
+                                            {Q(ColumnHeading(OutputColumn::Fits)), 140},
+                                            {Q(ColumnHeading(OutputColumn::Reason)), 550}}};
     std::vector<QStringList> rows;
     rows.reserve(sheets.size());
     for (const BendSheet& sheet : sheets) {

@@ -5,6 +5,7 @@
 #include "lineplan/PlanRecalculation.h"
 #include "lineplan/DashReasons.h"
 #include "lineplan/JointVerdict.h"
+#include "lineplan/PastedHeader.h"
 #include "lineplan/ScreenEdit.h"
 #include "tests/lineplan/PlanFixture.h"
 
@@ -14,14 +15,14 @@ namespace {
 
 InputColumn InputNamed(const QString& name) {
     for (InputColumn column : AllInputColumns) {
-        if (FromUtf8(ColumnName(column)) == name) return column;
+        if (Q(ColumnName(column)) == name) return column;
     }
     qFatal("no input column %s", qPrintable(name));
 }
 
 OutputColumn OutputNamed(const QString& name) {
     for (std::size_t c = 0; c < kOutputColumnCount; ++c) {
-        if (FromUtf8(ColumnName(OutputColumnAt(c))) == name) return OutputColumnAt(c);
+        if (Q(ColumnName(OutputColumnAt(c))) == name) return OutputColumnAt(c);
     }
     qFatal("no output column %s", qPrintable(name));
 }
@@ -83,7 +84,7 @@ void PlanModelTest::columnsAreTheSchedules() {
     // but the two written back, each with a header of its own.
     QStringList names;
     for (const PlanColumn& column : PlanColumns()) {
-        names << std::visit([](auto c) { return FromUtf8(ColumnName(c)); }, column);
+        names << std::visit([](auto c) { return Q(ColumnName(c)); }, column);
         QVERIFY2(HasOwnHeader(column), qPrintable(names.back()));
     }
     QCOMPARE(names, QStringList({"joint", "verdict", "diameter", "length", "left", "right", "machine", "angle",
@@ -95,6 +96,18 @@ void PlanModelTest::columnsAreTheSchedules() {
     PlanFixture plan;
     QCOMPARE(plan.model.headerData(1, Qt::Horizontal).toString(), QString("Wynik"));
     QCOMPARE(plan.model.headerData(2, Qt::Horizontal).toString(), QString("Średnica DN [mm]"));
+    // Each header is the column's heading in the one table, and a pasted
+    // header row naming it so, or by its title alone, is read back to it.
+    for (int c = 0; c < PlanColumnCount(); ++c) {
+        const PlanColumn& column = PlanColumns()[static_cast<std::size_t>(c)];
+        const QString header = plan.model.headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(header, Q(ColumnHeading(column)));
+        QVERIFY2(ColumnNamed(header) == column, qPrintable(header));
+        const QString title = QString::fromUtf8(FactsOf(column).title).toUpper();
+        QVERIFY2(ColumnNamed(title) == column, qPrintable(title));
+        QCOMPARE(plan.model.headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString(),
+                 QString::fromUtf8(FactsOf(column).toolTip));
+    }
 }
 
 void PlanModelTest::editRecalculatesItsRowAndUndoes_data() {
@@ -320,7 +333,7 @@ void PlanModelTest::viewAndSort() {
     if (!sortBy.isEmpty()) {
         int column = -1;
         for (int c = 0; c < PlanColumnCount(); ++c) {
-            if (std::visit([](auto k) { return FromUtf8(ColumnName(k)); }, PlanColumns()[c]) == sortBy) column = c;
+            if (std::visit([](auto k) { return Q(ColumnName(k)); }, PlanColumns()[c]) == sortBy) column = c;
         }
         plan.filter.sort(column, static_cast<Qt::SortOrder>(order));
     }

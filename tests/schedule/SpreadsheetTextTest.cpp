@@ -4,7 +4,6 @@
 // byte at a time.
 
 #include "schedule/CaseFold.h"
-#include "schedule/ColumnTitles.h"
 #include "schedule/CsvReader.h"
 #include "schedule/ScheduleInput.h"
 #include "schedule/TextDecoding.h"
