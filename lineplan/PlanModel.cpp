@@ -32,9 +32,12 @@ constexpr qsizetype kToolTipLength = 4000;
 
 // The title of an extra column the program knows (the pipe tally's, the
 // as-bent record's), none for a spreadsheet's own; the file keeps its name.
-const char* KnownExtraTitle(std::string_view name) {
-    if (const auto tally = TallyColumnNamed(name)) return TallyTitle(*tally);
-    if (const auto asBent = AsBentColumnNamed(name)) return AsBentTitle(*asBent);
+// The record's columns only with its measured angle: "Uwagi" alone is a
+// spreadsheet's own as often as not.
+const char* KnownExtraTitle(std::span<const std::string> extraNames, std::size_t extra) {
+    if (const auto tally = TallyColumnNamed(extraNames[extra])) return TallyTitle(*tally);
+    if (const auto asBent = AsBentColumnNamed(extraNames[extra]); asBent && HasAsBentRecord(AsBentPlacesOf(extraNames)))
+        return AsBentTitle(*asBent);
     return nullptr;
 }
 
@@ -162,7 +165,7 @@ QVariant PlanModel::headerData(int section, Qt::Orientation orientation, int rol
     }
     if (const auto extra = ExtraAt(section)) {
         const QString name = FromUtf8(used_.extraNames[*extra]);
-        if (const char* title = KnownExtraTitle(used_.extraNames[*extra]); title && role == Qt::DisplayRole)
+        if (const char* title = KnownExtraTitle(used_.extraNames, *extra); title && role == Qt::DisplayRole)
             return tr(title);
         if (role == Qt::DisplayRole) return name;
         if (role == Qt::ToolTipRole) return tr("Kolumna „%1” z pliku: zachowana przy zapisie, bez wpływu na obliczenia").arg(name);
