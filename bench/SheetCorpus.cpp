@@ -15,7 +15,7 @@ JointPlan Plan(double middle, int steps, double angle, bool fits) {
     plan.bendEnd = Decimal(end);
     plan.start = start;
     plan.end = end;
-    plan.fits = fits ? QStringLiteral("tak") : QStringLiteral("nie");
+    plan.fits = fits ? FitAnswer::Fits : FitAnswer::DoesNotFit;
     if (!fits) plan.reason = QStringLiteral("łuk wchodzi na prostkę prawą");
     for (int k = 1; k <= steps; ++k) {
         const double position = start + (k - 1) * 0.3;

@@ -5,6 +5,7 @@
 #include "cli/CheckedOutput.h"
 #include "cli/ErrorStream.h"
 #include "cli/InputFile.h"
+#include "cli/OutputFile.h"
 #include "cli/SpecificationFile.h"
 #include "cli/WindowReport.h"
 #include "cli/WindowRun.h"
@@ -14,8 +15,15 @@
 #include "schedule/Schedule.h"
 #include "schedule/ScheduleInput.h"
 #include "schedule/TextDecoding.h"
+#include "workbook/WorkbookError.h"
+#include "workbook/WorkbookReader.h"
+#include "workbook/XlsxWriter.h"
 
+#include <QString>
+
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string>
 
@@ -50,6 +58,66 @@ int RunOnce(const CalcOptions& options, CheckedOutput& out) {
     return kExitFailed;
 }
 
+// Hands out `text` as a ByteSource does.
+ByteSource SourceOf(const std::string& text) {
+    return [&text, offset = std::size_t{0}](std::span<char> buffer) mutable {
+        const std::size_t count = std::min(buffer.size(), text.size() - offset);
+        std::memcpy(buffer.data(), text.data() + offset, count);
+        offset += count;
+        return count;
+    };
+}
+
+// Says why a workbook was not read or written; a sheet not there or a build
+// without workbooks is misuse of the command line, the rest a file that cannot be read.
+int WorkbookExit(const WorkbookError& error) {
+    PrintError(error.what());
+    return error.Fault() == WorkbookFault::NoSuchSheet || error.Fault() == WorkbookFault::Unavailable
+               ? kExitMisuse
+               : kExitInputOutput;
+}
+
+int RunScheduleRows(CsvReader& reader, const CalcOptions& options,
+                    const std::optional<BendingSpecification>& specification, const MeasuredStepAngles* measured,
+                    CheckedOutput& out) {
+    const ScheduleFormat format = options.json ? ScheduleFormat::JsonLines : ScheduleFormat::Csv;
+    std::string results;  // for --xlsx, the CSV of the results
+    const TextSink sink = [&](std::string_view text) {
+        if (options.xlsx) {
+            results += text;
+        } else {
+            out.Write(text);
+        }
+    };
+    const ScheduleSummary summary =
+        RunSchedule(reader, format, options.marks ? ScheduleContent::PullMarks : ScheduleContent::Joints,
+                    options.settings, sink, [](long long line, std::string_view error) {
+                        PrintError("Line " + std::to_string(line) + ": " + std::string(error));
+                    },
+                    specification, measured);
+    if (options.xlsx) WriteOutputFile(*options.xlsx, XlsxFromCsv(results, options.settings.DecimalSeparator));
+    return summary.failed > 0 ? kExitFailed : kExitDone;
+}
+
+bool IsWorkbookSchedule(const std::string& path) { return path != "-" && IsWorkbookFile(QString::fromStdString(path)); }
+
+// Hands the schedule's rows, from a workbook's sheet or a CSV text, to `use`.
+template <typename Use>
+auto WithScheduleRows(const CalcOptions& options, const Use& use) {
+    const std::string& path = *options.schedule;
+    if (IsWorkbookSchedule(path)) {
+        const std::string text =
+            ReadWorkbookSheet(QString::fromStdString(path), options.sheet.value_or(""), options.settings.DecimalSeparator)
+                .text;
+        CsvReader reader(SourceOf(text), ';');
+        return use(reader);
+    }
+    InputFile file(path);
+    DecodedSource text([&file](std::span<char> buffer) { return file.Read(buffer); });
+    CsvReader reader([&text](std::span<char> buffer) { return text.Read(buffer); });
+    return use(reader);
+}
+
 int RunScheduleFile(const CalcOptions& options, CheckedOutput& out) {
     std::optional<BendingSpecification> specification;
     if (options.spec) {
@@ -60,32 +128,28 @@ int RunScheduleFile(const CalcOptions& options, CheckedOutput& out) {
             return kExitMisuse;
         }
     }
-    const ScheduleFormat format = options.json ? ScheduleFormat::JsonLines : ScheduleFormat::Csv;
+    const std::string& path = *options.schedule;
+    if (options.sheet && !IsWorkbookSchedule(path)) {
+        PrintError("--sheet names a sheet of an .xlsx or .ods workbook; the schedule " +
+                   (path == "-" ? std::string("on standard input") : "\"" + path + "\"") + " is a CSV text.");
+        return kExitMisuse;
+    }
     try {
         std::optional<MeasuredStepAngles> measured;
         if (options.measuredSteps) {
-            InputFile first(*options.schedule);
-            DecodedSource firstText([&first](std::span<char> buffer) { return first.Read(buffer); });
-            CsvReader firstReader([&firstText](std::span<char> buffer) { return firstText.Read(buffer); });
-            measured = MeasureStepAngles(firstReader, options.settings);
+            measured = WithScheduleRows(options, [&](CsvReader& reader) { return MeasureStepAngles(reader, options.settings); });
         }
-        InputFile file(*options.schedule);
-        DecodedSource text([&file](std::span<char> buffer) { return file.Read(buffer); });
-        CsvReader reader([&text](std::span<char> buffer) { return text.Read(buffer); });
-        const ScheduleSummary summary =
-            RunSchedule(reader, format, options.marks ? ScheduleContent::PullMarks : ScheduleContent::Joints,
-                        options.settings, [&out](std::string_view text) { out.Write(text); },
-                        [](long long line, std::string_view error) {
-                            PrintError("Line " + std::to_string(line) + ": " + std::string(error));
-                        },
-                        specification, measured ? &*measured : nullptr);
-        return summary.failed > 0 ? kExitFailed : kExitDone;
+        return WithScheduleRows(options, [&](CsvReader& reader) {
+            return RunScheduleRows(reader, options, specification, measured ? &*measured : nullptr, out);
+        });
     } catch (const ScheduleHeaderError& error) {
         PrintError(error.what());
         return kExitMisuse;
     } catch (const UnknownEncodingError& error) {
         PrintError(error.what());
         return kExitMisuse;
+    } catch (const WorkbookError& error) {
+        return WorkbookExit(error);
     }
 }
 

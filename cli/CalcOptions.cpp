@@ -1,4 +1,5 @@
 #include "cli/CalcOptions.h"
+#include "text/Utf8QString.h"
 
 #include "calc/BendTables.h"
 #include "calc/Utf8.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 QString Description() {
     QString description = QStringLiteral(
@@ -20,7 +20,8 @@ QString Description() {
         "Starts from the window's start-up texts, puts the given texts in the\n"
         "input boxes, recalculates once and prints what the window shows.\n"
         "--table prints the plan of every diameter against every machine;\n"
-        "--schedule the plan of every joint of a CSV file.\n"
+        "--schedule the plan of every joint of a CSV file or of a sheet of an\n"
+        ".xlsx or .ods workbook.\n"
         "\n"
         "Exit codes:");
     for (const ExitCodeMeaning& exit : ExitCodeMeanings) {
@@ -65,6 +66,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<ArgumentText>& arguments,
         {QStringLiteral("table"), QStringLiteral("Print a CSV bending plan of every diameter against every machine.")},
         {QStringLiteral("schedule"), QStringLiteral("Read a CSV of joints from FILE (- for standard input) and print the plan of each as CSV."), QStringLiteral("FILE")},
         {QStringLiteral("marks"), QStringLiteral("With --schedule, print one row per pull mark instead: joint;kind;pull;position;angle.")},
+        {QStringLiteral("sheet"), QStringLiteral("With --schedule of an .xlsx or .ods workbook, read the sheet NAME instead of the first."), QStringLiteral("NAME")},
+        {QStringLiteral("xlsx"), QStringLiteral("With --schedule, write the results to the .xlsx workbook OUT instead of printing them."), QStringLiteral("OUT")},
         {QStringLiteral("spec"), QStringLiteral("With --schedule, check each bend against the bending specification in FILE (key = value lines) and add its columns."), QStringLiteral("FILE")},
         {QStringLiteral("measured-steps"), QStringLiteral("With --schedule, plan each joint not yet bent with the step angle its machine bent on its diameter (as_bent_angle and as_bent_pulls of the bent joints) and add the step angle columns.")},
     };
@@ -125,6 +128,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<ArgumentText>& arguments,
     calc.table = parser.isSet(QStringLiteral("table"));
     calc.schedule = ValueOf(parser, QStringLiteral("schedule"));
     calc.marks = parser.isSet(QStringLiteral("marks"));
+    calc.sheet = ValueOf(parser, QStringLiteral("sheet"));
+    calc.xlsx = ValueOf(parser, QStringLiteral("xlsx"));
     if (calc.table && (calc.diameter || calc.machine || calc.json || calc.schedule)) {
         return misuse(QStringLiteral("--table covers every diameter and machine; it takes no --diameter, --machine, --json or --schedule."));
     }
@@ -133,6 +138,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<ArgumentText>& arguments,
     }
     if (calc.marks && !calc.schedule) {
         return misuse(QStringLiteral("--marks lists the pull marks of a schedule; it needs --schedule."));
+    }
+    if ((calc.sheet || calc.xlsx) && !calc.schedule) {
+        return misuse(QStringLiteral("--sheet and --xlsx concern a schedule; they need --schedule."));
+    }
+    if (calc.xlsx && calc.json) {
+        return misuse(QStringLiteral("--xlsx writes the results as a workbook; it takes no --json."));
     }
     calc.spec = ValueOf(parser, QStringLiteral("spec"));
     if (calc.spec && (!calc.schedule || calc.marks)) {

@@ -20,6 +20,10 @@ struct CalcOptions {
     std::optional<std::string> schedule;
     // With a schedule: one row per pull mark instead of one per joint.
     bool marks = false;
+    // With a schedule in a workbook: the sheet to read instead of the first.
+    std::optional<std::string> sheet;
+    // With a schedule: the .xlsx workbook to write the results to instead of standard output.
+    std::optional<std::string> xlsx;
     // With a schedule: the bending specification file its bends are checked against.
     std::optional<std::string> spec;
     // With a schedule: the joints not yet bent planned with the step angles

@@ -1,19 +1,12 @@
 #include "cli/WindowReport.h"
 
+#include "text/Utf8QString.h"
 #include "text/VisibleText.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
-
-namespace {
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 std::string PlainReport(const WindowRun& run) {
     std::string text = VisibleText("Zakładany promień gięcia " + run.window.Text(TextControl::CRD) + " D") + '\n';

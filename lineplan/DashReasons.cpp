@@ -1,4 +1,5 @@
 #include "lineplan/DashReasons.h"
+#include "text/Utf8QString.h"
 
 #include "lineplan/JointVerdict.h"
 #include "lineplan/PlanColumns.h"
@@ -12,13 +13,12 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("DashReasons", text); }
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString CauseDetail(const PlanRow& row, UnjudgedCause cause) {
     switch (cause) {
     case UnjudgedCause::DiameterOutsideTable:
         return Tr("„%1” nie jest ani pozycją listy średnic, ani jej wartością, więc nie ma kąta skoku giętarki.")
-            .arg(FromUtf8(row.Input(InputColumn::Diameter)));
+            .arg(Q(row.Input(InputColumn::Diameter)));
     case UnjudgedCause::NoMachine: return Tr("Bez giętarki nie ma liczby skoków w sztandze.");
     case UnjudgedCause::MissingFigures: break;
     }

@@ -6,6 +6,9 @@
 
 #include <QUndoCommand>
 
+#include <cstddef>
+#include <string>
+
 #include <utility>
 #include <vector>
 
@@ -27,6 +30,22 @@ private:
     std::vector<CellChange> changes_;
     int addAt_, added_;
     UsedColumns usedBefore_, usedAfter_;
+};
+
+// The text of one extra column of one joint changed; the results stay, as
+// the schedule does not read those columns.
+class SetExtraCommand : public QUndoCommand {
+public:
+    SetExtraCommand(PlanModel& model, int row, std::size_t extra, std::string before, std::string after,
+                    const QString& text);
+    void redo() override;
+    void undo() override;
+
+private:
+    PlanModel& model_;
+    int row_;
+    std::size_t extra_;
+    std::string before_, after_;
 };
 
 // Rows put in at ascending positions (each its place once those before it are in).

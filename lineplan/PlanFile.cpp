@@ -45,10 +45,10 @@ QString WriteFailure(int code, const QString& fileError) {
 }  // namespace
 
 PlanContents ReadPlan(CsvReader& reader, const KeepGoing& keepGoing, long long maxJoints, long long rowsExpected,
-                      TextEncoding encoding) {
+                      const PlanReading& reading) {
     CsvRecord record;
     PlanContents plan;
-    plan.reading.encoding = encoding;
+    plan.reading = reading;
     if (!reader.Next(record)) throw PlanReadError(Tr("Plik jest pusty: nie ma wiersza nagłówka.").toStdString());
     plan.reading.separator = reader.Separator();
     std::optional<ScheduleHeader> header;
@@ -93,7 +93,29 @@ PlanContents ReadPlan(CsvReader& reader, const KeepGoing& keepGoing, long long m
     return plan;
 }
 
-PlanContents ReadPlanFile(const QString& path, const KeepGoing& keepGoing) {
+PlanContents ReadPlanFile(const QString& path, const KeepGoing& keepGoing, char32_t decimalSeparator,
+                          const std::string& sheet) {
+    try {
+        if (IsWorkbookFile(path)) {
+            const WorkbookSheetText workbook = ReadWorkbookSheet(path, sheet, decimalSeparator);
+            std::size_t offset = 0;
+            CsvReader reader(
+                [&](std::span<char> buffer) {
+                    const std::size_t count = std::min(buffer.size(), workbook.text.size() - offset);
+                    std::copy_n(workbook.text.data() + offset, count, buffer.data());
+                    offset += count;
+                    return count;
+                },
+                ';');
+            const auto lines = std::count(workbook.text.begin(), workbook.text.end(), '\n');
+            PlanReading reading;
+            reading.workbook = workbook.kind;
+            reading.sheet = workbook.sheet;
+            return ReadPlan(reader, keepGoing, kMaxPlanJoints, lines, reading);
+        }
+    } catch (const WorkbookError& error) {
+        throw PlanReadError(WorkbookMessage(error).toStdString());
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw PlanReadError(Tr("Nie można otworzyć pliku „%1”: %2")
@@ -120,7 +142,9 @@ PlanContents ReadPlanFile(const QString& path, const KeepGoing& keepGoing) {
     try {
         const TextEncoding encoding = text.Encoding();
         CsvReader reader([&text](std::span<char> buffer) { return text.Read(buffer); });
-        return ReadPlan(reader, keepGoing, kMaxPlanJoints, lines, encoding);
+        PlanReading reading;
+        reading.encoding = encoding;
+        return ReadPlan(reader, keepGoing, kMaxPlanJoints, lines, reading);
     } catch (const UnknownEncodingError& error) {
         throw PlanReadError(EncodingMessage(error).toStdString());
     }

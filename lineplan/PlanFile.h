@@ -56,13 +56,18 @@ using KeepGoing = std::function<bool(long long rows)>;
 // each in the words of PlanReadMessages.h. Room for `rowsExpected` rows (at
 // most `maxJoints`) is made at once, so that the rows are not moved as they
 // grow.
-// `encoding` is the one the reader's bytes were decoded from, for the messages.
+// `reading` says how the reader's bytes came (their encoding, or the
+// workbook), for the messages; its separator is the reader's.
 PlanContents ReadPlan(CsvReader& reader, const KeepGoing& keepGoing, long long maxJoints = kMaxPlanJoints,
-                      long long rowsExpected = 0, TextEncoding encoding = TextEncoding::Utf8);
+                      long long rowsExpected = 0, const PlanReading& reading = {});
 // The same from a file in any encoding of TextDecoding.h, room made for as
-// many rows as it has lines; PlanReadError also when it cannot be opened or
-// read, or no encoding reads it.
-PlanContents ReadPlanFile(const QString& path, const KeepGoing& keepGoing);
+// many rows as it has lines, or from a sheet of an .xlsx or .ods workbook
+// (WorkbookReader.h: the first one unless `sheet` names one), its numbers
+// written with `decimalSeparator`. PlanReadError also when the file cannot be
+// opened or read, no encoding reads it, or the workbook cannot be read
+// (WorkbookMessage).
+PlanContents ReadPlanFile(const QString& path, const KeepGoing& keepGoing, char32_t decimalSeparator = U',',
+                          const std::string& sheet = {});
 
 // Every row's results with `settings`, and the plan's counts.
 void RecalculatePlan(PlanContents& plan, TFormatSettings settings, const KeepGoing& keepGoing);

@@ -178,8 +178,8 @@ bool PlanFilterModel::Accepts(int sourceRow, PlanView view) const {
         return sourceModel()->index(sourceRow, 0).data(PlanModel::SpecificationRole).toBool() ||
                std::binary_search(kept_.begin(), kept_.end(), sourceRow);
     const auto standing =
-        static_cast<RowStanding>(sourceModel()->index(sourceRow, 0).data(PlanModel::StandingRole).toInt());
-    if (standing == (view == PlanView::Failed ? RowStanding::Failed : RowStanding::DoesNotFit)) return true;
+        static_cast<JointStanding>(sourceModel()->index(sourceRow, 0).data(PlanModel::StandingRole).toInt());
+    if (standing == (view == PlanView::Failed ? JointStanding::Failed : JointStanding::DoesNotFit)) return true;
     return std::binary_search(kept_.begin(), kept_.end(), sourceRow);
 }
 

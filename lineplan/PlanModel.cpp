@@ -49,9 +49,6 @@ QString ToolTipOf(const QString& text) {
 }  // namespace
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 PlanModel::PlanModel(QUndoStack& undoStack, TFormatSettings settings, QObject* parent)
     : QAbstractTableModel(parent), undoStack_(undoStack), recalculation_(settings) {}
@@ -124,7 +121,7 @@ QVariant PlanModel::data(const QModelIndex& index, int role) const {
         return text;
     }
     case StandingRole:
-        return static_cast<int>(StandingOf(row));
+        return static_cast<int>(StandingOf(row.result));
     case SpecificationRole:
         return !SpecificationBreach(index.row()).isEmpty();
     case Qt::DecorationRole:
@@ -181,12 +178,14 @@ QVariant PlanModel::headerData(int section, Qt::Orientation orientation, int rol
 Qt::ItemFlags PlanModel::flags(const QModelIndex& index) const {
     if (!index.isValid() || !checkIndex(index)) return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
-    if (InputAtColumn(index.column())) flags |= Qt::ItemIsEditable;
+    if (InputAtColumn(index.column()) || ExtraAt(index.column())) flags |= Qt::ItemIsEditable;
     return flags;
 }
 
 bool PlanModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !index.isValid() || !checkIndex(index)) return false;
+    if (const std::optional<std::size_t> extra = ExtraAt(index.column()))
+        return SetExtra(index.row(), *extra, Utf8(value.toString()));
     const std::optional<InputColumn> column = InputAtColumn(index.column());
     if (!column) return false;
     std::string after = Utf8(value.toString());
@@ -209,6 +208,36 @@ bool PlanModel::setData(const QModelIndex& index, const QVariant& value, int rol
         return false;
     }
     return true;
+}
+
+bool PlanModel::SetExtra(int row, std::size_t extra, std::string after) {
+    const std::string_view before = ExtraText(Row(row), extra);
+    if (after == before) return false;
+    try {
+        PlanRow changed = Row(row);
+        changed.extras.resize(used_.extraNames.size());
+        changed.extras[extra] = after;
+        CheckRecordBytes(row, static_cast<long long>(RecordBytes(changed, used_)));
+    } catch (const PlanLimitError& error) {
+        emit editRefused(QString::fromUtf8(error.what()));
+        return false;
+    }
+    try {
+        undoStack_.push(new SetExtraCommand(*this, row, extra, std::string(before), std::move(after), tr("Zmiana komórki")));
+    } catch (const std::bad_alloc&) {
+        emit outOfMemory();
+        return false;
+    }
+    return true;
+}
+
+void PlanModel::ApplyExtra(int row, std::size_t extra, const std::string& text) {
+    // Copied first when a snapshot of the rows is being written elsewhere.
+    std::vector<std::string>& extras = OwnRows()[static_cast<std::size_t>(row)].extras;
+    if (extras.size() < used_.extraNames.size()) extras.resize(used_.extraNames.size());
+    extras[extra] = text;
+    const QModelIndex cell = index(row, PlanColumnCount() + static_cast<int>(extra));
+    emit dataChanged(cell, cell);
 }
 
 void PlanModel::Reset(std::vector<PlanRow> rows, UsedColumns used, TFormatSettings settings,
@@ -262,6 +291,16 @@ void PlanModel::AddRowAfter(int row) {
     undoStack_.push(new InsertRowsCommand(*this, {{row + 1, std::move(added)}}, tr("Dodanie sztangi")));
 }
 
+void PlanModel::CheckRecordBytes(int row, long long bytes) {
+    if (bytes <= static_cast<long long>(kMaxPlanRecordBytes)) return;
+    const QLocale polish(QLocale::Polish);
+    throw PlanLimitError(tr("Sztanga w wierszu %1 miałaby w pliku planu %2 bajtów, a plan przyjmuje najwyżej %3 "
+                            "bajtów na sztangę; zmiany nie wprowadzono.")
+                             .arg(row + 1)
+                             .arg(polish.toString(bytes), polish.toString(static_cast<qulonglong>(kMaxPlanRecordBytes)))
+                             .toStdString());
+}
+
 void PlanModel::CheckLimits(const std::vector<CellChange>& changes, int addAt, int added,
                             const UsedColumns& used) const {
     const QLocale polish(QLocale::Polish);
@@ -276,14 +315,7 @@ void PlanModel::CheckLimits(const std::vector<CellChange>& changes, int addAt, i
     std::map<int, long long> growth;
     for (const CellChange& change : changes)
         growth[change.row] += static_cast<long long>(change.after.size()) - static_cast<long long>(change.before.size());
-    const auto check = [&](int row, long long bytes) {
-        if (bytes <= static_cast<long long>(kMaxPlanRecordBytes)) return;
-        throw PlanLimitError(tr("Sztanga w wierszu %1 miałaby w pliku planu %2 bajtów, a plan przyjmuje najwyżej %3 "
-                                "bajtów na sztangę; zmiany nie wprowadzono.")
-                                 .arg(row + 1)
-                                 .arg(polish.toString(bytes), polish.toString(static_cast<qulonglong>(kMaxPlanRecordBytes)))
-                                 .toStdString());
-    };
+    const auto check = [](int row, long long bytes) { CheckRecordBytes(row, bytes); };
     static const PlanRow kEmptyRow;
     const auto bytesOf = [&](int row) {
         const bool isNew = row >= addAt && row < addAt + added;

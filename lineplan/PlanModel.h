@@ -10,6 +10,7 @@
 #include "lineplan/PlanRecalculation.h"
 #include "lineplan/PlanRow.h"
 #include "schedule/BendingSpecification.h"
+#include "text/Utf8QString.h"
 
 #include <QAbstractTableModel>
 #include <QString>
@@ -58,7 +59,7 @@ public:
     enum Role {
         // A number cell's value as a double (the plan's separator), any other cell its text.
         SortRole = Qt::UserRole,
-        // The row's RowStanding, as an int.
+        // The row's JointStanding, as an int.
         StandingRole,
         // Whether the joint breaks the bending specification, as a bool.
         SpecificationRole,
@@ -78,9 +79,10 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // An edit of an input cell: one undo step; false for a result cell, an
-    // unchanged text, one over the plan's limits (editRefused says why), or
-    // when memory ran short (outOfMemory, nothing changed).
+    // An edit of an input cell or of an extra column's text: one undo step;
+    // false for a result cell, an unchanged text, one over the plan's limits
+    // (editRefused says why), or when memory ran short (outOfMemory, nothing
+    // changed).
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     // A new plan's contents (the undo stack is left to the caller): the rows
@@ -96,7 +98,8 @@ public:
     std::shared_ptr<const std::vector<PlanRow>> Snapshot() const { return rows_; }
     const UsedColumns& Used() const { return used_; }
     // The file's extra column at a table position: they stand after every
-    // column of the schedule, as text kept as read; none for any other position.
+    // column of the schedule (the window shows them after the inputs), as
+    // text kept as read or typed; none for any other position.
     std::optional<std::size_t> ExtraAt(int column) const;
     TFormatSettings Settings() const { return recalculation_.Settings(); }
     PlanCounts Counts() const { return counts_; }
@@ -122,6 +125,7 @@ public:
     // runs short (std::bad_alloc), not at all.
     void ApplyChanges(const std::vector<CellChange>& changes, bool after, const UsedColumns& used);
     void ApplyInsert(const std::vector<std::pair<int, PlanRow>>& rows);
+    void ApplyExtra(int row, std::size_t extra, const std::string& text);
     std::vector<std::pair<int, PlanRow>> ApplyRemove(const std::vector<int>& rows);
 
     // The bending specification the verdicts also report; none checks nothing.
@@ -142,6 +146,10 @@ private:
     // PlanLimitError when the changes, with `added` rows put in at `addAt` and
     // `used`, would cross the plan's limits.
     void CheckLimits(const std::vector<CellChange>& changes, int addAt, int added, const UsedColumns& used) const;
+    // PlanLimitError when the record of the joint at `row` would hold `bytes`, more than the file takes.
+    static void CheckRecordBytes(int row, long long bytes);
+    // setData of an extra column: one undo step, as for an input cell.
+    bool SetExtra(int row, std::size_t extra, std::string after);
     void Recount();
     // Lets go of `rows` on a pool thread: freeing a million rows takes half a
     // second (a snapshot still held is freed by its holder).
@@ -162,6 +170,6 @@ private:
     LongWork longWork_ = [](long long, const std::function<void()>& work) { work(); };
 };
 
-// A cell text of the model as UTF-8, and back.
+// A cell text of the model as UTF-8, and back (Q, text/Utf8QString.h).
 std::string Utf8(const QString& text);
-QString FromUtf8(std::string_view text);
+inline QString FromUtf8(std::string_view text) { return Q(text); }

@@ -1,4 +1,5 @@
 #include "lineplan/PlanReadMessages.h"
+#include "text/Utf8QString.h"
 
 #include "lineplan/PlanColumns.h"
 
@@ -9,7 +10,6 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("PlanReadMessages", text); }
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString Quoted(const QString& text) { return QStringLiteral("„%1”").arg(text); }
 
@@ -35,7 +35,7 @@ QString NeededTitles() {
 
 QString CellsAsRead(const CsvRecord& header) {
     QStringList cells;
-    for (const std::string& field : header.Fields()) cells << Quoted(FromUtf8(field));
+    for (const std::string& field : header.Fields()) cells << Quoted(Q(field));
     return cells.join(QStringLiteral(", "));
 }
 
@@ -59,6 +59,11 @@ QString EncodingText(TextEncoding encoding) {
 }
 
 QString ReadingText(const PlanReading& reading) {
+    if (reading.workbook) {
+        return Tr("arkusz %1 skoroszytu %2")
+            .arg(Quoted(Q(reading.sheet)),
+                 *reading.workbook == WorkbookKind::Xlsx ? QStringLiteral(".xlsx") : QStringLiteral(".ods"));
+    }
     return Tr("%1, kodowanie %2").arg(SeparatorReadText(reading.separator), EncodingText(reading.encoding));
 }
 
@@ -107,4 +112,35 @@ QString EncodingMessage(const UnknownEncodingError& error) {
     return Tr("Wiersz %1: nieznane kodowanie: bajt 0x%2 nie należy ani do UTF-8, ani do Windows-1250.")
         .arg(error.Line())
         .arg(QStringLiteral("%1").arg(error.Byte(), 2, 16, QLatin1Char('0')).toUpper());
+}
+
+QString WorkbookMessage(const WorkbookError& error) {
+    const QString detail = Q(error.Detail());
+    switch (error.Fault()) {
+    case WorkbookFault::Unavailable:
+        return Tr("Odczyt i zapis skoroszytów .xlsx i .ods nie jest dostępne w tej wersji programu: zapisz arkusz "
+                  "jako CSV i otwórz ten plik.");
+    case WorkbookFault::OldBinary:
+        return Tr("To skoroszyt .xls programu Excel 97–2003 albo skoroszyt zaszyfrowany hasłem, których program nie "
+                  "czyta: zapisz go jako .xlsx, .ods lub CSV, bez hasła.");
+    case WorkbookFault::Broken:
+        if (detail.isEmpty()) return Tr("Skoroszyt jest uszkodzony: jego kontenera zip nie da się odczytać.");
+        return Tr("Skoroszyt jest uszkodzony: nie da się odczytać jego części %1.").arg(Quoted(detail));
+    case WorkbookFault::NotWorkbook:
+        return Tr("To plik zip, ale nie skoroszyt .xlsx ani .ods.");
+    case WorkbookFault::BadXml:
+        return Tr("Skoroszyt jest uszkodzony: część %1 nie jest poprawnym XML (wiersz %2).")
+            .arg(Quoted(detail))
+            .arg(error.Line());
+    case WorkbookFault::NoSheets:
+        return Tr("Skoroszyt nie ma żadnego arkusza.");
+    case WorkbookFault::NoSuchSheet: {
+        QStringList sheets;
+        for (const std::string& sheet : error.Sheets()) sheets << Quoted(Q(sheet));
+        return Tr("Skoroszyt nie ma arkusza %1; jego arkusze: %2.").arg(Quoted(detail), sheets.join(QStringLiteral(", ")));
+    }
+    case WorkbookFault::WriteFailed:
+        return Tr("Nie udało się utworzyć skoroszytu: %1.").arg(detail);
+    }
+    return {};
 }

@@ -8,27 +8,9 @@ UsedColumns::UsedColumns() {
 }
 
 void PlanCounts::Count(const PlanRow& row, int sign) {
-    joints += sign;
-    switch (StandingOf(row)) {
-    case RowStanding::Fits: fit += sign; break;
-    case RowStanding::DoesNotFit: doNotFit += sign; break;
-    case RowStanding::Failed: failed += sign; break;
-    case RowStanding::Unknown:
-        if (VerdictOf(row).kind == VerdictKind::CannotJudge) unjudged += sign;
-        break;
-    }
-}
-
-RowStanding StandingOf(const PlanRow& row) {
-    switch (VerdictOf(row).kind) {
-    case VerdictKind::Fits:
-    case VerdictKind::SpiralDoesNotFit: return RowStanding::Fits;
-    case VerdictKind::DoesNotFit: return RowStanding::DoesNotFit;
-    case VerdictKind::Failed: return RowStanding::Failed;
-    case VerdictKind::CannotJudge:
-    case VerdictKind::NoBend: break;
-    }
-    return RowStanding::Unknown;
+    const JointStanding standing = StandingOf(row.result);
+    StandingCounts::Count(standing, sign);
+    if (standing == JointStanding::Unknown && VerdictOf(row).kind == VerdictKind::CannotJudge) unjudged += sign;
 }
 
 ScheduleInput InputOf(const PlanRow& row, const UsedColumns& used) {

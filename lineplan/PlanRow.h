@@ -4,6 +4,7 @@
 // its last recalculation as values.
 
 #include "lineplan/PackedTexts.h"
+#include "schedule/JointStanding.h"
 #include "schedule/RowResult.h"
 #include "schedule/ScheduleInput.h"
 
@@ -53,15 +54,10 @@ std::string_view ExtraText(const PlanRow& row, std::size_t extra);
 // use are absent, as in a file without them.
 ScheduleInput InputOf(const PlanRow& row, const UsedColumns& used);
 
-// How a row stands for the status bar and the view choice: the plain joint's
-// verdict (JointVerdict.h), a joint whose spiral kind alone fails fitting.
-enum class RowStanding { Fits, DoesNotFit, Failed, Unknown };
-RowStanding StandingOf(const PlanRow& row);
-
-// How many joints a plan has, how many of each standing but Unknown, and
-// how many have a bend that cannot be judged.
-struct PlanCounts {
-    int joints = 0, fit = 0, doNotFit = 0, failed = 0, unjudged = 0;
+// How many joints a plan has, how many of each standing (JointStanding.h),
+// and how many have a bend that cannot be judged.
+struct PlanCounts : StandingCounts {
+    long long unjudged = 0;
     bool operator==(const PlanCounts&) const = default;
     // Counts `row` in (sign +1) or out (-1).
     void Count(const PlanRow& row, int sign);

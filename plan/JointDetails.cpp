@@ -9,17 +9,17 @@ QString Tr(const char* text) { return QCoreApplication::translate("PlanModel", t
 
 QString Or(const QString& text, const QString& otherwise) { return text.isEmpty() ? otherwise : text; }
 
-// A figure that is a number, not "—" or missing.
-bool Known(const QString& text) { return !text.isEmpty() && text != QStringLiteral("—"); }
-
 QString Answer(const JointPlan& plan) {
-    if (plan.fits == QLatin1String("tak")) return Tr("mieści się");
-    if (plan.fits == QLatin1String("nie")) return Tr("nie mieści się: %1").arg(plan.reason);
+    switch (plan.fits.value_or(FitAnswer::CannotTell)) {
+    case FitAnswer::Fits: return Tr("mieści się");
+    case FitAnswer::DoesNotFit: return Tr("nie mieści się: %1").arg(plan.reason);
+    case FitAnswer::CannotTell: break;
+    }
     return Tr("nie da się tego ocenić");
 }
 
 void AddPlacement(QStringList& lines, const QString& kind, const JointPlan& plan) {
-    if (Known(plan.bendStart) && Known(plan.bendEnd))
+    if (plan.start && plan.end)
         lines << Tr("%1: łuk od %2 m do %3 m od lewego końca.").arg(kind, plan.bendStart, plan.bendEnd);
     if (plan.marks.empty()) return;
     lines << Tr("%1: znaczniki skoków (skok: położenie od lewego końca, kąt po skoku):").arg(kind);

@@ -24,6 +24,9 @@
 #include "widgets/FrozenColumnsTable.h"
 #include "widgets/PaintedView.h"
 #include "widgets/ShortenedTextEdit.h"
+#include "workbook/WorkbookError.h"
+#include "workbook/WorkbookReader.h"
+#include "workbook/XlsxWriter.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -35,6 +38,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -59,6 +63,9 @@ constexpr int kRecentFiles = 8;
 // The details pane on a first start: room for its first lines, the rest for joints.
 constexpr int kDetailsHeight = 230;
 const QString kCsvFilter = QStringLiteral("Pliki CSV (*.csv);;Wszystkie pliki (*)");
+const QString kOpenFilter =
+    QStringLiteral("Plany (*.csv *.txt *.xlsx *.ods);;Pliki CSV (*.csv);;Skoroszyty (*.xlsx *.ods);;Wszystkie pliki (*)");
+const QString kXlsxFilter = QStringLiteral("Skoroszyty Excel (*.xlsx);;Wszystkie pliki (*)");
 const QString kPdfFilter = QStringLiteral("Pliki PDF (*.pdf);;Wszystkie pliki (*)");
 
 std::optional<QString> DroppedCsv(const QMimeData* data) {
@@ -184,6 +191,8 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent, const QString& rec
             Qt::QueuedConnection);
     connect(&saveWrite_, &QFutureWatcher<QString>::finished, this, &PlanWindow::FinishSave);
     connect(&recoveryWrite_, &QFutureWatcher<QString>::finished, this, &PlanWindow::FinishRecoveryWrite);
+    // After the view's own header has taken the reset.
+    connect(&entryRow_, &QAbstractItemModel::modelReset, this, &PlanWindow::PlaceExtraColumns);
     connect(&entryRow_, &EntryRowModel::entered, this, [this](int column, const QString& text) {
         const std::optional<InputColumn> input = InputAtColumn(column);
         if (input) WriteCells({{filter_.rowCount(), *input, text}}, tr("Dodanie sztangi"));
@@ -210,6 +219,7 @@ void PlanWindow::BuildMenus() {
     file->addAction(tr("&Zapisz"), QKeySequence(tr("Ctrl+S")), this, &PlanWindow::Save);
     file->addAction(tr("Zapisz &jako…"), QKeySequence(tr("Ctrl+Shift+S")), this, &PlanWindow::SaveAs);
     file->addAction(tr("&Eksportuj wyniki (CSV)…"), QKeySequence(tr("Ctrl+E")), this, &PlanWindow::Export);
+    file->addAction(tr("Eksportuj wyniki (&XLSX)…"), QKeySequence(tr("Ctrl+Alt+E")), this, &PlanWindow::ExportXlsx);
     file->addSeparator();
     file->addAction(tr("Eksportuj karty gięcia (&PDF)…"), QKeySequence(tr("Ctrl+Shift+E")), this,
                     &PlanWindow::ExportSheets);
@@ -303,12 +313,7 @@ void PlanWindow::UpdateTitle() { setWindowTitle(tr("Plan gięcia linii — %1[*]
 
 QString PlanWindow::StatusText() const {
     const PlanCounts counts = model_.Counts();
-    QString text = tr("Sztang: %1 · mieści się: %2 · nie mieści się: %3 · z błędem: %4 · nie da się ocenić: %5")
-                       .arg(counts.joints)
-                       .arg(counts.fit)
-                       .arg(counts.doNotFit)
-                       .arg(counts.failed)
-                       .arg(counts.unjudged);
+    QString text = TotalsText(counts) + tr(" · nie da się ocenić: %1").arg(counts.unjudged);
     if (specification_)
         text += tr(" · niezgodne ze specyfikacją: %1")
                     .arg(CountBreakingSpecification(model_, specification_->values));
@@ -351,6 +356,7 @@ int PlanWindow::CurrentSourceRow() const {
 
 void PlanWindow::SetPath(const QString& path) {
     path_ = path;
+    pathIsWorkbook_ = false;
     UpdateTitle();
 }
 
@@ -362,7 +368,7 @@ bool PlanWindow::MaybeSave() {
                                        {tr("Nie zapisuj"), QMessageBox::DestructiveRole},
                                        {tr("Anuluj"), QMessageBox::RejectRole}});
     if (answer == 0) {
-        const QString path = path_.isEmpty() ? AskSavePath() : path_;
+        const QString path = SavePath().isEmpty() ? AskSavePath() : SavePath();
         return !path.isEmpty() && SaveAndWait(path);
     }
     if (answer == 1) {
@@ -394,7 +400,7 @@ QString PlanWindow::AskFile(bool save, const QString& caption, const QString& su
 
 void PlanWindow::Open() {
     if (!MaybeSave()) return;
-    const QString path = AskFile(false, tr("Otwórz plan"), {}, kCsvFilter);
+    const QString path = AskFile(false, tr("Otwórz plan"), {}, kOpenFilter);
     if (!path.isEmpty()) OpenFile(path);
 }
 
@@ -404,10 +410,17 @@ bool PlanWindow::Load(const QString& path, bool remember) {
     FinishPendingWrites();
     const QString name = QFileInfo(path).fileName();
     std::optional<LoadedPlan> loaded;
+    bool workbook = false;
     try {
-        loaded = ReadWithProgress(path, name);
+        workbook = IsWorkbookFile(path);
+        std::optional<std::string> sheet = workbook ? ChooseSheet(path, name) : std::string();
+        if (!sheet) return false;
+        loaded = ReadWithProgress(path, name, *sheet);
     } catch (const std::bad_alloc&) {
         ShowOutOfMemory(this, TooLargeMessage(name));
+        return false;
+    } catch (const WorkbookError& error) {
+        ShowWarning(this, NotOpenedMessage(name, WorkbookMessage(error).toStdString().c_str()));
         return false;
     } catch (const std::exception& error) {
         ShowWarning(this, NotOpenedMessage(name, error.what()));
@@ -416,6 +429,7 @@ bool PlanWindow::Load(const QString& path, bool remember) {
     if (!loaded) return false;
     ShowPlan(std::move(*loaded));
     SetPath(QFileInfo(path).absoluteFilePath());
+    pathIsWorkbook_ = workbook;
     if (remember) AddRecent(path_);
     LoadSpecificationBeside(path_);
     return true;
@@ -447,7 +461,23 @@ void PlanWindow::ChooseSpecification() {
     UseSpecification();
 }
 
-std::optional<PlanWindow::LoadedPlan> PlanWindow::ReadWithProgress(const QString& path, const QString& name) {
+std::optional<std::string> PlanWindow::ChooseSheet(const QString& path, const QString& name) {
+    const std::vector<std::string> sheets = WorkbookSheetNames(path);
+    if (sheets.size() == 1) return sheets.front();
+    QStringList names;
+    for (const std::string& sheet : sheets) names << QString::fromStdString(sheet);
+    bool chosen = false;
+    const QString sheet = QInputDialog::getItem(this, tr("Arkusz skoroszytu"),
+                                                tr("Skoroszyt „%1” ma kilka arkuszy. Który otworzyć?").arg(name), names,
+                                                0, false, &chosen);
+    if (!chosen) return std::nullopt;
+    return sheet.toStdString();
+}
+
+QString PlanWindow::SavePath() const { return pathIsWorkbook_ ? QString() : path_; }
+
+std::optional<PlanWindow::LoadedPlan> PlanWindow::ReadWithProgress(const QString& path, const QString& name,
+                                                                   const std::string& sheet) {
     LoadedPlan loaded{{}, SystemFormatSettings()};
     PlanContents& plan = loaded.plan;
     TFormatSettings& settings = loaded.settings;
@@ -456,7 +486,7 @@ std::optional<PlanWindow::LoadedPlan> PlanWindow::ReadWithProgress(const QString
     const long long expected = std::max<long long>(1, size / 35);
     std::optional<char32_t> better;
     if (!RunInBackground(this, tr("Wczytywanie planu „%1”…").arg(name), expected, [&](const KeepGoing& keepGoing) {
-            plan = ReadPlanFile(path, keepGoing);
+            plan = ReadPlanFile(path, keepGoing, settings.DecimalSeparator, sheet);
             better = BetterSeparator(plan, settings);
             if (!better) RecalculatePlan(plan, settings, keepGoing);
         }))
@@ -474,6 +504,14 @@ std::optional<PlanWindow::LoadedPlan> PlanWindow::ReadWithProgress(const QString
             return std::nullopt;
     }
     return loaded;
+}
+
+void PlanWindow::PlaceExtraColumns() {
+    QHeaderView* header = table_->horizontalHeader();
+    int lastInput = 0;
+    for (InputColumn column : AllInputColumns) lastInput = std::max(lastInput, header->visualIndex(PlanColumnOf(column)));
+    for (int column = PlanColumnCount(); column < model_.columnCount(); ++column)
+        header->moveSection(header->visualIndex(column), ++lastInput);
 }
 
 void PlanWindow::FitFrozenColumns() {
@@ -496,12 +534,16 @@ void PlanWindow::ShowPlan(LoadedPlan loaded) {
 }
 
 void PlanWindow::Save() {
-    if (!path_.isEmpty()) return SaveTo(path_);
+    if (!SavePath().isEmpty()) return SaveTo(SavePath());
     SaveAs();
 }
 
 QString PlanWindow::AskSavePath() {
-    return AskFile(true, tr("Zapisz plan jako"), path_.isEmpty() ? tr("plan.csv") : QFileInfo(path_).fileName(), kCsvFilter);
+    // A plan read from a workbook is saved as a CSV beside it, never over it.
+    const QString suggested = path_.isEmpty()       ? tr("plan.csv")
+                              : pathIsWorkbook_ ? QFileInfo(path_).completeBaseName() + QStringLiteral(".csv")
+                                                : QFileInfo(path_).fileName();
+    return AskFile(true, tr("Zapisz plan jako"), suggested, kCsvFilter);
 }
 
 void PlanWindow::SaveAs() {
@@ -576,6 +618,26 @@ void PlanWindow::Export() {
 bool PlanWindow::ExportTo(const QString& path) {
     try {
         WriteFileAtomically(path, ResultsText(model_.Rows(), model_.Used(), model_.Settings()));
+    } catch (const PlanWriteError& error) {
+        ShowWarning(this, QString::fromUtf8(error.what()));
+        return false;
+    }
+    return true;
+}
+
+void PlanWindow::ExportXlsx() {
+    const QString suggested = QFileInfo(path_.isEmpty() ? tr("plan") : path_).completeBaseName() + tr("-wyniki.xlsx");
+    const QString path = AskFile(true, tr("Eksportuj wyniki"), suggested, kXlsxFilter);
+    if (!path.isEmpty()) ExportXlsxTo(path);
+}
+
+bool PlanWindow::ExportXlsxTo(const QString& path) {
+    try {
+        const TFormatSettings settings = model_.Settings();
+        WriteFileAtomically(path, XlsxFromCsv(ResultsText(model_.Rows(), model_.Used(), settings), settings.DecimalSeparator));
+    } catch (const WorkbookError& error) {
+        ShowWarning(this, WorkbookMessage(error));
+        return false;
     } catch (const PlanWriteError& error) {
         ShowWarning(this, QString::fromUtf8(error.what()));
         return false;
@@ -762,7 +824,7 @@ bool PlanWindow::OfferRecovery() {
         }
         std::optional<LoadedPlan> loaded;
         try {
-            loaded = ReadWithProgress(copy->PlanPath(), name);
+            loaded = ReadWithProgress(copy->PlanPath(), name, {});
         } catch (const std::bad_alloc&) {
             // Whole, only too big for now: offered again at the next start.
             ShowOutOfMemory(this, TooLargeMessage(name));

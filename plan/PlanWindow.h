@@ -51,6 +51,8 @@ public:
     // are saved. saveFinished tells the end, after a message saying why not.
     void SaveTo(const QString& path);
     bool ExportTo(const QString& path);
+    // The same results as an .xlsx workbook (XlsxWriter.h); false after a message saying why not.
+    bool ExportXlsxTo(const QString& path);
     // The bend sheets of the plan's rows `joints`, as PDF to `path` or on
     // `printer`, behind a progress dialog that can cancel them; false after a
     // message saying why not, or when cancelled.
@@ -121,9 +123,15 @@ private:
     };
     // OpenFile's work; `remember` puts the file in the recent files.
     bool Load(const QString& path, bool remember);
-    // The plan in `path`, shown as `name`, read behind a progress dialog;
-    // none when cancelled. Throws what the reading throws.
-    std::optional<LoadedPlan> ReadWithProgress(const QString& path, const QString& name);
+    // The plan in `path`, shown as `name`, read behind a progress dialog
+    // (from its `sheet` when it is a workbook); none when cancelled. Throws
+    // what the reading throws.
+    std::optional<LoadedPlan> ReadWithProgress(const QString& path, const QString& name, const std::string& sheet);
+    // The sheet of the workbook `path` to open: its only one, or the one the
+    // user chooses; none when the user cancels. Throws WorkbookError.
+    std::optional<std::string> ChooseSheet(const QString& path, const QString& name);
+    // Where Save writes: the file opened, unless it is a workbook, which a save never replaces.
+    QString SavePath() const;
     void ShowPlan(LoadedPlan loaded);
     // What the save's worker said, once; false when it failed or none was pending.
     bool FinishSave();
@@ -141,6 +149,7 @@ private:
     // The path to save to as "Zapisz jako…" asks it; empty when cancelled.
     QString AskSavePath();
     void Export();
+    void ExportXlsx();
     void ExportSheets();
     void ExportLog(bool asPdf);
     void PreviewSheets();
@@ -168,6 +177,9 @@ private:
     void FitFirstStart();
     void ShowColumns(ColumnView choice);
     void FitFrozenColumns();
+    // The file's extra columns shown right after the input columns, where a
+    // remark typed beside the inputs stands (the model keeps them last).
+    void PlaceExtraColumns();
     void SaveSettings() const;
     // The selected cells, in table order, as source (row, column) pairs.
     std::vector<std::pair<int, int>> SelectedCells() const;
@@ -196,6 +208,7 @@ private:
     std::optional<PendingSave> pendingSave_;
     QFutureWatcher<QString> saveWrite_;
     QString path_;
+    bool pathIsWorkbook_ = false;
     FrozenColumnsTable* table_;
     std::optional<ScheduleSheetMaker> sheetMaker_;  // the current joint's sheet, for the details pane
     ShortenedTextEdit* details_;

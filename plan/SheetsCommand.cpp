@@ -53,8 +53,8 @@ SheetsExit RunSheetsCommand(const QString& output, const QString& input) {
     const QString name = QFileInfo(input).fileName();
     try {
         const KeepGoing always = [](long long) { return true; };
-        PlanContents plan = ReadPlanFile(input, always);
         TFormatSettings settings = SystemFormatSettings();
+        PlanContents plan = ReadPlanFile(input, always, settings.DecimalSeparator);
         // No one to ask: a plan written under the other separator is read with it, and the user told.
         if (const std::optional<char32_t> better = BetterSeparator(plan, settings)) {
             Say(QStringLiteral("Liczby w planie „%1” są zapisane z separatorem dziesiętnym „%2”; karty liczą je z nim.")

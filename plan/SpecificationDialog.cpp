@@ -1,6 +1,7 @@
 #include "plan/SpecificationDialog.h"
 
 #include "lineplan/PlanFile.h"
+#include "text/Utf8QString.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,8 +39,6 @@ const std::array<const char*, kSpecificationKeyCount> kLabels = {
 QString Label(SpecificationKey key) {
     return QCoreApplication::translate("SpecificationDialog", kLabels[static_cast<std::size_t>(key)]);
 }
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 

@@ -19,11 +19,3 @@ std::size_t Position(OutputColumn column) { return static_cast<std::size_t>(colu
 std::string_view ColumnName(OutputColumn column) { return kNames[Position(column)]; }
 
 OutputColumn OutputColumnAt(std::size_t position) { return static_cast<OutputColumn>(position); }
-
-std::optional<InputColumn> EchoedInput(OutputColumn column) {
-    switch (column) {
-    case OutputColumn::Joint: return InputColumn::Joint;
-    case OutputColumn::Angle: return InputColumn::Angle;
-    default: return std::nullopt;
-    }
-}

@@ -50,4 +50,8 @@ OutputColumn OutputColumnAt(std::size_t position);
 
 // The input column an output column writes back as it was given ("joint",
 // "angle"); none for a column the row works out.
-std::optional<InputColumn> EchoedInput(OutputColumn column);
+inline std::optional<InputColumn> EchoedInput(OutputColumn column) {
+    if (column == OutputColumn::Joint) return InputColumn::Joint;
+    if (column == OutputColumn::Angle) return InputColumn::Angle;
+    return std::nullopt;
+}

@@ -1,4 +1,5 @@
 #include "schedule/PullMarkOutput.h"
+#include "text/Utf8QString.h"
 
 #include "schedule/CsvWriter.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr std::array<std::string_view, 5> kColumns = {"joint", "kind", "pull", "position", "angle"};
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 std::string_view KindName(MarkKind kind) {
     switch (kind) {

@@ -30,11 +30,12 @@ PlannedBendFigures PlannedFiguresOf(const ScheduleInput& texts, const RowResult&
     PlannedBendFigures planned;
     if (!result.bend) return planned;
     planned.bendAngle = AsWritten(result.bend->angle, settings, runsGuard);
-    const std::optional<Figure>& left = result.Line(ResultLabel::Label11);
-    const std::optional<Figure>& right = result.Line(ResultLabel::Label12);
+    const std::optional<LineValue>& left = result.Line(ResultLabel::Label11);
+    const std::optional<LineValue>& right = result.Line(ResultLabel::Label12);
     if (result.stepCount && *result.stepCount && left && *left && right && *right) {
         planned.part = BendableOf(StrToFloat(*texts[InputColumn::Length], settings, runsGuard),
-                                  *AsWritten(**left, settings, runsGuard), *AsWritten(**right, settings, runsGuard), runsGuard);
+                                  *AsWritten((*left)->Value(), settings, runsGuard),
+                                  *AsWritten((*right)->Value(), settings, runsGuard), runsGuard);
     }
     if (const KindResult* plain = result.Kind(JointKind::Plain)) {
         planned.anglePerStep = AsWritten(plain->anglePerStep, settings, runsGuard);

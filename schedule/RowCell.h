@@ -19,12 +19,17 @@ struct ReasonCell {
     FitVerdict verdict;
 };
 
-using RowCell = std::variant<NotReached, NoFigure, double, std::int64_t, std::string_view, FitAnswer, ReasonCell>;
+using RowCell =
+    std::variant<NotReached, NoFigure, double, const LineNumber*, std::int64_t, std::string_view, FitAnswer, ReasonCell>;
 
-// The cell of `column`: a number, a count, a text (the radius factor, the
-// error, viewing `result`), an answer or a reason.
+// The cell of `column`: a number (a result line's, with its text), a count,
+// a text (the radius factor, the error), an answer or a reason; a result
+// line and a text view `result`.
 RowCell CellOf(const RowResult& result, OutputColumn column);
 
 // Whether the cell stands as "—": a figure the row has none of, or whether
 // a joint fits, and why not, where that cannot be told.
 bool HasNoFigure(const RowCell& cell);
+
+// The number a cell holds, if it holds one (a result line's or another).
+std::optional<double> NumberOf(const RowCell& cell);

@@ -10,6 +10,7 @@
 // Figure or Count: the schedule writes "—" for it.
 
 #include "calc/ControlAccess.h"
+#include "calc/ShownNumber.h"
 #include "schedule/BendPlacement.h"
 #include "schedule/JointFit.h"
 #include "schedule/Unjudged.h"
@@ -23,6 +24,25 @@
 
 // A number the row works out; none where it has no figure ("—").
 using Figure = std::optional<double>;
+
+// A number of the window's result lines: its value, and its text as the line
+// writes it, kept from the run so that no one writes it again (a result
+// number is a dozen bytes at most; a longer one is written again from its value).
+class LineNumber {
+public:
+    explicit LineNumber(const ShownNumber& shown);
+    double Value() const { return value_; }
+    // None when the text did not fit the room kept.
+    std::optional<std::string_view> Text() const;
+
+private:
+    double value_;
+    std::array<char, 15> text_;
+    unsigned char size_;  // kNotKept when the text is not kept
+    static constexpr unsigned char kNotKept = 0xff;
+};
+// What a result line shows in place of its number: the number, or none ("—").
+using LineValue = std::optional<LineNumber>;
 // A whole number the row works out; none where it has no figure ("—").
 using Count = std::optional<std::int64_t>;
 
@@ -54,7 +74,7 @@ struct RowResult {
     // views a text that lives as long as the program (the box's entries).
     std::optional<std::string_view> radiusFactor;
     // The window's result lines, by ResultLabel, each once written.
-    std::array<std::optional<Figure>, AllResultLabels.size()> lines;
+    std::array<std::optional<LineValue>, AllResultLabels.size()> lines;
     // Once the window's run ended well: the whole feed steps, none without a machine.
     std::optional<Count> stepCount;
     std::optional<BendResult> bend;
@@ -64,7 +84,7 @@ struct RowResult {
     // lacks only an angle or a machine.
     std::optional<Unjudged> unjudged;
 
-    const std::optional<Figure>& Line(ResultLabel label) const { return lines[static_cast<std::size_t>(label)]; }
+    const std::optional<LineValue>& Line(ResultLabel label) const { return lines[static_cast<std::size_t>(label)]; }
     bool Failed() const { return error.has_value(); }
     // The kind's answer, when the row reached it.
     const KindResult* Kind(JointKind kind) const { return bend && bend->kinds ? &bend->Of(kind) : nullptr; }

@@ -37,11 +37,21 @@ std::string_view RowText::Whole(std::int64_t count) {
 std::optional<std::string_view> RowText::Of(OutputColumn column, const ScheduleInput& input, const RowResult& result) {
     if (const auto echoed = EchoedInput(column)) return input[*echoed];
     const RowCell cell = CellOf(result, column);
-    if (std::holds_alternative<NotReached>(cell)) return std::nullopt;
-    if (HasNoFigure(cell)) return kNoNumber;
-    if (const auto* number = std::get_if<double>(&cell)) return Number(*number);
-    if (const auto* count = std::get_if<std::int64_t>(&cell)) return Whole(*count);
-    if (const auto* text = std::get_if<std::string_view>(&cell)) return *text;
-    if (const auto* fits = std::get_if<FitAnswer>(&cell)) return FitsText(*fits);
-    return ReasonCellText(std::get<ReasonCell>(cell).verdict);
+    struct Writer {
+        RowText& text;
+        std::optional<std::string_view> operator()(NotReached) const { return std::nullopt; }
+        std::optional<std::string_view> operator()(NoFigure) const { return kNoNumber; }
+        std::optional<std::string_view> operator()(double number) const { return text.Number(number); }
+        std::optional<std::string_view> operator()(const LineNumber* line) const {
+            if (const auto shown = line->Text()) return shown;
+            return text.Number(line->Value());
+        }
+        std::optional<std::string_view> operator()(std::int64_t count) const { return text.Whole(count); }
+        std::optional<std::string_view> operator()(std::string_view words) const { return words; }
+        std::optional<std::string_view> operator()(FitAnswer fits) const { return FitsText(fits); }
+        std::optional<std::string_view> operator()(const ReasonCell& reason) const {
+            return ReasonCellText(reason.verdict);
+        }
+    };
+    return std::visit(Writer{*this}, cell);
 }

@@ -186,8 +186,10 @@ ScheduleSummary RunSchedule(CsvReader& input, ScheduleFormat format, ScheduleCon
                 done = false;
             }
             if (measured) {
-                const std::optional<Figure>& table = read.result.Line(ResultLabel::Label14);
-                read.stepAngle->used = measuredStep ? Figure(*measuredStep) : table.value_or(Figure());
+                const std::optional<LineValue>& table = read.result.Line(ResultLabel::Label14);
+                read.stepAngle->used = measuredStep          ? Figure(*measuredStep)
+                                       : (table && *table) ? Figure((*table)->Value())
+                                                           : Figure();
             }
         }
         if (!done) fail(read, problem ? *problem : *read.result.error);

@@ -1,4 +1,5 @@
 #include "schedule/ScheduleOutput.h"
+#include "text/Utf8QString.h"
 
 #include "calc/ResultLineTexts.h"
 #include "calc/ResultNumber.h"
@@ -8,12 +9,6 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
-
-namespace {
-
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
 
 std::string_view ColumnName(StepAngleColumn column) {
     constexpr std::array<std::string_view, AllStepAngleColumns.size()> kNames = {"step_angle_used", "measured_step_angle",

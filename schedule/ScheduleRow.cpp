@@ -26,7 +26,7 @@ void WindowFigures(const Recalculation& window, RowResult& result) {
     if (window.radiusFactorSelection) result.radiusFactor = window.radiusFactorSelection->text;
     for (const ResultLabel label : AllResultLabels) {
         if (const auto& figure = window.Line(label)) {
-            result.lines[static_cast<std::size_t>(label)] = *figure ? Figure((*figure)->Value()) : Figure();
+            result.lines[static_cast<std::size_t>(label)] = *figure ? LineValue(LineNumber(**figure)) : LineValue();
         }
     }
 }

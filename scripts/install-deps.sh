@@ -13,6 +13,8 @@ set -euo pipefail
 run=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # .xlsx and .ods: their zip container.
+  libquazip1-qt6-dev
   # The dev preset builds the tests too.
   libgtest-dev libgmock-dev
   fonts-liberation2
@@ -22,6 +24,8 @@ test=(
   python3 file binutils-mingw-w64-x86-64 icoutils desktop-file-utils dpkg-dev
   at-spi2-core python3-gi gir1.2-atspi-2.0 dbus-x11 xvfb xauth poppler-utils nsis
   qt6-translations-l10n
+  # The workbook fixtures' generator and the reading back of an exported .xlsx.
+  python3-openpyxl python3-odf
 )
 windows=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build cmake make libgtest-dev

@@ -1,9 +1,13 @@
 #pragma once
 // One joint's bend sheet as plain data: every text the sheet shows, exactly
-// as the schedule writes it ("—" and "tak"/"nie" included; what was typed
+// as the schedule writes it ("—" included; what was typed
 // with its hidden characters escaped, text/VisibleText.h), and the numbers
 // its drawing is laid out from. Filled by whoever has the row (the schedule
 // adapter, a test); painting never computes a figure of its own.
+
+#include "schedule/JointFit.h"
+#include "schedule/RowText.h"
+#include "text/Utf8QString.h"
 
 #include <QString>
 
@@ -22,13 +26,15 @@ struct SheetMark {
 // The plan of one kind of joint (plain or spiral).
 struct JointPlan {
     QString steps, anglePerStep, bendStart, bendEnd;
-    QString fits;    // "tak", "nie" or "—"
-    QString reason;  // why it does not fit, empty when it does
+    std::optional<FitAnswer> fits;  // none when the row did not reach it
+    QString reason;                 // why it does not fit, empty when it does
     // The bend's extent [m from the left end], when known.
     std::optional<double> start, end;
     std::vector<SheetMark> marks;  // in pull order
 
-    bool Fits() const { return fits == QStringLiteral("tak"); }
+    bool Fits() const { return fits == FitAnswer::Fits; }
+    // "tak", "nie" or "—" as the schedule writes it; empty when not reached.
+    QString FitsShown() const { return fits ? Q(FitsText(*fits)) : QString(); }
 };
 
 // One rule of the bending specification on a joint's sheet: its limit and

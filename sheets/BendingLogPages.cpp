@@ -3,6 +3,7 @@
 #include "schedule/BendingLogText.h"
 #include "sheets/PageHeadingPainter.h"
 #include "sheets/SheetStyle.h"
+#include "text/Utf8QString.h"
 #include "text/VisibleQString.h"
 
 #include <QPageLayout>
@@ -22,8 +23,6 @@ constexpr int kHeaderLines = 3;
 // what the others leave.
 constexpr std::array<double, 17> kWidths = {200, 140, 140, 110, 170, 170, 120, 135, 125,
                                             125, 105, 140, 170, 170, 140, 130, 0};
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QString Title() { return QStringLiteral("Dziennik gięcia"); }
 

@@ -216,7 +216,7 @@ void PaintBand(QPainter& painter, const DrawingLayout& layout, const Band& band,
 void PaintAnswer(QPainter& painter, const DrawingLayout& layout, const Band& band, double fontPixels) {
     const JointPlan& plan = band.plan;
     if (plan.Fits()) return;
-    const QString why = !plan.reason.isEmpty() ? plan.reason : !plan.fits.isEmpty() ? plan.fits : QStringLiteral("—");
+    const QString why = !plan.reason.isEmpty() ? plan.reason : plan.fits ? plan.FitsShown() : QStringLiteral("—");
     const double line = fontPixels * 1.2;
     painter.setPen(band.colour);
     DrawFittedText(painter,

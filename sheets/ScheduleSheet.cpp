@@ -1,4 +1,5 @@
 #include "sheets/ScheduleSheet.h"
+#include "text/Utf8QString.h"
 
 #include "calc/BendTables.h"
 #include "calc/FpEnvironmentGuard.h"
@@ -9,12 +10,6 @@
 #include "schedule/RowCell.h"
 #include "text/VisibleQString.h"
 
-namespace {
-
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
-
 ScheduleSheetMaker::ScheduleSheetMaker(TFormatSettings settings) : settings_(settings), row_(settings), text_(settings) {}
 
 BendSheet ScheduleSheetMaker::Make(const ScheduleInput& input) {
@@ -24,9 +19,9 @@ BendSheet ScheduleSheetMaker::Make(const ScheduleInput& input) {
     const auto given = [&input](InputColumn column) { return VisibleQString(Q(input[column].value_or(""))); };
     // A cell's number as the cell shows it, when it holds one.
     const auto number = [this](OutputColumn column) -> std::optional<double> {
-        const RowCell value = CellOf(result_, column);
-        if (const auto* figure = std::get_if<double>(&value)) return StrToFloat(ResultNumber(*figure, settings_), settings_);
-        return std::nullopt;
+        const std::optional<double> figure = NumberOf(CellOf(result_, column));
+        if (!figure) return std::nullopt;
+        return StrToFloat(ResultNumber(*figure, settings_), settings_);
     };
 
     BendSheet sheet;
@@ -60,7 +55,7 @@ BendSheet ScheduleSheetMaker::Make(const ScheduleInput& input) {
 
     sheet.plain.steps = cell(OutputColumn::Steps);
     sheet.plain.anglePerStep = cell(OutputColumn::AnglePerStep);
-    sheet.plain.fits = cell(OutputColumn::Fits);
+    
     sheet.plain.bendStart = cell(OutputColumn::BendStart);
     sheet.plain.bendEnd = cell(OutputColumn::BendEnd);
     sheet.plain.reason = cell(OutputColumn::Reason);
@@ -68,7 +63,7 @@ BendSheet ScheduleSheetMaker::Make(const ScheduleInput& input) {
     sheet.plain.end = number(OutputColumn::BendEnd);
     sheet.spiral.steps = cell(OutputColumn::SpiralSteps);
     sheet.spiral.anglePerStep = cell(OutputColumn::SpiralAnglePerStep);
-    sheet.spiral.fits = cell(OutputColumn::SpiralFits);
+    
     sheet.spiral.bendStart = cell(OutputColumn::SpiralBendStart);
     sheet.spiral.bendEnd = cell(OutputColumn::SpiralBendEnd);
     sheet.spiral.reason = cell(OutputColumn::SpiralReason);
@@ -84,6 +79,10 @@ BendSheet ScheduleSheetMaker::Make(const ScheduleInput& input) {
     sheet.machineLeftMetres = number(OutputColumn::MachineLeft);
     sheet.machineRightMetres = number(OutputColumn::MachineRight);
     sheet.rollDegrees = number(OutputColumn::Roll);
+
+    for (const auto& [kind, plan] : {std::pair{JointKind::Plain, &sheet.plain}, std::pair{JointKind::Spiral, &sheet.spiral}}) {
+        if (const KindResult* answer = result_.Kind(kind)) plan->fits = answer->verdict.fits;
+    }
 
     // The marks are the pulls `--marks` writes for the row, with the same texts.
     const FpEnvironmentGuard guard;

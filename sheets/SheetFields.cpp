@@ -50,27 +50,6 @@ std::vector<SheetField> WindowFields(const BendSheet& sheet) {
 
 QString SheetTitle(const BendSheet& sheet) { return QStringLiteral("Karta gięcia — sztanga ") + sheet.joint; }
 
-SheetStatus StatusOf(const BendSheet& sheet) {
-    if (sheet.Failed()) return SheetStatus::Failed;
-    if (sheet.plain.fits == QStringLiteral("tak")) return SheetStatus::Fits;
-    if (sheet.plain.fits == QStringLiteral("nie")) return SheetStatus::DoesNotFit;
-    return SheetStatus::Unknown;
-}
-
-void SheetTotals::Count(const BendSheet& sheet) {
-    ++sheets;
-    switch (StatusOf(sheet)) {
-        case SheetStatus::Fits: ++fit; break;
-        case SheetStatus::DoesNotFit: ++doNotFit; break;
-        case SheetStatus::Failed: ++failed; break;
-        case SheetStatus::Unknown: break;
-    }
-}
-
-QString TotalsText(const SheetTotals& totals) {
-    return QStringLiteral("Sztang: %1 · mieści się: %2 · nie mieści się: %3 · z błędem: %4")
-        .arg(totals.sheets)
-        .arg(totals.fit)
-        .arg(totals.doNotFit)
-        .arg(totals.failed);
+JointStanding StatusOf(const BendSheet& sheet) {
+    return StandingOf(sheet.Failed(), sheet.plain.fits.value_or(FitAnswer::CannotTell));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The labelled figures of a sheet, in the order the sheet shows them, and a
-// joint's status as the plan's totals count it.
+// joint's standing as the plan's totals count it.
 
+#include "schedule/JointStanding.h"
 #include "sheets/BendSheet.h"
 
 #include <QString>
@@ -26,15 +27,11 @@ std::vector<SheetField> WindowFields(const BendSheet& sheet);
 // The heading of a sheet: "Karta gięcia — sztanga <joint>".
 QString SheetTitle(const BendSheet& sheet);
 
-// A failed row counts as failed whatever else it shows; otherwise the plain
-// joint's answer decides ("—" is neither).
-enum class SheetStatus { Fits, DoesNotFit, Failed, Unknown };
-SheetStatus StatusOf(const BendSheet& sheet);
+// The joint's standing in the totals (JointStanding.h): the plain joint's
+// answer, a failed row failed.
+JointStanding StatusOf(const BendSheet& sheet);
 
-struct SheetTotals {
-    long long sheets = 0, fit = 0, doNotFit = 0, failed = 0;
-    void Count(const BendSheet& sheet);
+// The sheets' totals, as the plan's status counts its joints; TotalsText writes them.
+struct SheetTotals : StandingCounts {
+    void Count(const BendSheet& sheet) { StandingCounts::Count(StatusOf(sheet)); }
 };
-
-// "Sztang: N · mieści się: A · nie mieści się: B · z błędem: C"
-QString TotalsText(const SheetTotals& totals);

@@ -71,7 +71,7 @@ double PaintTable(QPainter& painter, double y, std::span<const Column> columns, 
 }
 
 QStringList PlanRow(const QString& kind, const JointPlan& plan) {
-    return {kind, plan.steps, plan.anglePerStep, plan.bendStart, plan.bendEnd, plan.fits, plan.reason};
+    return {kind, plan.steps, plan.anglePerStep, plan.bendStart, plan.bendEnd, plan.FitsShown(), plan.reason};
 }
 
 void PaintAsBent(QPainter& painter, double top, const BendSheet& sheet) {
@@ -225,7 +225,7 @@ void PaintSummaryPage(QPainter& painter, std::span<const BendSheet> sheets, cons
     rows.reserve(sheets.size());
     for (const BendSheet& sheet : sheets) {
         rows.push_back({sheet.joint, sheet.diameter, sheet.machine.isEmpty() ? QStringLiteral("—") : sheet.machine,
-                        sheet.bendAngle, sheet.plain.steps, sheet.plain.anglePerStep, sheet.plain.fits,
+                        sheet.bendAngle, sheet.plain.steps, sheet.plain.anglePerStep, sheet.plain.FitsShown(),
                         sheet.Failed() ? sheet.error : sheet.plain.reason});
     }
     constexpr double kRow = 42, kLine = 32;

@@ -54,6 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
 // each file gives the results of the plain ";" UTF-8 one, its remarks passed on after "error".
 class QuorvanelCalcSpreadsheetFile : public testing::TestWithParam<const char*> {};
 
+std::string FixtureCaseName(const testing::TestParamInfo<const char*>& info) {
+    std::string name = info.param;
+    for (char& c : name) {
+        if (c == '-' || c == '.') c = '_';
+    }
+    return name;
+}
+
 Outcome RunFixture(const char* name) {
     return RunCalc({"--schedule", QStringLiteral(QUORVANEL_SPREADSHEET_FIXTURES "/") + name});
 }
@@ -80,14 +88,76 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, QuorvanelCalcSpreadsheetFile,
                          testing::Values("comma-utf8.csv", "tab-utf8.csv", "semicolon-utf8-bom.csv",
                                          "tab-utf16le-bom.csv", "semicolon-utf16be-bom.csv",
                                          "semicolon-windows1250.csv", "titles-with-units.csv",
-                                         "titles-without-units-any-case.csv"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             std::string name = info.param;
-                             for (char& c : name) {
-                                 if (c == '-' || c == '.') c = '_';
-                             }
-                             return name;
-                         });
+                                         "titles-without-units-any-case.csv"
+#ifdef QUORVANEL_WORKBOOKS
+                                         ,
+                                         "bend-list.xlsx", "bend-list.ods"
+#endif
+                                         ),
+                         FixtureCaseName);
+
+#ifdef QUORVANEL_WORKBOOKS
+// --sheet reads the sheet named; the second sheet of each workbook holds the last joint alone.
+class QuorvanelCalcWorkbookSheet : public testing::TestWithParam<const char*> {};
+
+TEST_P(QuorvanelCalcWorkbookSheet, SheetNamedGivesItsRows) {
+    const Outcome run = RunCalc({"--schedule", QStringLiteral(QUORVANEL_SPREADSHEET_FIXTURES "/") + GetParam(), "--sheet",
+                                 "Zapas"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const QStringList plain = QString::fromStdString(RunFixture("semicolon-utf8.csv").out).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(plain.size(), 4);
+    EXPECT_EQ(run.out, (plain.front() + '\n' + plain.back() + '\n').toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, QuorvanelCalcWorkbookSheet, testing::Values("bend-list.xlsx", "bend-list.ods"),
+                         FixtureCaseName);
+#endif
+
+// Workbooks refused: nothing on stdout, the cause on stderr, the exit code of its kind.
+struct WorkbookRefusal {
+    const char* name;
+    QStringList arguments;
+    int exitCode;
+    std::string err;
+};
+
+std::ostream& operator<<(std::ostream& out, const WorkbookRefusal& c) { return out << c.name; }
+
+class QuorvanelCalcWorkbookRefused : public testing::TestWithParam<WorkbookRefusal> {};
+
+TEST_P(QuorvanelCalcWorkbookRefused, ExitNamingTheCause) {
+    QStringList arguments = GetParam().arguments;
+    for (QString& argument : arguments) argument.replace("FIXTURES", QUORVANEL_SPREADSHEET_FIXTURES);
+    const Outcome run = RunCalc(arguments);
+    EXPECT_EQ(run.exitCode, GetParam().exitCode);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(QString::fromStdString(run.err).replace(QUORVANEL_SPREADSHEET_FIXTURES, "FIXTURES").toStdString(),
+              GetParam().err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, QuorvanelCalcWorkbookRefused,
+    testing::Values(
+#ifdef QUORVANEL_WORKBOOKS
+        WorkbookRefusal{"unknown_sheet", {"--schedule", "FIXTURES/bend-list.ods", "--sheet", "Arkusz9"}, 2,
+                        "The workbook has no sheet named \"Arkusz9\"; its sheets: \"Sztangi\", \"Zapas\".\n"},
+        WorkbookRefusal{"zip_of_other_files", {"--schedule", "FIXTURES/not-a-workbook.zip"}, 3,
+                        "The schedule is a zip file but neither an .xlsx nor an .ods workbook.\n"},
+        WorkbookRefusal{"sheet_xml_cut_short", {"--schedule", "FIXTURES/broken-sheet.xlsx"}, 3,
+                        "The workbook is damaged: line 1 of its part \"xl/worksheets/sheet1.xml\" is not well-formed XML "
+                        "(Premature end of document.).\n"},
+#else
+        WorkbookRefusal{"not_in_this_build", {"--schedule", "FIXTURES/bend-list.xlsx"}, 2,
+                        "Reading and writing .xlsx and .ods workbooks is not available in this build: save the sheet as "
+                        "CSV.\n"},
+        WorkbookRefusal{"xlsx_not_in_this_build", {"--schedule", "FIXTURES/semicolon-utf8.csv", "--xlsx", "wyniki.xlsx"}, 2,
+                        "Reading and writing .xlsx and .ods workbooks is not available in this build: save the sheet as "
+                        "CSV.\n"},
+#endif
+        WorkbookRefusal{"sheet_of_a_csv", {"--schedule", "FIXTURES/semicolon-utf8.csv", "--sheet", "Zapas"}, 2,
+                        "--sheet names a sheet of an .xlsx or .ods workbook; the schedule \"FIXTURES/semicolon-utf8.csv\" "
+                        "is a CSV text.\n"}),
+    [](const testing::TestParamInfo<WorkbookRefusal>& info) { return std::string(info.param.name); });
 
 TEST(QuorvanelCalcScheduleJson, OneObjectPerRowWithTheSameCells) {
     const QByteArray input = "diameter;length;left;right;machine;angle\n273;16;1,4;2,4;1;45\n273;x;1,4;2,4;;\n";

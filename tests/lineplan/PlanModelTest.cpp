@@ -26,7 +26,7 @@ OutputColumn OutputNamed(const QString& name) {
     qFatal("no output column %s", qPrintable(name));
 }
 
-using Counts = QList<int>;  // fit, do not fit, failed
+using Counts = QList<long long>;  // fit, do not fit, failed
 
 Counts CountsOf(const PlanModel& model) {
     const PlanCounts counts = model.Counts();

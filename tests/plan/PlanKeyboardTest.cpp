@@ -64,6 +64,7 @@ const std::pair<const char*, const char*> kShortcuts[] = {
     {"Zapisz", "Ctrl+S"},
     {"Zapisz jako…", "Ctrl+Shift+S"},
     {"Eksportuj wyniki (CSV)…", "Ctrl+E"},
+    {"Eksportuj wyniki (XLSX)…", "Ctrl+Alt+E"},
     {"Eksportuj karty gięcia (PDF)…", "Ctrl+Shift+E"},
     {"Podgląd wydruku…", "Ctrl+Shift+P"},
     {"Drukuj karty gięcia…", "Ctrl+P"},

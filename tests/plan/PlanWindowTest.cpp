@@ -147,13 +147,13 @@ void PlanWindowTest::spreadsheetFileSaysHowItWasReadAndSavesUtf8() {
              QString("Odczytano: plik rozdzielany przecinkami, kodowanie Windows-1250; zapis w UTF-8"));
     QCOMPARE(Cell(window, 0, InputColumn::Joint), QString("Ł-1"));
     QCOMPARE(Cell(window, 0, OutputColumn::StepAngle), QString("1,65"));
-    // The remarks stand as a column of their own, after the schedule's, kept through edits.
+    // The remarks stand as a column of their own, after the schedule's, kept through edits and edited as text.
     PlanModel& model = window.Model();
     const int remarks = model.columnCount() - 1;
     QCOMPARE(model.ExtraAt(remarks), std::optional<std::size_t>(0));
     QCOMPARE(model.headerData(remarks, Qt::Horizontal).toString(), QString("uwagi"));
     QCOMPARE(model.index(0, remarks).data().toString(), QString("łuk"));
-    QVERIFY(!(model.flags(model.index(0, remarks)) & Qt::ItemIsEditable));
+    QVERIFY(model.flags(model.index(0, remarks)) & Qt::ItemIsEditable);
     QVERIFY(model.setData(model.index(0, PlanColumnOf(InputColumn::Length)), "12"));
     window.AddJoint();
     QCOMPARE(model.index(1, remarks).data().toString(), QString());

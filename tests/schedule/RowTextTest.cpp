@@ -54,9 +54,11 @@ TEST_P(RowTextTest, CellOfTheValue) {
     EXPECT_EQ(cell ? std::optional<std::string>(*cell) : std::nullopt, c.text);
 }
 
-RowResult Line(ResultLabel label, std::optional<Figure> figure) {
+// A row whose result line `label` shows `value` (none: "—") as the window writes it under `settings`.
+RowResult Line(ResultLabel label, std::optional<double> value, TFormatSettings settings = kComma) {
     RowResult result;
-    result.lines[static_cast<std::size_t>(label)] = figure;
+    result.lines[static_cast<std::size_t>(label)] =
+        value ? LineValue(LineNumber(ShownNumber(*value, settings))) : LineValue();
     return result;
 }
 
@@ -109,13 +111,13 @@ INSTANTIATE_TEST_SUITE_P(
                  OutputColumn::SpiralBendStart, kComma, "-0,60"},
         TextCase{"bend_without_a_place", [] { return WithKinds(Kind(FitAnswer::Fits), Kind(FitAnswer::Fits)); },
                  OutputColumn::BendEnd, kComma, "—"},
-        TextCase{"line_number_under_a_comma", [] { return Line(ResultLabel::Label5, Figure(12.2)); },
+        TextCase{"line_number_under_a_comma", [] { return Line(ResultLabel::Label5, 12.2); },
                  OutputColumn::ArcLength, kComma, "12,20"},
-        TextCase{"line_number_under_a_period", [] { return Line(ResultLabel::Label5, Figure(12.2)); },
+        TextCase{"line_number_under_a_period", [] { return Line(ResultLabel::Label5, 12.2, kPeriod); },
                  OutputColumn::ArcLength, kPeriod, "12.20"},
-        TextCase{"line_without_a_table_row", [] { return Line(ResultLabel::Label14, Figure()); },
+        TextCase{"line_without_a_table_row", [] { return Line(ResultLabel::Label14, std::nullopt); },
                  OutputColumn::StepAngle, kComma, "—"},
-        TextCase{"line_not_written", [] { return Line(ResultLabel::Label5, Figure(12.2)); },
+        TextCase{"line_not_written", [] { return Line(ResultLabel::Label5, 12.2); },
                  OutputColumn::MaxAngle, kComma, std::nullopt},
         TextCase{"step_count_without_a_machine",
                  [] {

@@ -30,7 +30,7 @@ BendSheet Joint273(const QString& joint) {
 }
 
 // The plan of `steps` pulls about the middle of the bendable part, 7,50 m.
-JointPlan Plan(int steps, double angle, const QString& fits, const QString& reason) {
+JointPlan Plan(int steps, double angle, FitAnswer fits, const QString& reason) {
     JointPlan plan;
     const double start = 7.5 - steps * 0.3 / 2, end = start + steps * 0.3;
     plan.steps = QString::number(steps);
@@ -60,8 +60,8 @@ BendSheet FittingSheet() {
     BendSheet sheet = Joint273(QStringLiteral("A-1"));
     sheet.angle = QStringLiteral("45");
     sheet.bendAngle = QStringLiteral("45,00");
-    sheet.plain = Plan(28, 45, QStringLiteral("tak"), {});
-    sheet.spiral = Plan(37, 45, QStringLiteral("tak"), {});
+    sheet.plain = Plan(28, 45, FitAnswer::Fits, {});
+    sheet.spiral = Plan(37, 45, FitAnswer::Fits, {});
     return sheet;
 }
 
@@ -73,8 +73,8 @@ BendSheet RolledSheet() {
     sheet.bendAngle = QStringLiteral("12,52");
     sheet.roll = QStringLiteral("208,83");
     sheet.rollDegrees = 208.83;
-    sheet.plain = Plan(8, 12.52, QStringLiteral("tak"), {});
-    sheet.spiral = Plan(11, 12.52, QStringLiteral("tak"), {});
+    sheet.plain = Plan(8, 12.52, FitAnswer::Fits, {});
+    sheet.spiral = Plan(11, 12.52, FitAnswer::Fits, {});
     return sheet;
 }
 
@@ -82,8 +82,8 @@ BendSheet SpiralShortSheet() {
     BendSheet sheet = Joint273(QStringLiteral("A-2"));
     sheet.angle = QStringLiteral("66");
     sheet.bendAngle = QStringLiteral("66,00");
-    sheet.plain = Plan(40, 66, QStringLiteral("tak"), {});
-    sheet.spiral = Plan(54, 66, QStringLiteral("nie"), QStringLiteral("za mało skoków"));
+    sheet.plain = Plan(40, 66, FitAnswer::Fits, {});
+    sheet.spiral = Plan(54, 66, FitAnswer::DoesNotFit, QStringLiteral("za mało skoków"));
     sheet.spiral.marks.clear();  // the joint has not the steps: there are none to set
     return sheet;
 }

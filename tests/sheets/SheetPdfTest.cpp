@@ -65,7 +65,7 @@ TEST_F(SheetPdfTest, FontsAreEmbedded) {
 QString SummaryLine(const BendSheet& sheet) {
     QStringList cells{sheet.joint,           sheet.diameter,           sheet.machine.isEmpty() ? QStringLiteral("—") : sheet.machine,
                       sheet.bendAngle,       sheet.plain.steps,        sheet.plain.anglePerStep,
-                      sheet.plain.fits,      sheet.Failed() ? sheet.error : sheet.plain.reason};
+                      sheet.plain.FitsShown(), sheet.Failed() ? sheet.error : sheet.plain.reason};
     cells.removeAll(QString());
     return cells.join(QLatin1Char(' '));
 }
@@ -91,7 +91,7 @@ std::ostream& operator<<(std::ostream& out, const PageCase& c) { return out << c
 class SheetPageTest : public SheetPdfTest, public testing::WithParamInterface<PageCase> {};
 
 QString PlanLine(const QString& kind, const JointPlan& plan) {
-    QStringList cells{kind, plan.steps, plan.anglePerStep, plan.bendStart, plan.bendEnd, plan.fits, plan.reason};
+    QStringList cells{kind, plan.steps, plan.anglePerStep, plan.bendStart, plan.bendEnd, plan.FitsShown(), plan.reason};
     cells.removeAll(QString());
     return cells.join(QLatin1Char(' '));
 }

@@ -11,6 +11,7 @@
 #include "ui/FormControls.h"
 #include "widgets/TComboBox.h"
 #include "widgets/TEdit.h"
+#include "text/Utf8QString.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +21,6 @@
 
 namespace {
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // The number of a window's result line, without its fixed texts.
 QString NumberShown(const TForm1& form, ResultLabel label) {
