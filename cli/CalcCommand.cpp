@@ -78,7 +78,7 @@ int WorkbookExit(const WorkbookError& error) {
 }
 
 int RunScheduleRows(CsvReader& reader, const CalcOptions& options,
-                    const std::optional<BendingSpecification>& specification, const MeasuredStepAngles* measured,
+                    const std::optional<BendingSpecification>& bendingRules, const MeasuredStepAngles* measured,
                     CheckedOutput& out) {
     const ScheduleFormat format = options.json ? ScheduleFormat::JsonLines : ScheduleFormat::Csv;
     std::string results;  // for --xlsx, the CSV of the results
@@ -94,7 +94,7 @@ int RunScheduleRows(CsvReader& reader, const CalcOptions& options,
                     options.settings, sink, [](long long line, std::string_view error) {
                         PrintError("Line " + std::to_string(line) + ": " + std::string(error));
                     },
-                    specification, measured);
+                    bendingRules, measured);
     if (options.xlsx) WriteOutputFile(*options.xlsx, XlsxFromCsv(results, options.settings.DecimalSeparator));
     return summary.failed > 0 ? kExitFailed : kExitDone;
 }
@@ -119,10 +119,10 @@ auto WithScheduleRows(const CalcOptions& options, const Use& use) {
 }
 
 int RunScheduleFile(const CalcOptions& options, CheckedOutput& out) {
-    std::optional<BendingSpecification> specification;
+    std::optional<BendingSpecification> bendingRules;
     if (options.spec) {
         try {
-            specification = ReadSpecificationFile(*options.spec);
+            bendingRules = ReadSpecificationFile(*options.spec);
         } catch (const BendingSpecificationError& error) {
             PrintError("The specification \"" + *options.spec + "\": " + error.Message());
             return kExitMisuse;
@@ -140,7 +140,7 @@ int RunScheduleFile(const CalcOptions& options, CheckedOutput& out) {
             measured = WithScheduleRows(options, [&](CsvReader& reader) { return MeasureStepAngles(reader, options.settings); });
         }
         return WithScheduleRows(options, [&](CsvReader& reader) {
-            return RunScheduleRows(reader, options, specification, measured ? &*measured : nullptr, out);
+            return RunScheduleRows(reader, options, bendingRules, measured ? &*measured : nullptr, out);
         });
     } catch (const ScheduleHeaderError& error) {
         PrintError(error.what());

@@ -392,6 +392,7 @@ void PlanModel::RecalculateAll(const UsedColumns& used) {
         for (const PlanRow& row : rows) {
             PlanRow& copy = recalculated->emplace_back();
             copy.inputs = row.inputs;
+            copy.extras = row.extras;
             copy.result = recalculation.ResultOf(row, used);
             counts.Count(copy, +1);
         }

@@ -1,4 +1,5 @@
 #include "plan/LogCommand.h"
+#include "plan/OutputFileChecks.h"
 
 #include "lineplan/PlanBendingLog.h"
 #include "lineplan/PlanFile.h"
@@ -15,23 +16,11 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <filesystem>
 #include <optional>
 
 namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("LogCommand", text); }
-
-bool SameFile(const QString& one, const QString& other) {
-    std::error_code error;
-    return std::filesystem::equivalent(std::filesystem::path(one.toStdU16String()),
-                                       std::filesystem::path(other.toStdU16String()), error);
-}
-
-bool IsPdf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-";
-}
 
 // Why the record may not go to `output`, or nothing.
 std::optional<QString> RefusedOutput(const QString& output, const QString& input) {

@@ -1,4 +1,5 @@
 #include "plan/SheetsCommand.h"
+#include "plan/OutputFileChecks.h"
 
 #include "lineplan/PlanFile.h"
 #include "lineplan/SeparatorGuess.h"
@@ -15,23 +16,11 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 
 namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("SheetsCommand", text); }
-
-bool SameFile(const QString& one, const QString& other) {
-    std::error_code error;
-    return std::filesystem::equivalent(std::filesystem::path(one.toStdU16String()),
-                                       std::filesystem::path(other.toStdU16String()), error);
-}
-
-bool IsPdf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-";
-}
 
 // Why the sheets may not go to `output`, or nothing.
 std::optional<QString> RefusedOutput(const QString& output, const QString& input) {

@@ -52,7 +52,7 @@ void FillTally(BendSheet& sheet, const PlanRow& row, const UsedColumns& used) {
 
 SheetSpecification SheetSpecificationOf(const SpecificationResult& judged, const BendingSpecification& specification,
                                         const QString& name, const QString& bendAngle, TFormatSettings settings) {
-    SheetSpecification sheet{name, Text(BendKindText(judged.kind)), {}, Number(judged.gaugePlate, settings),
+    SheetSpecification sheet{name, {}, Number(judged.gaugePlate, settings),
                              Number(judged.ovalityLimit, settings)};
     const KindSpecification& plain = judged.kinds[0];
     const KindSpecification& spiral = judged.kinds[1];

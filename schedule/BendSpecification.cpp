@@ -12,10 +12,14 @@ double AsWritten(double value, const TFormatSettings& settings, const FpEnvironm
 
 }  // namespace
 
+BendKind KindOfSurvey(const std::optional<SurveySlopes>& survey) {
+    return survey ? BendKindOf(survey->slopeIn, survey->slopeOut, survey->deflection) : BendKind::None;
+}
+
 SpecificationResult JudgeSpecification(const BendingSpecification& specification, const SpecificationInput& bend,
                                        const TFormatSettings& settings, const FpEnvironmentGuard& guard) {
     SpecificationResult result;
-    if (bend.survey) result.kind = BendKindOf(bend.survey->slopeIn, bend.survey->slopeOut, bend.survey->deflection);
+    result.kind = KindOfSurvey(bend.survey);
     for (std::size_t k = 0; k < bend.kinds.size(); ++k) {
         const KindBend& joint = bend.kinds[k];
         KindSpecification& judged = result.kinds[k];

@@ -26,6 +26,9 @@ struct KindBend {
     std::optional<BendExtent> extent;    // none without steps or a position
 };
 
+// The kind of the bend a survey asks for; none for a required angle.
+BendKind KindOfSurvey(const std::optional<SurveySlopes>& survey);
+
 struct SpecificationInput {
     double diameter = 0;                 // [mm], as read
     double length = 0;                   // [m], as read

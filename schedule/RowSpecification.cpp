@@ -29,11 +29,7 @@ std::optional<SpecificationInput> SpecificationInputOf(const ScheduleInput& text
     input.length = Read(texts[InputColumn::Length], settings, guard);
     if (wall) input.wall = ReadWall(*wall, settings, guard);
     input.angle = AsWritten(result.bend->angle, settings, guard);
-    if (Given(texts[InputColumn::SlopeIn]) && !Given(texts[InputColumn::Angle])) {
-        input.survey = SurveySlopes{Read(texts[InputColumn::SlopeIn], settings, guard),
-                                    Read(texts[InputColumn::SlopeOut], settings, guard),
-                                    Read(texts[InputColumn::Deflection], settings, guard)};
-    }
+    input.survey = SurveySlopesOf(texts, settings, guard);
     for (JointKind kind : AllJointKinds) {
         const KindResult* answer = result.Kind(kind);
         if (!answer) continue;
@@ -43,6 +39,14 @@ std::optional<SpecificationInput> SpecificationInputOf(const ScheduleInput& text
         bend.extent = answer->extent;
     }
     return input;
+}
+
+std::optional<SurveySlopes> SurveySlopesOf(const ScheduleInput& texts, const TFormatSettings& settings,
+                                           const FpEnvironmentGuard& guard) {
+    if (!Given(texts[InputColumn::SlopeIn]) || Given(texts[InputColumn::Angle])) return std::nullopt;
+    return SurveySlopes{Read(texts[InputColumn::SlopeIn], settings, guard),
+                        Read(texts[InputColumn::SlopeOut], settings, guard),
+                        Read(texts[InputColumn::Deflection], settings, guard)};
 }
 
 std::optional<bool> BentOf(const RowResult& result, const TFormatSettings& settings) {

@@ -20,6 +20,12 @@ std::optional<SpecificationInput> SpecificationInputOf(const ScheduleInput& text
                                                        const RowResult& result, const TFormatSettings& settings,
                                                        const FpEnvironmentGuard& runsGuard);
 
+// The survey's slopes of a row that gives them and no required angle, read
+// from its texts; none otherwise. Only for a row whose bend was found, so
+// that they read.
+std::optional<SurveySlopes> SurveySlopesOf(const ScheduleInput& texts, const TFormatSettings& settings,
+                                           const FpEnvironmentGuard& runsGuard);
+
 // Whether a row is bent, its bend angle as written above 0: false for a row
 // without a bend, none for a row that failed.
 std::optional<bool> BentOf(const RowResult& result, const TFormatSettings& settings);

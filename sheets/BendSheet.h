@@ -48,7 +48,6 @@ struct SheetRule {
 // The bending specification's part of a sheet.
 struct SheetSpecification {
     QString name;  // its file name
-    QString kind;  // the bend's kind, "—" for none
     std::vector<SheetRule> rules;  // those the specification gives, in its order
     QString gaugePlate, ovalityLimit;  // [mm], "—" for none
 };
@@ -67,6 +66,8 @@ struct BendSheet {
     JointPlan plain, spiral;
     // The row's error box text; empty when the row was computed.
     QString error;
+    // The bend's kind as the survey names it, "—" for a required angle or none.
+    QString bendKind;
     // The pipe tally as given; empty where the plan has none.
     QString pipe, heat, wall, grade, coating;
     // With a bending specification, the joint against it; none for a joint it cannot judge.

@@ -7,6 +7,7 @@
 #include "calc/ResultNumber.h"
 #include "schedule/MachineChoice.h"
 #include "schedule/PullMarks.h"
+#include "schedule/RowSpecification.h"
 #include "schedule/RowCell.h"
 #include "text/VisibleQString.h"
 
@@ -84,8 +85,12 @@ BendSheet ScheduleSheetMaker::Make(const ScheduleInput& input) {
         if (const KindResult* answer = result_.Kind(kind)) plan->fits = answer->verdict.fits;
     }
 
-    // The marks are the pulls `--marks` writes for the row, with the same texts.
     const FpEnvironmentGuard guard;
+    const std::optional<SurveySlopes> survey =
+        result_.bend ? SurveySlopesOf(input, settings_, guard) : std::nullopt;
+    sheet.bendKind = Q(BendKindText(KindOfSurvey(survey)));
+
+    // The marks are the pulls `--marks` writes for the row, with the same texts.
     for (const auto& [kind, plan] : {std::pair{JointKind::Plain, &sheet.plain}, std::pair{JointKind::Spiral, &sheet.spiral}}) {
         const std::optional<PlannedBend>& bend = row_.Planned(kind);
         if (!bend) continue;

@@ -33,6 +33,12 @@ std::vector<SheetField> TallyFields(const BendSheet& sheet) {
     return given;
 }
 
+std::vector<SheetField> PipeFields(const BendSheet& sheet) {
+    std::vector<SheetField> fields = {{QStringLiteral("Rodzaj łuku"), sheet.bendKind}};
+    for (const SheetField& tally : TallyFields(sheet)) fields.push_back(tally);
+    return fields;
+}
+
 std::vector<SheetField> WindowFields(const BendSheet& sheet) {
     return {
         {QStringLiteral("Promień gięcia [D]"), sheet.radiusFactor},

@@ -21,6 +21,8 @@ std::vector<SheetField> JointFields(const BendSheet& sheet);
 // The pipe tally's fields that the joint has: "Nr rury", "Nr wytopu",
 // "Grubość ścianki [mm]", "Gatunek", "Izolacja".
 std::vector<SheetField> TallyFields(const BendSheet& sheet);
+// The pipe in the machine: "Rodzaj łuku" (always), then the tally's fields.
+std::vector<SheetField> PipeFields(const BendSheet& sheet);
 // The window's figures: radius factor … spiral total.
 std::vector<SheetField> WindowFields(const BendSheet& sheet);
 

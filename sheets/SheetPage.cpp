@@ -34,6 +34,24 @@ double PaintFields(QPainter& painter, double x, double y, double width, const QS
     return y;
 }
 
+// Labelled figures side by side, `perRow` to a row across the page, without
+// a title; gives where they end.
+double PaintFieldRows(QPainter& painter, double y, const std::vector<SheetField>& fields, std::size_t perRow) {
+    constexpr double kRow = 40, kGap = 80, kValueShare = 0.45;
+    const double width = (kContentWidth - kGap * static_cast<double>(perRow - 1)) / static_cast<double>(perRow);
+    const double valueWidth = width * kValueShare;
+    painter.setFont(SheetFont(28));
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const double x = kLeft + static_cast<double>(i % perRow) * (width + kGap);
+        const double top = y + static_cast<double>(i / perRow) * kRow;
+        DrawFittedText(painter, QRectF(x, top, width - valueWidth - 20, kRow), Qt::AlignLeft | Qt::AlignVCenter,
+                       fields[i].label);
+        DrawFittedText(painter, QRectF(x + width - valueWidth, top, valueWidth, kRow), Qt::AlignRight | Qt::AlignVCenter,
+                       fields[i].value);
+    }
+    return y + static_cast<double>((fields.size() + perRow - 1) / perRow) * kRow;
+}
+
 struct Column {
     QString header;
     double width;
@@ -98,16 +116,15 @@ void PaintAsBent(QPainter& painter, double top, const BendSheet& sheet) {
     }
 }
 
-// The joint against the bending specification: the specification's name, the
-// bend's kind, the pipe tally, each rule with its limit and the joint's own
-// figures, and the limits in millimetres.
+// The joint against the bending specification: the specification's name,
+// each rule with its limit and the joint's own figures, and the limits in
+// millimetres (the bend's kind and the tally are on the sheet's first page).
 void PaintSpecificationPage(QPainter& painter, const BendSheet& sheet, double y) {
     const SheetSpecification& specification = *sheet.specification;
-    std::vector<SheetField> fields = {{QStringLiteral("Specyfikacja"), specification.name},
-                                      {QStringLiteral("Rodzaj łuku"), specification.kind}};
-    for (const SheetField& tally : TallyFields(sheet)) fields.push_back(tally);
-    fields.push_back({QStringLiteral("Kaliber [mm]"), specification.gaugePlate});
-    fields.push_back({QStringLiteral("Owalizacja dopuszczalna [mm]"), specification.ovalityLimit});
+    const std::vector<SheetField> fields = {
+        {QStringLiteral("Specyfikacja"), specification.name},
+        {QStringLiteral("Kaliber [mm]"), specification.gaugePlate},
+        {QStringLiteral("Owalizacja dopuszczalna [mm]"), specification.ovalityLimit}};
     y = PaintFields(painter, kLeft, y, kContentWidth, QStringLiteral("Specyfikacja gięcia"), fields) + 25;
     const std::array<Column, 6> columns = {{{QStringLiteral("Warunek"), 560},
                                             {QStringLiteral("Granica"), 200},
@@ -141,7 +158,10 @@ void PaintSheetBody(QPainter& painter, const BendSheet& sheet, double y) {
     const double jointEnd = PaintFields(painter, kLeft, y, columnWidth, QStringLiteral("Sztanga"), JointFields(sheet));
     const double windowEnd = PaintFields(painter, kLeft + columnWidth + kGap, y, columnWidth,
                                          QStringLiteral("Wyniki"), WindowFields(sheet));
-    y = std::max(jointEnd, windowEnd) + 25;
+    // The pipe's fields run across the page under both columns, three to a
+    // row: below the longest heading and the most joint fields, their two
+    // rows and the plan still end above the drawing.
+    y = PaintFieldRows(painter, std::max(jointEnd, windowEnd) + 5, PipeFields(sheet), 3) + 25;
 
     painter.setFont(SheetFont(32, true));
     painter.drawText(QRectF(kLeft, y, kContentWidth, 50), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Plan gięcia"));

@@ -28,11 +28,12 @@ int SheetPageCount(const BendSheet& sheet);
 // Page `part` (0-based, below SheetPageCount) of a sheet. Part 0: the
 // heading ("Karta gięcia — sztanga <joint>", the whole name on as many lines
 // as it takes, the plan, the date, the page number); the joint and what is
-// asked; the window's figures; the plan of the plain and the spiral joint;
-// the drawing; the mark table's opening part; the empty "as bent" boxes.
+// asked; the window's figures; the bend's kind and the pipe tally
+// (PipeFields); the plan of the plain and the spiral joint; the drawing; the
+// mark table's opening part; the empty "as bent" boxes.
 // With a specification, the last part: the same heading, "Specyfikacja
-// gięcia — <name>, strona N z M", the specification's name, the bend's kind,
-// the pipe tally, each rule's limit beside the joint's figures and "tak"/"nie",
+// gięcia — <name>, strona N z M", the specification's name, each rule's
+// limit beside the joint's figures and "tak"/"nie",
 // the gauge plate and ovality limit (also in part 0's "Owalizacja / kaliber" box).
 // Each further part: the same heading, "Znaczniki skoków — ciąg dalszy,
 // strona N z M" (N, M: the sheet's own pages) and the table's next marks.

@@ -43,6 +43,13 @@ void PasteAt(PlanFixture& plan, int row, int column, const QString& text) {
     WriteOnScreen(plan.model, plan.filter, PlaceBlock(ParseTabSeparated(text), area), "Wklejenie");
 }
 
+int ColumnHeaded(const PlanModel& model, const QString& title) {
+    for (int c = 0; c < model.columnCount(); ++c) {
+        if (model.headerData(c, Qt::Horizontal).toString() == title) return c;
+    }
+    return -1;
+}
+
 QStringList RowTexts(const PlanModel& model, int row) {
     QStringList texts;
     for (int c = 0; c < model.columnCount(); ++c) texts << model.Text(row, c);
@@ -68,6 +75,7 @@ private slots:
     void viewAndSort();
     void marksOfFailedAndMisfittingRows();
     void diameterOffTheListIsMarkedAndCounted();
+    void fileColumnsStayWhenAColumnIsTakenIntoUse();
 };
 
 void PlanModelTest::columnsAreTheSchedules() {
@@ -372,6 +380,29 @@ void PlanModelTest::diameterOffTheListIsMarkedAndCounted() {
     QCOMPARE(plan.model.Counts().unjudged, 1);
     QCOMPARE(VerdictOf(plan.model.Row(1)).kind, VerdictKind::Fits);
     QCOMPARE(plan.Cell(1, InputColumn::Diameter), QString("1016,00"));
+}
+
+
+void PlanModelTest::fileColumnsStayWhenAColumnIsTakenIntoUse() {
+    // A first value in a column the plan did not have recalculates every row
+    // anew; the texts of the file's own columns must go along with them.
+    PlanFixture plan("joint;diameter;length;left;right;machine;uwagi\n"
+                     "A-1;273;16;1,4;2,4;1;przy drodze\n"
+                     "A-2;273;16;1,4;2,4;1;km 12,5\n");
+    const auto remarks = [&plan] {
+        const int column = ColumnHeaded(plan.model, QStringLiteral("uwagi"));
+        return QStringList{plan.model.Text(0, column), plan.model.Text(1, column)};
+    };
+    const QStringList given = {QStringLiteral("przy drodze"), QStringLiteral("km 12,5")};
+    QCOMPARE(remarks(), given);
+
+    QVERIFY(plan.model.setData(plan.model.index(0, PlanColumnOf(InputColumn::Angle)), QStringLiteral("45")));
+    QCOMPARE(plan.Cell(0, InputColumn::Angle), QStringLiteral("45"));
+    QCOMPARE(remarks(), given);
+    plan.undo.undo();
+    QCOMPARE(remarks(), given);
+    plan.undo.redo();
+    QCOMPARE(remarks(), given);
 }
 
 QTEST_MAIN(PlanModelTest)

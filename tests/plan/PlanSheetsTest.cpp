@@ -307,8 +307,21 @@ TEST_F(PlanSheets, SpecificationPageHasTheCalculatorsFigures) {
     const QStringList sheet = PdfPageLines(Path("z.pdf"), 10);
     const QStringList rules = PdfPageLines(Path("z.pdf"), 11);
     EXPECT_TRUE(sheet.contains(QStringLiteral("kaliber %1 mm").arg(cell("gauge_plate_mm")))) << sheet.join('\n').toStdString();
+    // The bend's kind and the tally are in the joint's block, not on the rules'
+    // page: C-5's required angle, and C-1's survey bend on page 2, with the
+    // specification or without it.
+    EXPECT_EQ(sheet.filter(QStringLiteral("Rodzaj łuku %1").arg(cell("bend_kind"))).size(), 1) << sheet.join('\n').toStdString();
+    EXPECT_EQ(sheet.filter(QStringLiteral("Nr rury R-1005")).size(), 1) << sheet.join('\n').toStdString();
+    EXPECT_TRUE(rules.filter(QStringLiteral("Nr rury")).isEmpty()) << rules.join('\n').toStdString();
+    const QList<QByteArray> first = records[1].split(';');
+    const QString firstKind = QString::fromUtf8(first[header.indexOf("bend_kind")]);
+    ASSERT_NE(firstKind, QStringLiteral("—"));
+    for (const char* pdf : {"bez.pdf", "z.pdf"}) {
+        const QStringList firstSheet = PdfPageLines(Path(pdf), 2);
+        EXPECT_EQ(firstSheet.filter(QStringLiteral("Rodzaj łuku ") + firstKind).size(), 1)
+            << pdf << "\n" << firstSheet.join('\n').toStdString();
+    }
     EXPECT_TRUE(rules.contains(QStringLiteral("Specyfikacja odcinek.spec"))) << rules.join('\n').toStdString();
-    EXPECT_TRUE(rules.contains(QStringLiteral("Nr rury R-1005"))) << rules.join('\n').toStdString();
     EXPECT_EQ(rules.filter(QStringLiteral("Promień gięcia [D] ≥ 40,00 %1 tak ").arg(cell("radius_d"))).size(), 1)
         << rules.join('\n').toStdString();
     EXPECT_TRUE(rules.contains(QStringLiteral("Kąt bez łuku indukcyjnego [°] ≤ 20,00 25,00 nie 25,00 nie")))

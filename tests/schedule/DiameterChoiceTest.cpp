@@ -97,7 +97,8 @@ struct RowRun {
     bool ran;
 
     std::optional<std::string> Cell(OutputColumn column) const {
-        const auto text = RowText(kComma).Of(column, input, result);
+        RowText texts(kComma);  // the cell's text lives in it
+        const auto text = texts.Of(column, input, result);
         return text ? std::optional<std::string>(*text) : std::nullopt;
     }
 };

@@ -60,6 +60,7 @@ BendSheet FittingSheet() {
     BendSheet sheet = Joint273(QStringLiteral("A-1"));
     sheet.angle = QStringLiteral("45");
     sheet.bendAngle = QStringLiteral("45,00");
+    sheet.bendKind = QStringLiteral("—");
     sheet.plain = Plan(28, 45, FitAnswer::Fits, {});
     sheet.spiral = Plan(37, 45, FitAnswer::Fits, {});
     return sheet;
@@ -73,6 +74,12 @@ BendSheet RolledSheet() {
     sheet.bendAngle = QStringLiteral("12,52");
     sheet.roll = QStringLiteral("208,83");
     sheet.rollDegrees = 208.83;
+    sheet.bendKind = QStringLiteral("łuk złożony");
+    sheet.pipe = QStringLiteral("R-1007");
+    sheet.heat = QStringLiteral("W-55-311");
+    sheet.wall = QStringLiteral("7,1");
+    sheet.grade = QStringLiteral("L360NE");
+    sheet.coating = QStringLiteral("3LPE");
     sheet.plain = Plan(8, 12.52, FitAnswer::Fits, {});
     sheet.spiral = Plan(11, 12.52, FitAnswer::Fits, {});
     return sheet;
@@ -82,6 +89,9 @@ BendSheet SpiralShortSheet() {
     BendSheet sheet = Joint273(QStringLiteral("A-2"));
     sheet.angle = QStringLiteral("66");
     sheet.bendAngle = QStringLiteral("66,00");
+    sheet.bendKind = QStringLiteral("—");
+    sheet.pipe = QStringLiteral("R-1002");
+    sheet.wall = QStringLiteral("6,3");
     sheet.plain = Plan(40, 66, FitAnswer::Fits, {});
     sheet.spiral = Plan(54, 66, FitAnswer::DoesNotFit, QStringLiteral("za mało skoków"));
     sheet.spiral.marks.clear();  // the joint has not the steps: there are none to set
@@ -95,6 +105,7 @@ BendSheet FailedSheet() {
     sheet.length = QStringLiteral("x");
     sheet.left = QStringLiteral("1,4");
     sheet.right = QStringLiteral("2,4");
+    sheet.bendKind = QStringLiteral("—");
     sheet.error = QStringLiteral("'x' is not a valid floating point value.");
     return sheet;
 }

@@ -7,11 +7,14 @@
 
 #include <vector>
 
-// A-1 of the README's plan: 273 mm, 16 m, VIETZ EV 16-30, 45°; both kinds fit.
+// A-1 of the README's plan: 273 mm, 16 m, VIETZ EV 16-30, 45°; both kinds
+// fit; no pipe tally.
 BendSheet FittingSheet();
-// A survey bend (slopes 10° and −1°, 6° to the left): 12,52° at a roll of 208,83°.
+// A survey bend (slopes 10° and −1°, 6° to the left): 12,52° at a roll of
+// 208,83°, "łuk złożony"; every field of the pipe tally.
 BendSheet RolledSheet();
-// 66° fits as a plain joint, not as a spiral one ("za mało skoków").
+// 66° fits as a plain joint, not as a spiral one ("za mało skoków");
+// the tally's pipe and wall only.
 BendSheet SpiralShortSheet();
 // its length does not read.
 BendSheet FailedSheet();

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -112,10 +113,18 @@ TEST_P(SheetPageTest, FiguresAreTheRecordsTexts) {
     const QStringList lines = PdfPageLines(pdf_, GetParam().page);
     EXPECT_WORDS(lines, SheetTitle(sheet) + QStringLiteral(" Strona %1 z 5").arg(GetParam().page));
     EXPECT_WORDS(lines, QStringLiteral("Plan: plan linii.csv Data: 17.12.2026"));
-    for (const auto& fields : {JointFields(sheet), WindowFields(sheet)}) {
+    for (const auto& fields : {JointFields(sheet), WindowFields(sheet), PipeFields(sheet)}) {
         for (const SheetField& field : fields) {
             EXPECT_WORDS(lines, field.value.isEmpty() ? field.label : field.label + QLatin1Char(' ') + field.value);
         }
+    }
+    // A tally field the joint has not is not on its sheet.
+    for (const QString& tally : {QStringLiteral("Nr rury"), QStringLiteral("Nr wytopu"), QStringLiteral("Grubość ścianki"),
+                                 QStringLiteral("Gatunek"), QStringLiteral("Izolacja")}) {
+        const auto fields = TallyFields(sheet);
+        const bool given = std::any_of(fields.begin(), fields.end(),
+                                       [&](const SheetField& field) { return field.label.startsWith(tally); });
+        EXPECT_EQ(HasWords(lines, tally), given) << tally.toStdString() << "\n" << Dump(lines);
     }
     EXPECT_WORDS(lines, PlanLine(QStringLiteral("zwykła"), sheet.plain));
     EXPECT_WORDS(lines, PlanLine(QStringLiteral("spiralna"), sheet.spiral));
@@ -132,9 +141,9 @@ TEST_P(SheetPageTest, FiguresAreTheRecordsTexts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, SheetPageTest,
-                         testing::Values(PageCase{"both_kinds_fit", 2, FittingSheet},
-                                         PageCase{"survey_bend_with_roll", 3, RolledSheet},
-                                         PageCase{"spiral_has_too_few_steps", 4, SpiralShortSheet},
+                         testing::Values(PageCase{"both_kinds_fit_no_tally", 2, FittingSheet},
+                                         PageCase{"survey_bend_with_roll_whole_tally", 3, RolledSheet},
+                                         PageCase{"spiral_has_too_few_steps_some_tally", 4, SpiralShortSheet},
                                          PageCase{"failed_row", 5, FailedSheet}),
                          [](const testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
