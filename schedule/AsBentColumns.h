@@ -11,9 +11,7 @@
 #include <optional>
 #include <string_view>
 
-// Named and titled in Columns.cpp: "state" ("Stan"), "deviation" ("Odchyłka
-// [°]"), "finish_pulls" ("Skoki dogięcia"), "finish_start" ("Początek
-// dogięcia [m]"), "finish_reason" ("Dogięcie").
+// Named and titled in Columns.cpp.
 enum class AsBentOutputColumn {
     State,
     Deviation,

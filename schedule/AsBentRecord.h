@@ -16,10 +16,7 @@
 
 class FpEnvironmentGuard;
 
-// Named and titled in Columns.cpp: "as_bent_angle" ("Kąt zmierzony [°]"),
-// "as_bent_pulls" ("Wykonane skoki"), "gauge" ("Kaliber"), "ovality"
-// ("Owalizacja [mm]"), "operator" ("Operator"), "inspector" ("Kontrola"),
-// "bent_on" ("Data gięcia"), "remarks" ("Uwagi").
+// Named and titled in Columns.cpp.
 enum class AsBentColumn { Angle, Pulls, Gauge, Ovality, Operator, Inspector, BentOn, Remarks };
 
 inline constexpr std::array AllAsBentColumns = {

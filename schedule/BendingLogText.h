@@ -14,10 +14,9 @@ enum class LogColumn {
     Pulls, Gauge, Ovality, Operator, Inspector, BentOn, State, Remarks,
 };
 
-// "Sztanga", "Nr rury", "Nr wytopu", "DN [mm]", "Giętarka", "Rodzaj łuku",
-// "Kąt gięcia [°]", "Kąt zmierzony [°]", "Odchyłka [°]", "Wykonane skoki",
-// "Kaliber", "Owalizacja [mm]", "Operator", "Kontrola", "Data gięcia",
-// "Stan", "Uwagi".
+// The heading of the schedule's column of the same name (Columns.h): the
+// joint's, the tally's, the machine's, the as-bent record's and its state and
+// deviation; the record's own "DN [mm]", "Rodzaj łuku" and "Kąt gięcia [°]".
 std::string_view LogColumnTitle(LogColumn column);
 
 // The record's columns in the order above; the pipe and heat numbers only

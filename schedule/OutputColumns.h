@@ -8,12 +8,6 @@
 #include <cstddef>
 #include <optional>
 
-// Named in the output "joint", "radius_factor", "arc_length", "max_angle",
-// "machine_left", "machine_right", "feed_step", "step_angle", "step_count",
-// "total_angle", "spiral_total_angle", "angle", "steps", "spiral_steps",
-// "angle_per_step", "spiral_angle_per_step", "fits", "spiral_fits",
-// "bend_angle", "roll", "bend_start", "bend_end", "reason", "spiral_bend_start",
-// "spiral_bend_end", "spiral_reason", "error".
 enum class OutputColumn {
     Joint,
     RadiusFactor,

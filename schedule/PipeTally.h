@@ -17,8 +17,7 @@
 
 class FpEnvironmentGuard;
 
-// Named and titled in Columns.cpp: "pipe" ("Nr rury"), "heat" ("Nr wytopu"),
-// "wall" ("Grubość ścianki [mm]"), "grade" ("Gatunek"), "coating" ("Izolacja").
+// Named and titled in Columns.cpp.
 enum class TallyColumn { Pipe, Heat, Wall, Grade, Coating };
 
 inline constexpr std::array AllTallyColumns = {TallyColumn::Pipe, TallyColumn::Heat, TallyColumn::Wall,

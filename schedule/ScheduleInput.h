@@ -12,8 +12,7 @@
 #include <string_view>
 #include <vector>
 
-// Named and titled in Columns.cpp: "joint", "diameter", "length", "left",
-// "right", "machine", "angle", "position", "slope_in", "slope_out", "deflection".
+// Named and titled in Columns.cpp.
 enum class InputColumn { Joint, Diameter, Length, Left, Right, Machine, Angle, Position, SlopeIn, SlopeOut, Deflection };
 
 inline constexpr std::array AllInputColumns = {

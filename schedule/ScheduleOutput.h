@@ -30,8 +30,7 @@ struct AsBentCells {
     const std::optional<AsBentOutcome>& outcome;
 };
 
-// The columns of a run planned with the measured step angles, named in
-// Columns.cpp: "step_angle_used", "measured_step_angle", "measured_from".
+// The columns of a run planned with the measured step angles, named in Columns.cpp.
 enum class StepAngleColumn { Used, Measured, From };
 inline constexpr std::array AllStepAngleColumns = {StepAngleColumn::Used, StepAngleColumn::Measured,
                                                    StepAngleColumn::From};

@@ -11,17 +11,17 @@
 #include <optional>
 #include <string_view>
 
-// Named in Columns.cpp, as each enumerator's comment says.
+// Named in Columns.cpp.
 enum class SpecificationColumn {
-    BendKind,            // "bend_kind"
-    RadiusD,             // "radius_d"
-    DegreesPerDiameter,  // "degrees_per_diameter"
-    SpecFits,            // "spec_fits"
-    SpecReason,          // "spec_reason"
-    GaugePlateMm,        // "gauge_plate_mm"
-    MaxOvalityMm,        // "max_ovality_mm"
-    SpiralSpecFits,      // "spiral_spec_fits"
-    SpiralSpecReason,    // "spiral_spec_reason"
+    BendKind,
+    RadiusD,
+    DegreesPerDiameter,
+    SpecFits,
+    SpecReason,
+    GaugePlateMm,
+    MaxOvalityMm,
+    SpiralSpecFits,
+    SpiralSpecReason,
 };
 
 inline constexpr std::array AllSpecificationColumns = {
