@@ -68,19 +68,26 @@ QString PlanModel::Text(int row, int column) const {
 }
 
 void PlanModel::SetSpecification(std::optional<BendingSpecification> specification) {
-    if (specification == specification_) return;
-    specification_ = std::move(specification);
+    if (specification == verdicts_.Specification()) return;
+    SpecificationVerdicts judged;
+    longWork_(specification ? static_cast<long long>(rows_->size()) : 0,
+              [&] { judged = SpecificationVerdicts(std::move(specification), *rows_, used_, Settings()); });
+    verdicts_ = std::move(judged);
     if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    emit countsChanged();
 }
 
 QString PlanModel::SpecificationBreach(int row) const {
-    if (!specification_) return {};
-    const std::optional<SpecificationResult> judged = JudgePlanRow(*this, row, *specification_);
-    if (!judged || !BreaksSpecification(*judged)) return {};
-    const auto reason = [](const KindSpecification& kind) {
-        return kind.verdict.failed ? ReasonText(*kind.verdict.failed) : std::string_view();
+    const SpecificationVerdicts::Breach breach = verdicts_.Of(row);
+    if (!breach.Breaks()) return {};
+    const auto reason = [](const std::optional<BendingRule>& rule) {
+        return rule ? ReasonText(*rule) : std::string_view();
     };
-    return SpecificationMarkText(reason(judged->kinds[0]), reason(judged->kinds[1]));
+    return SpecificationMarkText(reason(breach.plain), reason(breach.spiral));
+}
+
+void PlanModel::ShowRejudged(const std::vector<int>& rows) {
+    for (int row : rows) emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
 QString PlanModel::ShownText(int row, int column) const {
@@ -227,18 +234,28 @@ void PlanModel::ApplyExtra(int row, std::size_t extra, const std::string& text) 
     extras[extra] = text;
     const QModelIndex cell = index(row, PlanColumnCount() + static_cast<int>(extra));
     emit dataChanged(cell, cell);
+    // The pipe's wall is one of them.
+    const std::vector<int> rejudged = verdicts_.Rejudge(*rows_, used_, Settings(), {row});
+    ShowRejudged(rejudged);
+    if (!rejudged.empty()) emit countsChanged();
 }
 
 void PlanModel::Reset(std::vector<PlanRow> rows, UsedColumns used, TFormatSettings settings,
                       std::optional<PlanCounts> calculated) {
     auto shown = std::make_shared<std::vector<PlanRow>>(std::move(rows));
+    PlanRecalculation recalculation(settings);
+    if (!calculated) {
+        for (PlanRow& row : *shown) recalculation.Recalculate(row, used);
+    }
+    // Judged before the reset: the window keeps showing the plan it had meanwhile.
+    SpecificationVerdicts judged;
+    longWork_(verdicts_.Specification() ? static_cast<long long>(shown->size()) : 0,
+              [&] { judged = SpecificationVerdicts(verdicts_.Specification(), *shown, used, settings); });
     beginResetModel();
     std::shared_ptr<std::vector<PlanRow>> replaced = std::exchange(rows_, std::move(shown));
     used_ = used;
-    recalculation_ = PlanRecalculation(settings);
-    if (!calculated) {
-        for (PlanRow& row : *rows_) recalculation_.Recalculate(row, used_);
-    }
+    recalculation_ = std::move(recalculation);
+    verdicts_ = std::move(judged);
     endResetModel();
     FreeElsewhere(std::move(replaced));
     if (calculated) {
@@ -363,8 +380,11 @@ void PlanModel::ApplyChanges(const std::vector<CellChange>& changes, bool after,
         counts_.Count(shown, -1);
         std::swap(shown, staged[i]);
         counts_.Count(shown, +1);
-        emit dataChanged(index(touched[i], 0), index(touched[i], columnCount() - 1));
     }
+    // Judged before any row is shown again, so that each shows its verdict at once.
+    const std::vector<int> rejudged = verdicts_.Rejudge(rows, used_, Settings(), touched);
+    for (int row : touched) emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    ShowRejudged(rejudged);
     emit countsChanged();
 }
 
@@ -373,6 +393,7 @@ void PlanModel::RecalculateAll(const UsedColumns& used) {
     // rows changed one by one on the GUI thread would hold up the window.
     auto recalculated = std::make_shared<std::vector<PlanRow>>();
     PlanCounts counts;
+    SpecificationVerdicts judged;
     const std::vector<PlanRow>& rows = *rows_;
     longWork_(static_cast<long long>(rows.size()), [&] {
         // A recalculation of its own: the model's may be at work on the GUI thread meanwhile.
@@ -385,8 +406,10 @@ void PlanModel::RecalculateAll(const UsedColumns& used) {
             copy.result = recalculation.ResultOf(row, used);
             counts.Count(copy, +1);
         }
+        judged = SpecificationVerdicts(verdicts_.Specification(), *recalculated, used, Settings());
     });
     used_ = used;
+    verdicts_ = std::move(judged);
     FreeElsewhere(std::exchange(rows_, std::move(recalculated)));
     counts_ = counts;
     if (!rows_->empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
@@ -428,9 +451,14 @@ void PlanModel::ApplyInsert(const std::vector<std::pair<int, PlanRow>>& rows) {
         for (std::size_t i = begin; i < end; ++i) counts_.Count(added[i], +1);
         all.insert(all.begin() + at, std::make_move_iterator(added.begin() + static_cast<std::ptrdiff_t>(begin)),
                      std::make_move_iterator(added.begin() + static_cast<std::ptrdiff_t>(end)));
+        verdicts_.Insert(at, static_cast<int>(end - begin));
         endInsertRows();
         begin = end;
     }
+    std::vector<int> positions;
+    positions.reserve(rows.size());
+    for (const auto& [at, row] : rows) positions.push_back(at);
+    ShowRejudged(verdicts_.Rejudge(all, used_, Settings(), std::move(positions)));
     emit countsChanged();
 }
 
@@ -438,6 +466,7 @@ std::vector<std::pair<int, PlanRow>> PlanModel::ApplyRemove(const std::vector<in
     std::vector<std::pair<int, PlanRow>> removed(rows.size());
     std::vector<PlanRow>& all = OwnRows();
     // Runs of neighbouring rows go in one step each, from the last run back.
+    std::vector<int> gaps;
     std::size_t end = rows.size();
     while (end > 0) {
         std::size_t begin = end - 1;
@@ -450,9 +479,14 @@ std::vector<std::pair<int, PlanRow>> PlanModel::ApplyRemove(const std::vector<in
             removed[i] = {rows[i], std::move(row)};
         }
         all.erase(all.begin() + first, all.begin() + last + 1);
+        verdicts_.Erase(first, last - first + 1);
         endRemoveRows();
+        gaps.push_back(first);
         end = begin;
     }
+    // Each gap where the rows now stand, its run's first row less those removed before it.
+    for (int& gap : gaps) gap -= static_cast<int>(std::lower_bound(rows.begin(), rows.end(), gap) - rows.begin());
+    ShowRejudged(verdicts_.RejudgeBeside(all, used_, Settings(), gaps));
     emit countsChanged();
     return removed;
 }

@@ -9,6 +9,7 @@
 #include "lineplan/PlanColumns.h"
 #include "lineplan/PlanRecalculation.h"
 #include "lineplan/PlanRow.h"
+#include "lineplan/PlanSpecificationVerdicts.h"
 #include "schedule/BendingSpecification.h"
 #include "text/Utf8QString.h"
 
@@ -129,8 +130,12 @@ public:
     std::vector<std::pair<int, PlanRow>> ApplyRemove(const std::vector<int>& rows);
 
     // The bending specification the verdicts also report; none checks nothing.
+    // Every joint is judged against it, as long work; a change of the plan
+    // afterwards judges again only the joints it can alter.
     void SetSpecification(std::optional<BendingSpecification> specification);
-    const std::optional<BendingSpecification>& Specification() const { return specification_; }
+    const std::optional<BendingSpecification>& Specification() const { return verdicts_.Specification(); }
+    // How many joints break the specification.
+    long long BreakingSpecification() const { return verdicts_.Breaking(); }
     // How joint `row` breaks the specification, in the verdict's words
     // (SpecificationMarkText); empty when it keeps it or there is none.
     QString SpecificationBreach(int row) const;
@@ -166,7 +171,9 @@ private:
     std::shared_ptr<std::vector<PlanRow>> rows_ = std::make_shared<std::vector<PlanRow>>();
     UsedColumns used_;
     PlanCounts counts_;
-    std::optional<BendingSpecification> specification_;
+    // Shown again: the rows whose specification's verdict a change elsewhere altered.
+    void ShowRejudged(const std::vector<int>& rows);
+    SpecificationVerdicts verdicts_;
     LongWork longWork_ = [](long long, const std::function<void()>& work) { work(); };
 };
 

@@ -141,10 +141,10 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent, const QString& rec
     setCentralWidget(splitter_);
     statusBar()->addWidget(status_, 1);
     statusBar()->addPermanentWidget(reading_);
-    statusBar()->addPermanentWidget(new VerdictLegend);
     setAcceptDrops(true);
 
     BuildMenus();
+    menuBar()->setCornerWidget(new VerdictLegend, Qt::TopRightCorner);
     for (int c = 0; c < PlanColumnCount(); ++c) {
         const QString header = model_.headerData(c, Qt::Horizontal).toString();
         table_->setColumnWidth(c, std::max(70, table_->fontMetrics().horizontalAdvance(header) + 24));
@@ -314,9 +314,7 @@ void PlanWindow::UpdateTitle() { setWindowTitle(tr("Plan gięcia linii — %1[*]
 QString PlanWindow::StatusText() const {
     const PlanCounts counts = model_.Counts();
     QString text = TotalsText(counts) + tr(" · nie da się ocenić: %1").arg(counts.unjudged);
-    if (specification_)
-        text += tr(" · niezgodne ze specyfikacją: %1")
-                    .arg(CountBreakingSpecification(model_, specification_->values));
+    if (specification_) text += tr(" · niezgodne ze specyfikacją: %1").arg(model_.BreakingSpecification());
     return text;
 }
 
@@ -427,6 +425,8 @@ bool PlanWindow::Load(const QString& path, bool remember) {
         return false;
     }
     if (!loaded) return false;
+    // The plan opened is judged once, against the specification beside it.
+    model_.SetSpecification(std::nullopt);
     ShowPlan(std::move(*loaded));
     SetPath(QFileInfo(path).absoluteFilePath());
     pathIsWorkbook_ = workbook;
