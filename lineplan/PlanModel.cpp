@@ -54,6 +54,17 @@ std::optional<std::size_t> PlanModel::ExtraAt(int column) const {
     return static_cast<std::size_t>(column - PlanColumnCount());
 }
 
+std::optional<EditColumn> PlanModel::EditColumnAt(int column) const {
+    if (const auto extra = ExtraAt(column)) return ExtraColumn{*extra};
+    if (const auto input = InputAtColumn(column)) return *input;
+    return std::nullopt;
+}
+
+std::string_view PlanModel::CellOf(int row, EditColumn column) const {
+    if (const auto* extra = std::get_if<ExtraColumn>(&column)) return ExtraText(Row(row), extra->index);
+    return Row(row).Input(std::get<InputColumn>(column));
+}
+
 QString PlanModel::Text(int row, int column) const {
     const PlanRow& planRow = Row(row);
     if (const auto extra = ExtraAt(column)) return FromUtf8(ExtraText(planRow, *extra));
@@ -180,15 +191,13 @@ Qt::ItemFlags PlanModel::flags(const QModelIndex& index) const {
 
 bool PlanModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !index.isValid() || !checkIndex(index)) return false;
-    if (const std::optional<std::size_t> extra = ExtraAt(index.column()))
-        return SetExtra(index.row(), *extra, Utf8(value.toString()));
-    const std::optional<InputColumn> column = InputAtColumn(index.column());
+    const std::optional<EditColumn> column = EditColumnAt(index.column());
     if (!column) return false;
     std::string after = Utf8(value.toString());
-    const std::string_view before = Row(index.row()).Input(*column);
+    const std::string_view before = CellOf(index.row(), *column);
     if (after == before) return false;
     UsedColumns used = used_;
-    if (!after.empty()) used.Add(*column);
+    if (const auto* input = std::get_if<InputColumn>(&*column); input && !after.empty()) used.Add(*input);
     std::vector<CellChange> changes{{index.row(), *column, std::string(before), std::move(after)}};
     try {
         CheckLimits(changes, 0, 0, used);
@@ -204,40 +213,6 @@ bool PlanModel::setData(const QModelIndex& index, const QVariant& value, int rol
         return false;
     }
     return true;
-}
-
-bool PlanModel::SetExtra(int row, std::size_t extra, std::string after) {
-    const std::string_view before = ExtraText(Row(row), extra);
-    if (after == before) return false;
-    try {
-        PlanRow changed = Row(row);
-        changed.extras.resize(used_.extraNames.size());
-        changed.extras[extra] = after;
-        CheckRecordBytes(row, static_cast<long long>(RecordBytes(changed, used_)));
-    } catch (const PlanLimitError& error) {
-        emit editRefused(QString::fromUtf8(error.what()));
-        return false;
-    }
-    try {
-        undoStack_.push(new SetExtraCommand(*this, row, extra, std::string(before), std::move(after), tr("Zmiana komórki")));
-    } catch (const std::bad_alloc&) {
-        emit outOfMemory();
-        return false;
-    }
-    return true;
-}
-
-void PlanModel::ApplyExtra(int row, std::size_t extra, const std::string& text) {
-    // Copied first when a snapshot of the rows is being written elsewhere.
-    std::vector<std::string>& extras = OwnRows()[static_cast<std::size_t>(row)].extras;
-    if (extras.size() < used_.extraNames.size()) extras.resize(used_.extraNames.size());
-    extras[extra] = text;
-    const QModelIndex cell = index(row, PlanColumnCount() + static_cast<int>(extra));
-    emit dataChanged(cell, cell);
-    // The pipe's wall is one of them.
-    const std::vector<int> rejudged = verdicts_.Rejudge(*rows_, used_, Settings(), {row});
-    ShowRejudged(rejudged);
-    if (!rejudged.empty()) emit countsChanged();
 }
 
 void PlanModel::Reset(std::vector<PlanRow> rows, UsedColumns used, TFormatSettings settings,
@@ -277,8 +252,8 @@ void PlanModel::SetCells(const std::vector<CellText>& cells, int addAt, int adde
         std::string after = Utf8(cell.text);
         const bool isNew = cell.row >= addAt && cell.row < addAt + added;
         const int old = cell.row < addAt ? cell.row : cell.row - added;
-        std::string before = isNew ? std::string() : std::string(Row(old).Input(cell.column));
-        if (!after.empty()) used.Add(cell.column);
+        std::string before = isNew ? std::string() : std::string(CellOf(old, cell.column));
+        if (const auto* input = std::get_if<InputColumn>(&cell.column); input && !after.empty()) used.Add(*input);
         if (after != before) changes.push_back({cell.row, cell.column, std::move(before), std::move(after)});
     }
     if (changes.empty() && added == 0) return;
@@ -356,12 +331,22 @@ void PlanModel::ApplyChanges(const std::vector<CellChange>& changes, bool after,
     for (int row : touched) staged.push_back(Row(row));
     for (const CellChange& change : changes) {
         const auto at = std::lower_bound(touched.begin(), touched.end(), change.row) - touched.begin();
-        staged[static_cast<std::size_t>(at)].SetInput(change.column, after ? change.after : change.before);
+        PlanRow& row = staged[static_cast<std::size_t>(at)];
+        const std::string& text = after ? change.after : change.before;
+        if (const auto* extra = std::get_if<ExtraColumn>(&change.column)) {
+            if (row.extras.size() < used_.extraNames.size()) row.extras.resize(used_.extraNames.size());
+            row.extras[extra->index] = text;
+        } else {
+            row.SetInput(std::get<InputColumn>(change.column), text);
+        }
     }
     std::vector<PlanRow>& rows = OwnRows();
     const auto swapInputs = [&] {
-        for (std::size_t i = 0; i < touched.size(); ++i)
-            std::swap(rows[static_cast<std::size_t>(touched[i])].inputs, staged[i].inputs);
+        for (std::size_t i = 0; i < touched.size(); ++i) {
+            PlanRow& row = rows[static_cast<std::size_t>(touched[i])];
+            std::swap(row.inputs, staged[i].inputs);
+            std::swap(row.extras, staged[i].extras);
+        }
     };
     if (!(used == used_)) {
         // A column taken into the plan, or out of it, changes what every row's recalculation reads.
