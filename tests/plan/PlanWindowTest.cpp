@@ -319,7 +319,9 @@ void PlanWindowTest::savesAndTheRecoveryCopyWaitForNoOther() {
     QFETCH(QString, savedAngle);
     QFETCH(bool, modified);
     QFETCH(int, copies);
-    PlanWindow window;
+    // A folder of its own, whatever copies other tests' windows keep meanwhile.
+    const QTemporaryDir recovery;
+    PlanWindow window(30000, nullptr, recovery.path());
     QVERIFY(window.OpenFile(example_));
     for (const QString& step : steps) {
         if (step == "copy") {
@@ -332,7 +334,7 @@ void PlanWindowTest::savesAndTheRecoveryCopyWaitForNoOther() {
     }
     QTRY_VERIFY(!window.WritesPending());
     QCOMPARE(window.isWindowModified(), modified);
-    QCOMPARE(RecoveryStore().Copies().size(), copies);
+    QCOMPARE(RecoveryStore(recovery.path()).Copies().size(), copies);
     PlanWindow reopened;
     QVERIFY(reopened.OpenFile(example_));
     QCOMPARE(Cell(reopened, 0, InputColumn::Angle), savedAngle);
