@@ -90,6 +90,16 @@ const ColumnText kTexts[] = {
      QT_TRANSLATE_NOOP("PlanColumns", "Koniec łuku sztangi spiralnej, od lewego końca sztangi [m]")},
     {OutputColumn::SpiralReason, QT_TRANSLATE_NOOP("PlanColumns", "Spiralna: powód"),
      QT_TRANSLATE_NOOP("PlanColumns", "Pierwszy warunek, którego łuk sztangi spiralnej nie spełnia; puste, gdy się mieści")},
+    {AsBentOutputColumn::State, AsBentOutputTitle(AsBentOutputColumn::State),
+     QT_TRANSLATE_NOOP("PlanColumns", "Wykonanie: do gięcia, wygięta, odebrana (w tolerancji, kaliber „tak”) albo odrzucona")},
+    {AsBentOutputColumn::Deviation, AsBentOutputTitle(AsBentOutputColumn::Deviation),
+     QT_TRANSLATE_NOOP("PlanColumns", "Wykonanie: kąt zmierzony minus kąt łuku [°]; ujemna, gdy łuk wyszedł za mały")},
+    {AsBentOutputColumn::FinishPulls, AsBentOutputTitle(AsBentOutputColumn::FinishPulls),
+     QT_TRANSLATE_NOOP("PlanColumns", "Wykonanie: skoki, które doginają za mały łuk do kąta łuku")},
+    {AsBentOutputColumn::FinishStart, AsBentOutputTitle(AsBentOutputColumn::FinishStart),
+     QT_TRANSLATE_NOOP("PlanColumns", "Wykonanie: położenie pierwszego skoku dogięcia od lewego końca sztangi [m]")},
+    {AsBentOutputColumn::FinishReason, AsBentOutputTitle(AsBentOutputColumn::FinishReason),
+     QT_TRANSLATE_NOOP("PlanColumns", "Wykonanie: dlaczego za małego łuku nie da się dogiąć")},
     {OutputColumn::Error, QT_TRANSLATE_NOOP("PlanColumns", "Błąd"),
      QT_TRANSLATE_NOOP("PlanColumns", "Tekst komunikatu o błędzie przeliczenia wiersza")},
 };
@@ -104,6 +114,8 @@ std::vector<PlanColumn> MakeColumns() {
     // The answer stands beside the joint's name, where it is read first.
     columns.insert(columns.begin() + 1, ShownColumn::Verdict);
     for (std::size_t c = 0; c < kOutputColumnCount; ++c) {
+        if (OutputColumnAt(c) == OutputColumn::Error)
+            columns.insert(columns.end(), AllAsBentOutputColumns.begin(), AllAsBentOutputColumns.end());
         if (!EchoesAnInput(OutputColumnAt(c))) columns.emplace_back(OutputColumnAt(c));
     }
     return columns;
@@ -140,6 +152,7 @@ int PlanColumnCount() { return static_cast<int>(Columns().size()); }
 int PlanColumnOf(InputColumn column) { return PositionOf(column); }
 int PlanColumnOf(OutputColumn column) { return PositionOf(column); }
 int PlanColumnOf(ShownColumn column) { return PositionOf(column); }
+int PlanColumnOf(AsBentOutputColumn column) { return PositionOf(column); }
 
 std::optional<InputColumn> InputAtColumn(int column) {
     if (column < 0 || column >= PlanColumnCount()) return std::nullopt;
@@ -147,6 +160,7 @@ std::optional<InputColumn> InputAtColumn(int column) {
     return std::nullopt;
 }
 bool IsInput(const PlanColumn& column) { return std::holds_alternative<InputColumn>(column); }
+bool IsAsBentOutput(const PlanColumn& column) { return std::holds_alternative<AsBentOutputColumn>(column); }
 bool HasOwnHeader(const PlanColumn& column) { return TextOf(column) != nullptr; }
 
 bool ShownIn(ColumnView view, const PlanColumn& column) {
@@ -163,7 +177,8 @@ bool ShownIn(ColumnView view, const PlanColumn& column) {
     const auto among = [&column](const auto& list) {
         return std::any_of(std::begin(list), std::end(list), [&column](OutputColumn c) { return column == PlanColumn(c); });
     };
-    if (view == ColumnView::InputsAndVerdict) return IsInput(column) || among(kBend);
+    // What follows from the as-bent record stands beside the record, which is entered among the inputs.
+    if (view == ColumnView::InputsAndVerdict) return IsInput(column) || among(kBend) || IsAsBentOutput(column);
     return column == PlanColumn(InputColumn::Diameter) || column == PlanColumn(InputColumn::Machine) || among(kMachine);
 }
 

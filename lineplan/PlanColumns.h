@@ -6,6 +6,7 @@
 // Each has a short Polish header with its unit and a tooltip; a column of the
 // schedule with no row in the header table shows its schedule name.
 
+#include "schedule/AsBentColumns.h"
 #include "schedule/OutputColumns.h"
 #include "schedule/ScheduleInput.h"
 
@@ -21,7 +22,7 @@ enum class ShownColumn { Verdict };
 // The name a shown column answers to where columns are named (never a file's).
 std::string_view ColumnName(ShownColumn column);
 
-using PlanColumn = std::variant<InputColumn, OutputColumn, ShownColumn>;
+using PlanColumn = std::variant<InputColumn, OutputColumn, ShownColumn, AsBentOutputColumn>;
 
 std::span<const PlanColumn> PlanColumns();
 int PlanColumnCount();
@@ -29,9 +30,13 @@ int PlanColumnCount();
 int PlanColumnOf(InputColumn column);
 int PlanColumnOf(OutputColumn column);
 int PlanColumnOf(ShownColumn column);
+int PlanColumnOf(AsBentOutputColumn column);
 // The input column at a table position, if it is one.
 std::optional<InputColumn> InputAtColumn(int column);
 bool IsInput(const PlanColumn& column);
+// What follows from the as-bent record ("Stan" … "Dogięcie"): shown once the
+// plan has the record's columns.
+bool IsAsBentOutput(const PlanColumn& column);
 
 // The choices of columns to show: the inputs with the verdict and the bend
 // they ask for, the machine's results, or every column. The joint's name and

@@ -67,3 +67,19 @@ SetExtraCommand::SetExtraCommand(PlanModel& model, int row, std::size_t extra, s
 void SetExtraCommand::redo() { model_.ApplyExtra(row_, extra_, after_); }
 
 void SetExtraCommand::undo() { model_.ApplyExtra(row_, extra_, before_); }
+
+SetStepAnglesCommand::SetStepAnglesCommand(PlanModel& model, PlanStepAngles before, PlanStepAngles after,
+                                           const QString& text)
+    : QUndoCommand(text), model_(model), before_(std::move(before)), after_(std::move(after)) {}
+
+void SetStepAnglesCommand::redo() { model_.ApplyStepAngles(after_); }
+
+void SetStepAnglesCommand::undo() { model_.ApplyStepAngles(before_); }
+
+SetExtraNamesCommand::SetExtraNamesCommand(PlanModel& model, std::vector<std::string> before,
+                                           std::vector<std::string> after, const QString& text)
+    : QUndoCommand(text), model_(model), before_(std::move(before)), after_(std::move(after)) {}
+
+void SetExtraNamesCommand::redo() { model_.ApplyExtraNames(after_); }
+
+void SetExtraNamesCommand::undo() { model_.ApplyExtraNames(before_); }

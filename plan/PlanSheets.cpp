@@ -19,7 +19,7 @@ void PlanSheets::SetSpecification(const BendingSpecification& specification, con
 BendSheet PlanSheets::Sheet(long long index) const {
     const int row = chosen_[static_cast<std::size_t>(index)];
     const PlanRow& joint = rows_[static_cast<std::size_t>(row)];
-    BendSheet sheet = maker_.Make(InputOf(joint, used_));
+    BendSheet sheet = maker_.Make(InputOf(joint, used_), StepAngleOf(stepAngles_, joint, used_, settings_));
     FillTally(sheet, joint, used_);
     if (specification_) {
         if (const auto judged = JudgePlanRow(rows_, used_, settings_, row, *specification_))

@@ -6,6 +6,7 @@
 #include "calc/NumberText.h"
 #include "calc/ResultNumber.h"
 #include "schedule/MachineChoice.h"
+#include "schedule/MeasuredStepAngles.h"
 #include "schedule/PullMarks.h"
 #include "schedule/RowSpecification.h"
 #include "schedule/RowCell.h"
@@ -13,7 +14,8 @@
 
 ScheduleSheetMaker::ScheduleSheetMaker(TFormatSettings settings) : settings_(settings), row_(settings), text_(settings) {}
 
-BendSheet ScheduleSheetMaker::Make(const ScheduleInput& input) {
+BendSheet ScheduleSheetMaker::Make(const ScheduleInput& input, std::optional<double> stepAngle) {
+    row_.PlanWithStepAngle(stepAngle);
     row_.Fill(input, result_);  // a failed row still gives the figures it reached and its error
     const auto cell = [this, &input](OutputColumn column) { return Q(text_.Of(column, input, result_).value_or("")); };
     // What was typed, with its hidden characters shown escaped.
@@ -48,6 +50,7 @@ BendSheet ScheduleSheetMaker::Make(const ScheduleInput& input) {
     sheet.machineRight = cell(OutputColumn::MachineRight);
     sheet.feedStep = cell(OutputColumn::FeedStep);
     sheet.stepAngle = cell(OutputColumn::StepAngle);
+    if (stepAngle) sheet.stepAngle = Q(MeasuredStepUsedText(*stepAngle, settings_));
     sheet.stepCount = cell(OutputColumn::StepCount);
     sheet.totalAngle = cell(OutputColumn::TotalAngle);
     sheet.spiralTotalAngle = cell(OutputColumn::SpiralTotalAngle);

@@ -9,6 +9,8 @@
 #include "schedule/ScheduleRow.h"
 #include "sheets/BendSheet.h"
 
+#include <optional>
+
 class ScheduleSheetMaker {
 public:
     explicit ScheduleSheetMaker(TFormatSettings settings);
@@ -18,8 +20,10 @@ public:
     // hidden characters escaped as everywhere they are shown, the machine
     // by its list text when the row names one); the drawing's numbers are
     // the row's figures as those cells show them. A failed row gives its
-    // error and the cells it reached.
-    BendSheet Make(const ScheduleInput& input);
+    // error and the cells it reached. With a `stepAngle` [°] the bend is
+    // planned with it instead of the table's (ScheduleRow::PlanWithStepAngle),
+    // and the sheet's step angle says it is the measured one.
+    BendSheet Make(const ScheduleInput& input, std::optional<double> stepAngle = std::nullopt);
 
 private:
     TFormatSettings settings_;
