@@ -7,6 +7,7 @@
 // bend takes 7 pulls of 1,43° from 6,45 m.
 
 #include "plan/MeasuredStepsDialog.h"
+#include "plan/PlanSheets.h"
 #include "plan/PlanWindow.h"
 #include "schedule/Schedule.h"
 #include "tests/plan/MessageBoxAnswer.h"
@@ -284,6 +285,14 @@ void PlanAsBentTest::measuredStepsPlanTheJointsToBend() {
     window.Table().setCurrentIndex(window.Table().model()->index(RowNamed(model, QStringLiteral("T1")), 0));
     QVERIFY2(window.DetailsText().contains(QString::fromUtf8("Zaplanowana z kąta skoku z pomiarów: 1,22°.")),
              qPrintable(window.DetailsText()));
+
+    // Its sheet is planned and says so as its row.
+    PlanSheets sheets(model.Rows(), model.Used(), model.Settings(), {RowNamed(model, QStringLiteral("T1"))});
+    sheets.SetStepAngles(model.StepAngles());
+    const BendSheet sheet = sheets.Sheet(0);
+    QCOMPARE(sheet.stepAngle, QString::fromUtf8("1,22 (z pomiarów)"));
+    QCOMPARE((QStringList{sheet.plain.steps, sheet.plain.anglePerStep, sheet.plain.bendStart, sheet.plain.bendEnd}),
+             schedule[2].mid(0, 4));
 
     window.UndoStack().undo();
     for (int r = 0; r < model.rowCount(); ++r) QCOMPARE(PlanCells(model, r), before[static_cast<std::size_t>(r)]);
