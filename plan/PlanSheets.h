@@ -6,6 +6,7 @@
 #include "calc/FormatSettings.h"
 #include "lineplan/PlanRecalculation.h"
 #include "lineplan/PlanRow.h"
+#include "schedule/AsBentRecord.h"
 #include "schedule/BendingSpecification.h"
 #include "sheets/ScheduleSheet.h"
 #include "sheets/SheetDocument.h"
@@ -21,7 +22,8 @@ public:
                std::vector<int> chosen);
     // The joints not yet bent planned with `angles` (StepAngleOf), as the plan plans them.
     void SetStepAngles(PlanStepAngles angles) { stepAngles_ = std::move(angles); }
-    // Each sheet also judged against `specification`, named by its file name.
+    // Each sheet also judged against `specification`, named by its file name;
+    // a joint's as-bent record by its angle_tolerance and ovality limit.
     void SetSpecification(const BendingSpecification& specification, const QString& name);
 
     long long Count() const override { return static_cast<long long>(chosen_.size()); }
@@ -30,6 +32,7 @@ public:
 private:
     const std::vector<PlanRow>& rows_;
     UsedColumns used_;
+    AsBentPlaces asBentPlaces_;
     std::vector<int> chosen_;
     mutable ScheduleSheetMaker maker_;  // its scratch row is reused from sheet to sheet
     TFormatSettings settings_;

@@ -3,6 +3,8 @@
 // recalculation of the row, its cells as the schedule writes them.
 
 #include "calc/FormatSettings.h"
+#include "schedule/AsBentColumns.h"
+#include "schedule/AsBentRecord.h"
 #include "schedule/RowResult.h"
 #include "schedule/RowText.h"
 #include "schedule/ScheduleInput.h"
@@ -24,10 +26,17 @@ public:
     // planned with it instead of the table's (ScheduleRow::PlanWithStepAngle),
     // and the sheet's step angle says it is the measured one.
     BendSheet Make(const ScheduleInput& input, std::optional<double> stepAngle = std::nullopt);
+    // The same with the row's as-bent record (AsBentRecord.h), judged by
+    // `limits` as the schedule judges it; a record with nothing written
+    // leaves the sheet without one. A record that does not read fails a row
+    // that ran, with the reader's message, as the schedule fails it.
+    BendSheet Make(const ScheduleInput& input, const AsBentTexts& asBent, const AsBentLimits& limits,
+                   std::optional<double> stepAngle = std::nullopt);
 
 private:
     TFormatSettings settings_;
     ScheduleRow row_;
     RowResult result_;
     RowText text_;
+    AsBentCellText asBentText_;
 };
