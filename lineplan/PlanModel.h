@@ -7,9 +7,11 @@
 
 #include "calc/FormatSettings.h"
 #include "lineplan/PlanAsBent.h"
+#include "lineplan/EditColumn.h"
 #include "lineplan/PlanColumns.h"
 #include "lineplan/PlanRecalculation.h"
 #include "lineplan/PlanRow.h"
+#include "lineplan/PlanSpecificationVerdicts.h"
 #include "schedule/BendingSpecification.h"
 #include "text/Utf8QString.h"
 
@@ -40,17 +42,17 @@ public:
     using PasteError::PasteError;
 };
 
-// A text for one input cell of the joint at `row`.
+// A text for one cell of the joint at `row`: an input, or an extra column's.
 struct CellText {
     int row;
-    InputColumn column;
+    EditColumn column;
     QString text;
 };
 
-// One input cell's text before and after a change.
+// One cell's text before and after a change.
 struct CellChange {
     int row;
-    InputColumn column;
+    EditColumn column;
     std::string before, after;
 };
 
@@ -107,6 +109,10 @@ public:
     std::optional<std::size_t> ExtraAt(int column) const;
     // The table position of the as-bent record's column, if the plan has the record.
     std::optional<int> AsBentColumnAt(AsBentColumn column) const;
+    // The cell's column an edit writes at a table position: an input or an extra column; none for a result.
+    std::optional<EditColumn> EditColumnAt(int column) const;
+    // The text of joint `row`'s cell in `column`, as the file holds it.
+    std::string_view CellOf(int row, EditColumn column) const;
     TFormatSettings Settings() const { return recalculation_.Settings(); }
     PlanCounts Counts() const { return counts_; }
     const PlanRow& Row(int row) const { return (*rows_)[static_cast<std::size_t>(row)]; }
@@ -131,7 +137,6 @@ public:
     // runs short (std::bad_alloc), not at all.
     void ApplyChanges(const std::vector<CellChange>& changes, bool after, const UsedColumns& used);
     void ApplyInsert(const std::vector<std::pair<int, PlanRow>>& rows);
-    void ApplyExtra(int row, std::size_t extra, const std::string& text);
     std::vector<std::pair<int, PlanRow>> ApplyRemove(const std::vector<int>& rows);
     // Every row recalculated with `angles`.
     void ApplyStepAngles(const PlanStepAngles& angles);
@@ -140,8 +145,12 @@ public:
     void ApplyExtraNames(const std::vector<std::string>& names);
 
     // The bending specification the verdicts also report; none checks nothing.
+    // Every joint is judged against it, as long work; a change of the plan
+    // afterwards judges again only the joints it can alter.
     void SetSpecification(std::optional<BendingSpecification> specification);
-    const std::optional<BendingSpecification>& Specification() const { return specification_; }
+    const std::optional<BendingSpecification>& Specification() const { return verdicts_.Specification(); }
+    // How many joints break the specification.
+    long long BreakingSpecification() const { return verdicts_.Breaking(); }
     // Whether the plan has the as-bent record's columns (HasAsBentRecord).
     bool HasAsBent() const;
     // The as-bent record of joint `row` and what follows from it, judged by
@@ -186,8 +195,6 @@ private:
     // record's columns; for a record that does not read, the reader's
     // message in the state and "—" in the others.
     QString AsBentText(int row, AsBentOutputColumn column) const;
-    // setData of an extra column: one undo step, as for an input cell.
-    bool SetExtra(int row, std::size_t extra, std::string after);
     void Recount();
     // Lets go of `rows` on a pool thread: freeing a million rows takes half a
     // second (a snapshot still held is freed by its holder).
@@ -204,7 +211,9 @@ private:
     std::shared_ptr<std::vector<PlanRow>> rows_ = std::make_shared<std::vector<PlanRow>>();
     UsedColumns used_;
     PlanCounts counts_;
-    std::optional<BendingSpecification> specification_;
+    // Shown again: the rows whose specification's verdict a change elsewhere altered.
+    void ShowRejudged(const std::vector<int>& rows);
+    SpecificationVerdicts verdicts_;
     LongWork longWork_ = [](long long, const std::function<void()>& work) { work(); };
 };
 
