@@ -21,6 +21,8 @@ std::vector<PlanColumn> MakeColumns() {
     // The answer stands beside the joint's name, where it is read first.
     columns.insert(columns.begin() + 1, ShownColumn::Verdict);
     for (std::size_t c = 0; c < kOutputColumnCount; ++c) {
+        if (OutputColumnAt(c) == OutputColumn::Error)
+            columns.insert(columns.end(), AllAsBentOutputColumns.begin(), AllAsBentOutputColumns.end());
         if (!EchoesAnInput(OutputColumnAt(c))) columns.emplace_back(OutputColumnAt(c));
     }
     return columns;
@@ -44,6 +46,7 @@ int PlanColumnCount() { return static_cast<int>(Columns().size()); }
 int PlanColumnOf(InputColumn column) { return PositionOf(column); }
 int PlanColumnOf(OutputColumn column) { return PositionOf(column); }
 int PlanColumnOf(ShownColumn column) { return PositionOf(column); }
+int PlanColumnOf(AsBentOutputColumn column) { return PositionOf(column); }
 
 std::optional<InputColumn> InputAtColumn(int column) {
     if (column < 0 || column >= PlanColumnCount()) return std::nullopt;
@@ -51,6 +54,7 @@ std::optional<InputColumn> InputAtColumn(int column) {
     return std::nullopt;
 }
 bool IsInput(const PlanColumn& column) { return std::holds_alternative<InputColumn>(column); }
+bool IsAsBentOutput(const PlanColumn& column) { return std::holds_alternative<AsBentOutputColumn>(column); }
 bool HasOwnHeader(const PlanColumn& column) { return FactsOf(column).title != nullptr; }
 
 bool ShownIn(ColumnView view, const PlanColumn& column) {
@@ -67,7 +71,8 @@ bool ShownIn(ColumnView view, const PlanColumn& column) {
     const auto among = [&column](const auto& list) {
         return std::any_of(std::begin(list), std::end(list), [&column](OutputColumn c) { return column == PlanColumn(c); });
     };
-    if (view == ColumnView::InputsAndVerdict) return IsInput(column) || among(kBend);
+    // What follows from the as-bent record stands beside the record, which is entered among the inputs.
+    if (view == ColumnView::InputsAndVerdict) return IsInput(column) || among(kBend) || IsAsBentOutput(column);
     return column == PlanColumn(InputColumn::Diameter) || column == PlanColumn(InputColumn::Machine) || among(kMachine);
 }
 

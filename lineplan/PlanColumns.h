@@ -6,6 +6,7 @@
 // Each is headed by its title and unit and has a tooltip (Columns.cpp); a
 // column of the schedule without a title shows its schedule name.
 
+#include "schedule/AsBentColumns.h"
 #include "schedule/Columns.h"
 #include "schedule/OutputColumns.h"
 #include "schedule/ScheduleInput.h"
@@ -24,9 +25,13 @@ int PlanColumnCount();
 int PlanColumnOf(InputColumn column);
 int PlanColumnOf(OutputColumn column);
 int PlanColumnOf(ShownColumn column);
+int PlanColumnOf(AsBentOutputColumn column);
 // The input column at a table position, if it is one.
 std::optional<InputColumn> InputAtColumn(int column);
 bool IsInput(const PlanColumn& column);
+// What follows from the as-bent record ("Stan" … "Dogięcie"): shown once the
+// plan has the record's columns.
+bool IsAsBentOutput(const PlanColumn& column);
 
 // The choices of columns to show: the inputs with the verdict and the bend
 // they ask for, the machine's results, or every column. The joint's name and

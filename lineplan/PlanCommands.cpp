@@ -59,3 +59,19 @@ void RemoveRowsCommand::undo() {
     model_.ApplyInsert(removed_);
     removed_.clear();
 }
+
+SetStepAnglesCommand::SetStepAnglesCommand(PlanModel& model, PlanStepAngles before, PlanStepAngles after,
+                                           const QString& text)
+    : QUndoCommand(text), model_(model), before_(std::move(before)), after_(std::move(after)) {}
+
+void SetStepAnglesCommand::redo() { model_.ApplyStepAngles(after_); }
+
+void SetStepAnglesCommand::undo() { model_.ApplyStepAngles(before_); }
+
+SetExtraNamesCommand::SetExtraNamesCommand(PlanModel& model, std::vector<std::string> before,
+                                           std::vector<std::string> after, const QString& text)
+    : QUndoCommand(text), model_(model), before_(std::move(before)), after_(std::move(after)) {}
+
+void SetExtraNamesCommand::redo() { model_.ApplyExtraNames(after_); }
+
+void SetExtraNamesCommand::undo() { model_.ApplyExtraNames(before_); }

@@ -2,6 +2,7 @@
 // The undo steps of the plan: each redo and undo changes the model through
 // its Apply… calls, so that the stack alone knows what was done.
 
+#include "lineplan/PlanRecalculation.h"
 #include "lineplan/PlanRow.h"
 
 #include <QUndoCommand>
@@ -27,6 +28,33 @@ private:
     std::vector<CellChange> changes_;
     int addAt_, added_;
     UsedColumns usedBefore_, usedAfter_;
+};
+
+// The step angles the joints not yet bent are planned with changed
+// (PlanRecalculation.h); undone, those before again.
+class SetStepAnglesCommand : public QUndoCommand {
+public:
+    SetStepAnglesCommand(PlanModel& model, PlanStepAngles before, PlanStepAngles after, const QString& text);
+    void redo() override;
+    void undo() override;
+
+private:
+    PlanModel& model_;
+    PlanStepAngles before_, after_;
+};
+
+// The plan's extra columns named anew: columns added after the others, and
+// undone, taken off again.
+class SetExtraNamesCommand : public QUndoCommand {
+public:
+    SetExtraNamesCommand(PlanModel& model, std::vector<std::string> before, std::vector<std::string> after,
+                         const QString& text);
+    void redo() override;
+    void undo() override;
+
+private:
+    PlanModel& model_;
+    std::vector<std::string> before_, after_;
 };
 
 // Rows put in at ascending positions (each its place once those before it are in).

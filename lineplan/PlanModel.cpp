@@ -8,6 +8,11 @@
 #include "schedule/PipeTally.h"
 #include "schedule/MachineChoice.h"
 #include "calc/BendTables.h"
+#include "calc/ErrorText.h"
+#include "calc/Exceptions.h"
+#include "calc/FpEnvironmentGuard.h"
+#include "schedule/RowAsBent.h"
+#include "calc/ResultLineTexts.h"
 #include "lineplan/SortValue.h"
 #include "schedule/RowText.h"
 #include "text/VisibleQString.h"
@@ -66,6 +71,13 @@ std::optional<std::size_t> PlanModel::ExtraAt(int column) const {
     return static_cast<std::size_t>(column - PlanColumnCount());
 }
 
+std::optional<int> PlanModel::AsBentColumnAt(AsBentColumn column) const {
+    const AsBentPlaces places = AsBentPlacesOf(used_.extraNames);
+    const auto& place = places[static_cast<std::size_t>(column)];
+    if (!HasAsBentRecord(places) || !place) return std::nullopt;
+    return PlanColumnCount() + static_cast<int>(*place);
+}
+
 std::optional<EditColumn> PlanModel::EditColumnAt(int column) const {
     if (const auto extra = ExtraAt(column)) return ExtraColumn{*extra};
     if (const auto input = InputAtColumn(column)) return *input;
@@ -84,10 +96,33 @@ QString PlanModel::Text(int row, int column) const {
     if (const auto* input = std::get_if<InputColumn>(&planColumn)) return Q(planRow.Input(*input));
     if (const auto* output = std::get_if<OutputColumn>(&planColumn))
         return Q(RowText(Settings()).Of(*output, ScheduleInput(), planRow.result).value_or(""));
+    if (const auto* asBent = std::get_if<AsBentOutputColumn>(&planColumn)) return AsBentText(row, *asBent);
     const QString verdict = VerdictText(VerdictOf(planRow));
     const QString breach = SpecificationBreach(row);
     if (breach.isEmpty()) return verdict;
     return verdict.isEmpty() ? breach : verdict + QStringLiteral(" · ") + breach;
+}
+
+bool PlanModel::HasAsBent() const { return HasAsBentRecord(AsBentPlacesOf(used_.extraNames)); }
+
+PlanRowAsBent PlanModel::AsBent(int row) const {
+    AsBentLimits limits;
+    if (Specification()) {
+        limits.angleTolerance = Specification()->angleTolerance;
+        if (const auto judged = JudgePlanRow(*this, row, *Specification())) limits.maxOvality = judged->ovalityLimit;
+    }
+    return AsBentOfPlanRow(Row(row), used_, AsBentPlacesOf(used_.extraNames), Settings(), limits);
+}
+
+QString PlanModel::AsBentText(int row, AsBentOutputColumn column) const {
+    if (!HasAsBent()) return {};
+    try {
+        const PlanRowAsBent asBent = AsBent(row);
+        AsBentCellText text(Settings());
+        return Q(text.Of(column, asBent.outcome));
+    } catch (const std::exception& error) {
+        return column == AsBentOutputColumn::State ? Q(ErrorBoxText(error)) : Q(kNoNumber);
+    }
 }
 
 void PlanModel::SetSpecification(std::optional<BendingSpecification> specification) {
@@ -114,6 +149,10 @@ void PlanModel::ShowRejudged(const std::vector<int>& rows) {
 }
 
 QString PlanModel::ShownText(int row, int column) const {
+    // A joint planned with a measured step angle says so where the table's would stand.
+    if (column == PlanColumnOf(OutputColumn::StepAngle)) {
+        if (const std::optional<double> used = StepAngleUsed(row)) return Q(MeasuredStepUsedText(*used, Settings()));
+    }
     if (InputAtColumn(column) == InputColumn::Machine) {
         // A machine given by its position reads as the machine it names.
         const std::string_view text = Row(row).Input(InputColumn::Machine);
@@ -142,6 +181,12 @@ QVariant PlanModel::data(const QModelIndex& index, int role) const {
         return static_cast<int>(StandingOf(row.result));
     case SpecificationRole:
         return !SpecificationBreach(index.row()).isEmpty();
+    case AsBentRole: {
+        const auto extra = ExtraAt(index.column());
+        if (!extra || !HasAsBent()) return {};
+        if (const auto column = AsBentColumnNamed(used_.extraNames[*extra])) return static_cast<int>(*column);
+        return {};
+    }
     case Qt::DecorationRole:
         // A joint that fits but breaks the specification shows the breach's mark.
         if (isVerdict && (verdict.kind == VerdictKind::Fits || verdict.kind == VerdictKind::NoBend) &&
@@ -183,6 +228,10 @@ QVariant PlanModel::headerData(int section, Qt::Orientation orientation, int rol
         if (const char* title = KnownExtraTitle(used_.extraNames, *extra); title && role == Qt::DisplayRole)
             return tr(title);
         if (role == Qt::DisplayRole) return name;
+        // The as-bent record's columns are the group "Wykonanie", read for the joint's state.
+        if (role == Qt::ToolTipRole && HasAsBent() && AsBentColumnNamed(used_.extraNames[*extra]))
+            return tr("Wykonanie: %1, kolumna „%2” pliku; z niej stan sztangi i dogięcie")
+                .arg(tr(ColumnHeading(*AsBentColumnNamed(used_.extraNames[*extra]))), name);
         if (role == Qt::ToolTipRole) return tr("Kolumna „%1” z pliku: zachowana przy zapisie, bez wpływu na obliczenia").arg(name);
         return {};
     }
@@ -224,6 +273,59 @@ bool PlanModel::setData(const QModelIndex& index, const QVariant& value, int rol
         return false;
     }
     return true;
+}
+
+MeasuredStepAngles PlanModel::MeasuredSteps() const {
+    MeasuredStepAngles measured;
+    const AsBentPlaces places = AsBentPlacesOf(used_.extraNames);
+    if (!HasAsBentRecord(places)) return measured;
+    const FpEnvironmentGuard guard;
+    for (const PlanRow& row : *rows_) {
+        std::optional<AsBentRecord> record;
+        try {
+            record = ReadAsBent(AsBentTexts(places, row.extras), Settings(), guard);
+        } catch (const Exception&) {
+            continue;  // the row's state says why
+        }
+        CountBent(measured, MachineAndDiameterOf(InputOf(row, used_), Settings()), *record, guard);
+    }
+    return measured;
+}
+
+void PlanModel::UseMeasuredStepAngles() {
+    PlanStepAngles angles;
+    const FpEnvironmentGuard guard;
+    for (const auto& [key, step] : MeasuredSteps().All()) angles[key] = ShownStepAngle(step, Settings(), guard);
+    if (angles == StepAngles()) return;
+    undoStack_.push(new SetStepAnglesCommand(*this, StepAngles(), std::move(angles), tr("Kąt skoku z pomiarów")));
+}
+
+void PlanModel::ApplyStepAngles(const PlanStepAngles& angles) {
+    PlanRecalculation before = std::exchange(recalculation_, PlanRecalculation(Settings(), angles));
+    try {
+        RecalculateAll(used_);
+    } catch (...) {
+        recalculation_ = std::move(before);
+        throw;
+    }
+}
+
+void PlanModel::AddAsBentColumns() {
+    const AsBentPlaces places = AsBentPlacesOf(used_.extraNames);
+    UsedColumns used = used_;
+    for (const AsBentColumn column : AllAsBentColumns) {
+        if (!places[static_cast<std::size_t>(column)]) used.extraNames.emplace_back(ColumnName(column));
+    }
+    if (used == used_) return;
+    CheckLimits({}, 0, 0, used);
+    undoStack_.push(new SetExtraNamesCommand(*this, used_.extraNames, used.extraNames, tr("Dodanie kolumn wykonania")));
+}
+
+void PlanModel::ApplyExtraNames(const std::vector<std::string>& names) {
+    // The columns change in number; the views take it as a new table.
+    beginResetModel();
+    used_.extraNames = names;
+    endResetModel();
 }
 
 void PlanModel::Reset(std::vector<PlanRow> rows, UsedColumns used, TFormatSettings settings,
@@ -393,7 +495,7 @@ void PlanModel::RecalculateAll(const UsedColumns& used) {
     const std::vector<PlanRow>& rows = *rows_;
     longWork_(static_cast<long long>(rows.size()), [&] {
         // A recalculation of its own: the model's may be at work on the GUI thread meanwhile.
-        PlanRecalculation recalculation(Settings());
+        PlanRecalculation recalculation(Settings(), StepAngles());
         recalculated->reserve(rows.size());
         for (const PlanRow& row : rows) {
             PlanRow& copy = recalculated->emplace_back();

@@ -6,6 +6,7 @@
 // Apply… calls are what those steps do and are for them alone.
 
 #include "calc/FormatSettings.h"
+#include "lineplan/PlanAsBent.h"
 #include "lineplan/EditColumn.h"
 #include "lineplan/PlanColumns.h"
 #include "lineplan/PlanRecalculation.h"
@@ -65,6 +66,9 @@ public:
         StandingRole,
         // Whether the joint breaks the bending specification, as a bool.
         SpecificationRole,
+        // The as-bent record's column an extra column is (AsBentColumn, as an
+        // int) in a plan that has the record; none for any other column.
+        AsBentRole,
     };
 
     PlanModel(QUndoStack& undoStack, TFormatSettings settings, QObject* parent = nullptr);
@@ -103,6 +107,8 @@ public:
     // column of the schedule (the window shows them after the inputs), as
     // text kept as read or typed; none for any other position.
     std::optional<std::size_t> ExtraAt(int column) const;
+    // The table position of the as-bent record's column, if the plan has the record.
+    std::optional<int> AsBentColumnAt(AsBentColumn column) const;
     // The cell's column an edit writes at a table position: an input or an extra column; none for a result.
     std::optional<EditColumn> EditColumnAt(int column) const;
     // The text of joint `row`'s cell in `column`, as the file holds it.
@@ -132,6 +138,11 @@ public:
     void ApplyChanges(const std::vector<CellChange>& changes, bool after, const UsedColumns& used);
     void ApplyInsert(const std::vector<std::pair<int, PlanRow>>& rows);
     std::vector<std::pair<int, PlanRow>> ApplyRemove(const std::vector<int>& rows);
+    // Every row recalculated with `angles`.
+    void ApplyStepAngles(const PlanStepAngles& angles);
+    // The extra columns named anew: added or taken off after the plan's
+    // others (the rows' texts in those taken off were undone before).
+    void ApplyExtraNames(const std::vector<std::string>& names);
 
     // The bending specification the verdicts also report; none checks nothing.
     // Every joint is judged against it, as long work; a change of the plan
@@ -140,6 +151,29 @@ public:
     const std::optional<BendingSpecification>& Specification() const { return verdicts_.Specification(); }
     // How many joints break the specification.
     long long BreakingSpecification() const { return verdicts_.Breaking(); }
+    // Whether the plan has the as-bent record's columns (HasAsBentRecord).
+    bool HasAsBent() const;
+    // The as-bent record of joint `row` and what follows from it, judged by
+    // the specification's angle_tolerance and ovality limit when there is
+    // one. Throws the reader's Exception for a record that does not read.
+    PlanRowAsBent AsBent(int row) const;
+
+    // The measured step angles of the plan's joints: CountBent each row whose
+    // as-bent record reads (a record that does not is said in its state).
+    MeasuredStepAngles MeasuredSteps() const;
+    // The step angles the joints not yet bent are planned with; none: the table's.
+    const PlanStepAngles& StepAngles() const { return recalculation_.StepAngles(); }
+    // The step angle joint `row` was planned with instead of the table's, if any.
+    std::optional<double> StepAngleUsed(int row) const { return recalculation_.StepAngleOf(Row(row), used_); }
+    // Undo step: the joints not yet bent planned with the measured step
+    // angles as they are now (MeasuredSteps, as a row shows them), every
+    // other joint with the table's; no step when nothing would change.
+    void UseMeasuredStepAngles();
+    // Undo step: the as-bent record's columns the plan lacks, in the
+    // record's order after its extra columns; no step when it has them all;
+    // PlanLimitError when a record would grow over the file's limit.
+    void AddAsBentColumns();
+
     // How joint `row` breaks the specification, in the verdict's words
     // (SpecificationMarkText); empty when it keeps it or there is none.
     QString SpecificationBreach(int row) const;
@@ -157,6 +191,10 @@ private:
     void CheckLimits(const std::vector<CellChange>& changes, int addAt, int added, const UsedColumns& used) const;
     // PlanLimitError when the record of the joint at `row` would hold `bytes`, more than the file takes.
     static void CheckRecordBytes(int row, long long bytes);
+    // A cell of what follows from the as-bent record: empty without the
+    // record's columns; for a record that does not read, the reader's
+    // message in the state and "—" in the others.
+    QString AsBentText(int row, AsBentOutputColumn column) const;
     void Recount();
     // Lets go of `rows` on a pool thread: freeing a million rows takes half a
     // second (a snapshot still held is freed by its holder).

@@ -28,9 +28,10 @@ BendSheet PlanSheets::Sheet(long long index) const {
     if (specification_) judged = JudgePlanRow(rows_, used_, settings_, row, *specification_);
     const AsBentLimits limits{specification_ ? specification_->angleTolerance : std::nullopt,
                               judged ? judged->ovalityLimit : std::nullopt};
+    const std::optional<double> stepAngle = StepAngleOf(stepAngles_, joint, used_, settings_);
     BendSheet sheet = HasAsBentRecord(asBentPlaces_)
-                          ? maker_.Make(InputOf(joint, used_), AsBentTexts(asBentPlaces_, joint.extras), limits)
-                          : maker_.Make(InputOf(joint, used_));
+                          ? maker_.Make(InputOf(joint, used_), AsBentTexts(asBentPlaces_, joint.extras), limits, stepAngle)
+                          : maker_.Make(InputOf(joint, used_), stepAngle);
     FillTally(sheet, joint, used_);
     if (judged) sheet.specification = SheetSpecificationOf(*judged, *specification_, specificationName_, sheet.bendAngle, settings_);
     return sheet;

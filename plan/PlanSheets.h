@@ -4,6 +4,7 @@
 // for its sheets than for one.
 
 #include "calc/FormatSettings.h"
+#include "lineplan/PlanRecalculation.h"
 #include "lineplan/PlanRow.h"
 #include "schedule/AsBentRecord.h"
 #include "schedule/BendingSpecification.h"
@@ -19,6 +20,8 @@ public:
     // with `settings` on the columns `used`. `rows` must outlive this.
     PlanSheets(const std::vector<PlanRow>& rows, const UsedColumns& used, TFormatSettings settings,
                std::vector<int> chosen);
+    // The joints not yet bent planned with `angles` (StepAngleOf), as the plan plans them.
+    void SetStepAngles(PlanStepAngles angles) { stepAngles_ = std::move(angles); }
     // Each sheet also judged against `specification`, named by its file name;
     // a joint's as-bent record by its angle_tolerance and ovality limit.
     void SetSpecification(const BendingSpecification& specification, const QString& name);
@@ -34,6 +37,7 @@ private:
     mutable ScheduleSheetMaker maker_;  // its scratch row is reused from sheet to sheet
     TFormatSettings settings_;
     std::optional<BendingSpecification> specification_;
+    PlanStepAngles stepAngles_;
     QString specificationName_;
 };
 

@@ -9,7 +9,9 @@
 #include "lineplan/DashReasons.h"
 #include "plan/BackgroundWork.h"
 #include "plan/BackgroundWrite.h"
+#include "plan/AsBentDetails.h"
 #include "plan/JointDetails.h"
+#include "plan/MeasuredStepsDialog.h"
 #include "plan/MemoryReserve.h"
 #include "plan/PlanDelegate.h"
 #include "plan/PlanMessages.h"
@@ -159,6 +161,7 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent, const QString& rec
     table_->SetFrozenColumns(PlanColumnOf(ShownColumn::Verdict) + 1);
     table_->Pane().setAccessibleName(tr("Sztanga i wynik"));
     RestoreSettings();
+    ShowAsBentGroup();
 
     connect(&undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
     connect(&model_, &PlanModel::countsChanged, this, &PlanWindow::UpdateStatus);
@@ -192,6 +195,7 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent, const QString& rec
     connect(&recoveryWrite_, &QFutureWatcher<QString>::finished, this, &PlanWindow::FinishRecoveryWrite);
     // After the view's own header has taken the reset.
     connect(&entryRow_, &QAbstractItemModel::modelReset, this, &PlanWindow::PlaceExtraColumns);
+    connect(&entryRow_, &QAbstractItemModel::modelReset, this, &PlanWindow::ShowAsBentGroup);
     connect(&entryRow_, &EntryRowModel::entered, this, [this](int column, const QString& text) {
         if (const std::optional<EditColumn> edited = model_.EditColumnAt(column))
             WriteCells({{filter_.rowCount(), *edited, text}}, tr("Dodanie sztangi"));
@@ -253,6 +257,8 @@ void PlanWindow::BuildMenus() {
     edit->addSeparator();
     edit->addAction(tr("&Dodaj sztangę"), QKeySequence(Qt::Key_Insert), this, &PlanWindow::AddJoint);
     edit->addAction(tr("&Usuń sztangi"), QKeySequence(tr("Ctrl+-")), this, &PlanWindow::RemoveJoints);
+    edit->addSeparator();
+    edit->addAction(tr("Użyj kąta skoku z pomiarów"), QKeySequence(tr("Ctrl+Shift+M")), this, &PlanWindow::UseMeasuredSteps);
 
     QMenu* view = menuBar()->addMenu(tr("&Widok"));
     auto* views = new QActionGroup(this);
@@ -283,6 +289,8 @@ void PlanWindow::BuildMenus() {
         action->setShortcut(QKeySequence(Qt::ALT | static_cast<Qt::Key>(key++)));
         connect(action, &QAction::triggered, this, [this, choice = choice] { ShowColumns(choice); });
     }
+    view->addAction(tr("Kolumny wy&konania"), QKeySequence(Qt::ALT | Qt::Key_4), this, &PlanWindow::ShowAsBentColumns);
+    view->addAction(tr("Kąty skoku z &pomiarów…"), QKeySequence(tr("Ctrl+M")), this, &PlanWindow::ShowMeasuredSteps);
     QMenu* columns = view->addMenu(tr("&Kolumny"));
     for (int c = 0; c < PlanColumnCount(); ++c) {
         QAction* action = columns->addAction(model_.headerData(c, Qt::Horizontal).toString());
@@ -305,7 +313,47 @@ void PlanWindow::BuildMenus() {
 
 void PlanWindow::ShowColumns(ColumnView choice) {
     const auto columns = PlanColumns();
-    for (int c = 0; c < PlanColumnCount(); ++c) table_->setColumnHidden(c, !ShownIn(choice, columns[static_cast<std::size_t>(c)]));
+    for (int c = 0; c < PlanColumnCount(); ++c) {
+        const PlanColumn& column = columns[static_cast<std::size_t>(c)];
+        table_->setColumnHidden(c, !ShownIn(choice, column) || (IsAsBentOutput(column) && !model_.HasAsBent()));
+    }
+}
+
+void PlanWindow::ShowAsBentGroup() {
+    for (AsBentOutputColumn column : AllAsBentOutputColumns)
+        table_->setColumnHidden(PlanColumnOf(column), !model_.HasAsBent());
+}
+
+void PlanWindow::ShowAsBentColumns() {
+    try {
+        model_.AddAsBentColumns();
+    } catch (const PlanLimitError& error) {
+        ShowWarning(this, QString::fromUtf8(error.what()));
+        return;
+    }
+    for (AsBentColumn column : AllAsBentColumns) {
+        if (const std::optional<int> at = model_.AsBentColumnAt(column)) table_->setColumnHidden(*at, false);
+    }
+    for (AsBentOutputColumn column : AllAsBentOutputColumns) table_->setColumnHidden(PlanColumnOf(column), false);
+    if (const std::optional<int> angle = model_.AsBentColumnAt(AsBentColumn::Angle)) {
+        const int row = std::max(table_->currentIndex().row(), 0);
+        table_->setCurrentIndex(entryRow_.index(row, *angle));
+    }
+}
+
+void PlanWindow::UseMeasuredSteps() {
+    try {
+        model_.UseMeasuredStepAngles();
+    } catch (const std::bad_alloc&) {
+        ShowOutOfMemory(this, OutOfMemoryMessage(tr("Kąt skoku z pomiarów")));
+        return;
+    }
+    UpdateDetails();
+}
+
+void PlanWindow::ShowMeasuredSteps() {
+    MeasuredStepsDialog dialog(model_.MeasuredSteps(), model_.Settings(), this);
+    if (dialog.exec() == QDialog::Accepted) UseMeasuredSteps();
 }
 
 QString PlanWindow::PlanName() const { return path_.isEmpty() ? tr("Bez nazwy") : QFileInfo(path_).fileName(); }
@@ -332,8 +380,9 @@ void PlanWindow::UpdateDetails() {
         drawing_->SetPaint({});
         return;
     }
-    BendSheet sheet = sheetMaker_->Make(InputOf(model_.Row(row), model_.Used()));
+    BendSheet sheet = sheetMaker_->Make(InputOf(model_.Row(row), model_.Used()), model_.StepAngleUsed(row));
     QString details = JointDetails(sheet, row);
+    if (const QString asBent = AsBentDetails(model_, row); !asBent.isEmpty()) details += QStringLiteral("\n\n") + asBent;
     if (const QString why = WhyNoFigures(model_.Row(row)); !why.isEmpty()) details += QStringLiteral("\n\n") + why;
     if (specification_) {
         if (const auto judged = JudgePlanRow(model_, row, specification_->values))
@@ -513,6 +562,10 @@ void PlanWindow::PlaceExtraColumns() {
     for (InputColumn column : AllInputColumns) lastInput = std::max(lastInput, header->visualIndex(PlanColumnOf(column)));
     for (int column = PlanColumnCount(); column < model_.columnCount(); ++column)
         header->moveSection(header->visualIndex(column), ++lastInput);
+    // What follows from the as-bent record beside the record.
+    if (!model_.HasAsBent()) return;
+    for (AsBentOutputColumn column : AllAsBentOutputColumns)
+        header->moveSection(header->visualIndex(PlanColumnOf(column)), ++lastInput);
 }
 
 void PlanWindow::FitFrozenColumns() {
@@ -708,6 +761,7 @@ bool PlanWindow::PaintWithProgress(const QString& label,
 
 PlanSheets PlanWindow::SheetsOf(std::vector<int> joints) const {
     PlanSheets sheets(model_.Rows(), model_.Used(), model_.Settings(), std::move(joints));
+    sheets.SetStepAngles(model_.StepAngles());
     if (specification_) sheets.SetSpecification(specification_->values, QFileInfo(specification_->path).fileName());
     return sheets;
 }

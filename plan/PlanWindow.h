@@ -99,6 +99,14 @@ public:
     // The selection's top row copied into its other rows (one row: the row above copied into it).
     void FillDown();
     void AddJoint();
+    // "Kolumny wykonania": the as-bent record's columns, added to a plan
+    // that lacks them (one undo step), shown with what follows from them.
+    void ShowAsBentColumns();
+    // "Użyj kąta skoku z pomiarów": the joints not yet bent planned with the
+    // measured step angles (one undo step).
+    void UseMeasuredSteps();
+    // "Kąty skoku z pomiarów…": the measured step angles, with the command above.
+    void ShowMeasuredSteps();
     // The selected joints, asking first when more than one goes.
     void RemoveJoints();
     // Writes the recovery copy on a worker thread when it is behind the plan.
@@ -181,6 +189,8 @@ private:
     // The size of a first start, before any is remembered.
     void FitFirstStart();
     void ShowColumns(ColumnView choice);
+    // What follows from the as-bent record shown when the plan has its columns, hidden when not.
+    void ShowAsBentGroup();
     void FitFrozenColumns();
     // The file's extra columns shown right after the input columns, where a
     // remark typed beside the inputs stands (the model keeps them last).

@@ -48,6 +48,10 @@ std::string MeasuredStepText(const MachineAndDiameter& key, const MeasuredStep& 
     return text;
 }
 
+std::string MeasuredStepUsedText(double stepAngle, const TFormatSettings& settings) {
+    return ResultNumber(stepAngle, settings) + " (z pomiarów)";
+}
+
 double ShownStepAngle(const MeasuredStep& step, const TFormatSettings& settings, const FpEnvironmentGuard& runsGuard) {
     return StrToFloat(ResultNumber(step.angle, settings), settings, runsGuard);
 }

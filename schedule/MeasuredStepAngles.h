@@ -56,6 +56,10 @@ private:
 // table's as the window writes numbers, "z 1 sztangi" for one joint.
 std::string MeasuredStepText(const MachineAndDiameter& key, const MeasuredStep& step, const TFormatSettings& settings);
 
+// A step angle [°] a joint was planned with instead of the table's, as a row
+// and a sheet show it: "1,58 (z pomiarów)".
+std::string MeasuredStepUsedText(double stepAngle, const TFormatSettings& settings);
+
 // The measured step to plan with, as a row shows it (ResultNumber read
 // back), so that the steps worked out from it can be checked by hand.
 double ShownStepAngle(const MeasuredStep& step, const TFormatSettings& settings, const FpEnvironmentGuard& runsGuard);

@@ -7,6 +7,7 @@
 #include "calc/NumberText.h"
 #include "calc/ResultNumber.h"
 #include "schedule/MachineChoice.h"
+#include "schedule/MeasuredStepAngles.h"
 #include "schedule/PullMarks.h"
 #include "schedule/RowAsBent.h"
 #include "schedule/RowSpecification.h"
@@ -16,7 +17,8 @@
 ScheduleSheetMaker::ScheduleSheetMaker(TFormatSettings settings)
     : settings_(settings), row_(settings), text_(settings), asBentText_(settings) {}
 
-BendSheet ScheduleSheetMaker::Make(const ScheduleInput& input) {
+BendSheet ScheduleSheetMaker::Make(const ScheduleInput& input, std::optional<double> stepAngle) {
+    row_.PlanWithStepAngle(stepAngle);
     row_.Fill(input, result_);  // a failed row still gives the figures it reached and its error
     const auto cell = [this, &input](OutputColumn column) { return Q(text_.Of(column, input, result_).value_or("")); };
     // What was typed, with its hidden characters shown escaped.
@@ -51,6 +53,7 @@ BendSheet ScheduleSheetMaker::Make(const ScheduleInput& input) {
     sheet.machineRight = cell(OutputColumn::MachineRight);
     sheet.feedStep = cell(OutputColumn::FeedStep);
     sheet.stepAngle = cell(OutputColumn::StepAngle);
+    if (stepAngle) sheet.stepAngle = Q(MeasuredStepUsedText(*stepAngle, settings_));
     sheet.stepCount = cell(OutputColumn::StepCount);
     sheet.totalAngle = cell(OutputColumn::TotalAngle);
     sheet.spiralTotalAngle = cell(OutputColumn::SpiralTotalAngle);
@@ -106,8 +109,9 @@ BendSheet ScheduleSheetMaker::Make(const ScheduleInput& input) {
     return sheet;
 }
 
-BendSheet ScheduleSheetMaker::Make(const ScheduleInput& input, const AsBentTexts& asBent, const AsBentLimits& limits) {
-    BendSheet sheet = Make(input);
+BendSheet ScheduleSheetMaker::Make(const ScheduleInput& input, const AsBentTexts& asBent, const AsBentLimits& limits,
+                                   std::optional<double> stepAngle) {
+    BendSheet sheet = Make(input, stepAngle);
     const auto typed = [&asBent](AsBentColumn column) { return VisibleQString(Q(asBent[column].value_or(""))); };
     SheetAsBent shown{typed(AsBentColumn::Angle),    typed(AsBentColumn::Pulls),    typed(AsBentColumn::Gauge),
                       typed(AsBentColumn::Ovality),  typed(AsBentColumn::Operator), typed(AsBentColumn::Inspector),

@@ -11,6 +11,8 @@
 #include "schedule/ScheduleRow.h"
 #include "sheets/BendSheet.h"
 
+#include <optional>
+
 class ScheduleSheetMaker {
 public:
     explicit ScheduleSheetMaker(TFormatSettings settings);
@@ -20,13 +22,16 @@ public:
     // hidden characters escaped as everywhere they are shown, the machine
     // by its list text when the row names one); the drawing's numbers are
     // the row's figures as those cells show them. A failed row gives its
-    // error and the cells it reached.
-    BendSheet Make(const ScheduleInput& input);
+    // error and the cells it reached. With a `stepAngle` [°] the bend is
+    // planned with it instead of the table's (ScheduleRow::PlanWithStepAngle),
+    // and the sheet's step angle says it is the measured one.
+    BendSheet Make(const ScheduleInput& input, std::optional<double> stepAngle = std::nullopt);
     // The same with the row's as-bent record (AsBentRecord.h), judged by
     // `limits` as the schedule judges it; a record with nothing written
     // leaves the sheet without one. A record that does not read fails a row
     // that ran, with the reader's message, as the schedule fails it.
-    BendSheet Make(const ScheduleInput& input, const AsBentTexts& asBent, const AsBentLimits& limits);
+    BendSheet Make(const ScheduleInput& input, const AsBentTexts& asBent, const AsBentLimits& limits,
+                   std::optional<double> stepAngle = std::nullopt);
 
 private:
     TFormatSettings settings_;

@@ -67,6 +67,15 @@ RESULTS = {
     "Spiralna: powód": "spiral_reason",
     "Błąd": "error",
 }
+# What follows from the as-bent record: hidden and empty in a plan without
+# it, as the calculator writes none of it then.
+AS_BENT = {
+    "Stan": "state",
+    "Odchyłka [°]": "deviation",
+    "Skoki dogięcia": "finish_pulls",
+    "Początek dogięcia [m]": "finish_start",
+    "Dogięcie": "finish_reason",
+}
 
 TABLE = "Tabela sztang"
 DETAILS = "Szczegóły sztangi"
@@ -152,6 +161,7 @@ def expected_cells(inputs, results):
         row["Giętarka"] = shown_machine(row["Giętarka"])
         row["Wynik"] = expected_verdict(given, result)
         row.update({header: result[name] for header, name in RESULTS.items()})
+        row.update({header: result.get(name, "") for header, name in AS_BENT.items()})
         rows.append(row)
     return rows
 
@@ -234,9 +244,10 @@ def check_table(window, cells, status):
         raise Failure(f"{TABLE!r} has the role {table.get_role_name()!r}, not a table")
     # The joints, then the empty row that takes new ones.
     rows, columns = Atspi.Table.get_n_rows(table) - 1, Atspi.Table.get_n_columns(table)
-    if (rows, columns) != (len(cells), len(INPUTS) + len(RESULTS) + 1):
+    shown = len(INPUTS) + len(RESULTS) + len(AS_BENT) + 1
+    if (rows, columns) != (len(cells), shown):
         raise Failure(f"the table has {rows} rows besides the empty one and {columns} columns, the plan "
-                      f"{len(cells)} joints and {len(INPUTS) + len(RESULTS) + 1} columns")
+                      f"{len(cells)} joints and {shown} columns")
     if set(window.row_texts(rows).values()) != {""}:
         raise Failure(f"the row below the joints reads {window.row_texts(rows)!r}")
     for c in range(columns):
@@ -246,7 +257,7 @@ def check_table(window, cells, status):
         if Atspi.Table.get_column_description(table, c) != header.get_name():
             raise Failure(f"column {c}: described as {Atspi.Table.get_column_description(table, c)!r}, "
                           f"headed {header.get_name()!r}")
-    if set(window.headers()) != set(INPUTS) | set(RESULTS) | {"Wynik"}:
+    if set(window.headers()) != set(INPUTS) | set(RESULTS) | set(AS_BENT) | {"Wynik"}:
         raise Failure(f"the headers read {window.headers()!r}")
     for r in range(rows):
         header = Atspi.Table.get_row_header(table, r)

@@ -81,7 +81,8 @@ private slots:
 
 void PlanModelTest::columnsAreTheSchedules() {
     // Every input column, the verdict beside the name, then every output column
-    // but the two written back, each with a header of its own.
+    // but the two written back, what follows from the as-bent record before
+    // the error, each with a header of its own.
     QStringList names;
     for (const PlanColumn& column : PlanColumns()) {
         names << std::visit([](auto c) { return Q(ColumnName(c)); }, column);
@@ -92,7 +93,8 @@ void PlanModelTest::columnsAreTheSchedules() {
                                  "feed_step", "step_angle", "step_count", "total_angle", "spiral_total_angle",
                                  "steps", "spiral_steps", "angle_per_step", "spiral_angle_per_step", "fits",
                                  "spiral_fits", "bend_angle", "roll", "bend_start", "bend_end", "reason",
-                                 "spiral_bend_start", "spiral_bend_end", "spiral_reason", "error"}));
+                                 "spiral_bend_start", "spiral_bend_end", "spiral_reason", "state", "deviation",
+                                 "finish_pulls", "finish_start", "finish_reason", "error"}));
     PlanFixture plan;
     QCOMPARE(plan.model.headerData(1, Qt::Horizontal).toString(), QString("Wynik"));
     QCOMPARE(plan.model.headerData(2, Qt::Horizontal).toString(), QString("Średnica DN [mm]"));

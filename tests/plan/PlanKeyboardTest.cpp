@@ -81,6 +81,7 @@ const std::pair<const char*, const char*> kShortcuts[] = {
     {"Wypełnij w dół", "Ctrl+D"},
     {"Dodaj sztangę", "Ins"},
     {"Usuń sztangi", "Ctrl+-"},
+    {"Użyj kąta skoku z pomiarów", "Ctrl+Shift+M"},
     {"Wszystkie sztangi", "Ctrl+1"},
     {"Tylko niemieszczące się", "Ctrl+2"},
     {"Tylko z błędem", "Ctrl+3"},
@@ -88,6 +89,8 @@ const std::pair<const char*, const char*> kShortcuts[] = {
     {"Kolumny: wejście i wynik", "Alt+1"},
     {"Kolumny: wyniki maszyny", "Alt+2"},
     {"Kolumny: wszystkie", "Alt+3"},
+    {"Kolumny wykonania", "Alt+4"},
+    {"Kąty skoku z pomiarów…", "Ctrl+M"},
     {"Szczegóły sztangi", "F6"},
 };
 
