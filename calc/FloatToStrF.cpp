@@ -147,6 +147,15 @@ constexpr auto kBandStart = [] {
     return starts;
 }();
 
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t n = 0; n < 100; ++n) {
+        pairs[2 * n] = static_cast<char>('0' + n / 10);
+        pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+    }
+    return pairs;
+}();
+
 struct Units {
     Wide whole;              // of the k-th decimal, truncated
     std::uint64_t fraction;  // of a unit beyond them, the top 64 bits
@@ -158,8 +167,9 @@ Units UnitsOf(std::uint64_t mantissa, int shift, int decimals) {
     return {scaled >> shift, static_cast<std::uint64_t>(scaled >> (shift - 64))};
 }
 
-int DecimalDigits(Wide whole) {
-    int count = 0;
+// The number of digits of a whole of more than `atLeast` digits.
+int DecimalDigits(Wide whole, int atLeast) {
+    int count = atLeast + 1;
     while (count < static_cast<int>(kWidePowers.size()) && whole >= kWidePowers[static_cast<std::size_t>(count)]) ++count;
     return count;
 }
@@ -179,7 +189,7 @@ char* WriteFixedDirectly(char* out, double value, double magnitude, int precisio
     Units units = UnitsOf(mantissa, shift, decimals);
     if (units.whole >= kWidePowers[static_cast<std::size_t>(precision)]) {
         // More digits than the precision: round at its last one instead.
-        decimals -= DecimalDigits(units.whole) - precision;
+        decimals -= DecimalDigits(units.whole, precision) - precision;
         if (decimals < 0) return nullptr;  // scientific
         units = UnitsOf(mantissa, shift, decimals);
     }
@@ -191,20 +201,37 @@ char* WriteFixedDirectly(char* out, double value, double magnitude, int precisio
 
     auto whole = static_cast<std::uint64_t>(rounded);
     if (whole != 0 && value < 0) *out++ = '-';
-    // The digits from the last, at least one before the point.
-    std::array<char, 24> text;
-    char* const textEnd = text.data() + text.size();
-    char* first = textEnd;
-    do {
-        *--first = static_cast<char>('0' + whole % 10);
-        whole /= 10;
-    } while (whole != 0 || textEnd - first <= decimals);
-    char* const point = textEnd - decimals;
-    out = std::copy(first, point, out);
-    if (digits == 0) return out;
-    out = std::copy(separator.begin(), separator.end(), out);
-    out = std::copy(point, textEnd, out);
-    return std::fill_n(out, digits - decimals, '0');
+    // Written in place from the last digit, at least one before the point.
+    // No std::copy or std::fill: each is a memmove or memset call, dearer
+    // than the few bytes it would move.
+    int wholeDigits = 1;
+    while (wholeDigits < 20 && whole >= static_cast<std::uint64_t>(kWidePowers[static_cast<std::size_t>(wholeDigits)]))
+        ++wholeDigits;
+    wholeDigits = std::max(wholeDigits, decimals + 1);
+    char* const point = out + (wholeDigits - decimals);
+    const std::size_t separatorSize = digits == 0 ? 0 : separator.size();
+    char* const decimalsEnd = point + separatorSize + decimals;
+    // Two digits a division where two are left before the point or the start.
+    auto putDigits = [&whole](char* last, char* first) {
+        while (last - first >= 2) {
+            const auto pair = static_cast<std::size_t>(whole % 100) * 2;
+            whole /= 100;
+            *--last = kDigitPairs[pair + 1];
+            *--last = kDigitPairs[pair];
+        }
+        if (last != first) {
+            *--last = static_cast<char>('0' + whole % 10);
+            whole /= 10;
+        }
+    };
+    putDigits(decimalsEnd, decimalsEnd - decimals);
+    putDigits(point, out);
+    if (digits == 0) return point;
+    point[0] = separator[0];
+    for (std::size_t k = 1; k < separatorSize; ++k) point[k] = separator[k];
+    out = decimalsEnd;
+    for (int k = decimals; k < digits; ++k) *out++ = '0';
+    return out;
 }
 
 }  // namespace
