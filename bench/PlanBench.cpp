@@ -184,6 +184,13 @@ std::vector<ActionStall> MillionJointStalls(PlanWindow& window, const QString& p
         window.WriteRecovery();
         return window.WritesPending();
     }, written));
+    // The save asked while the recovery copy of an edit is still being written.
+    stalls.push_back(Stall(window, "save while the copy is written", [&] {
+        if (!model.setData(model.index(0, PlanColumnOf(InputColumn::Angle)), QStringLiteral("7,5"))) return false;
+        window.WriteRecovery();
+        window.SaveTo(savePath);
+        return window.WritesPending();
+    }, written));
     window.Table().sortByColumn(-1, Qt::AscendingOrder);
     return stalls;
 }

@@ -18,7 +18,8 @@ struct ActionStall {
 
 // `window` opens `path` (`rows` joints), shows only the joints that do not
 // fit and all again, sorts by length, takes an unused column into use and
-// undoes it, removes a joint and inserts one, saves the plan to `savePath` and writes the
-// recovery copy of an edit; each action runs until its work, on the GUI
-// thread or off it, is shown or written.
+// undoes it, removes a joint and inserts one, saves the plan to `savePath`,
+// writes the recovery copy of an edit, and saves while the copy of another
+// edit is written; each action runs until its work, on the GUI thread or
+// off it, is shown or written.
 std::vector<ActionStall> MillionJointStalls(PlanWindow& window, const QString& path, int rows, const QString& savePath);

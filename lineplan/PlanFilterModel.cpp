@@ -4,9 +4,11 @@
 #include "lineplan/WorkerThread.h"
 
 #include <QElapsedTimer>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <new>
@@ -49,9 +51,28 @@ struct PlanFilterModel::Gathered {
     Arrangement arrangement;
     int sourceRows = 0;
     int next = 0;               // the next source row to gather
-    std::vector<int> rows;      // the rows accepted, in file order
+    std::size_t count = 0;      // the rows accepted so far
+    std::vector<int> rows;      // the rows accepted, in file order, `count` of them
     std::vector<SortKey> keys;  // theirs, when sorted
+
+    // Room for every source row, made before the gathering writes into it.
+    void MakeRoom() {
+        rows.resize(static_cast<std::size_t>(sourceRows));
+        if (arrangement.column >= 0) keys.resize(static_cast<std::size_t>(sourceRows));
+    }
 };
+
+namespace {
+
+// Lets go of a mapping of a big plan on a pool thread: handing back its pages is dear here too.
+void FreeElsewhere(std::vector<int> rows) {
+    if (rows.size() <= static_cast<std::size_t>(PlanFilterModel::kInlineRows)) return;
+    QThreadPool::globalInstance()->start([freed = std::make_shared<std::vector<int>>(std::move(rows))]() mutable {
+        freed.reset();
+    });
+}
+
+}  // namespace
 
 PlanFilterModel::PlanFilterModel(QObject* parent) : QAbstractProxyModel(parent) {
     gatherTimer_.setInterval(0);
@@ -212,10 +233,50 @@ void PlanFilterModel::Rebuild() {
     gathered_->arrangement = wanted_;
     gathered_->sourceRows = SourceRows();
     if (gathered_->sourceRows <= kInlineRows) {
+        gathered_->MakeRoom();
         GatherSlice();
-    } else {
-        gatherTimer_.start();
+        return;
     }
+    // The room for a million keys is made on a worker: the first touch of
+    // fresh memory is dear, and the GUI thread's slices only fill it.
+    const unsigned generation = generation_;
+    StartWorker([this, generation, weak = std::weak_ptr<Gathered>(gathered_)] {
+        bool fitted = true;
+        // Held here only while the room is made: a rebuild asked meanwhile lets it go, here.
+        if (const std::shared_ptr<Gathered> gathered = weak.lock()) {
+            try {
+                gathered->MakeRoom();
+            } catch (const std::bad_alloc&) {
+                fitted = false;
+            }
+        }
+        QMetaObject::invokeMethod(this, [this, generation, fitted] {
+            if (generation != generation_) return;
+            if (!fitted) {
+                gathered_.reset();
+                wanted_ = shown_;
+                emit outOfMemory();
+                return;
+            }
+            gatherTimer_.start();
+        }, Qt::QueuedConnection);
+    });
+}
+
+void PlanFilterModel::StartWorker(std::function<void()> work) {
+    std::erase_if(workers_, [](const QPointer<QThread>& worker) { return worker.isNull(); });
+    QThread* worker = QThread::create(std::move(work));
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    try {
+        StartOrThrow(*worker);
+    } catch (const std::bad_alloc&) {
+        delete worker;
+        gathered_.reset();
+        wanted_ = shown_;
+        emit outOfMemory();
+        return;
+    }
+    workers_.emplace_back(worker);
 }
 
 void PlanFilterModel::GatherSlice() {
@@ -231,9 +292,11 @@ void PlanFilterModel::GatherSlice() {
             const int end = std::min(gathered->sourceRows, gathered->next + 100);
             for (int row = gathered->next; row < end; ++row) {
                 if (!Accepts(row, arrangement.view)) continue;
-                gathered->rows.push_back(row);
+                gathered->rows[gathered->count] = row;
                 if (arrangement.column >= 0)
-                    gathered->keys.push_back(KeyOf(sourceModel()->index(row, arrangement.column).data(PlanModel::SortRole)));
+                    gathered->keys[gathered->count] =
+                        KeyOf(sourceModel()->index(row, arrangement.column).data(PlanModel::SortRole));
+                ++gathered->count;
             }
             gathered->next = end;
         }
@@ -253,7 +316,7 @@ void PlanFilterModel::GatherSlice() {
         Mapping mapping;
         bool fitted = true;
         try {
-            const std::size_t count = gathered->rows.size();
+            const std::size_t count = gathered->count;
             std::vector<int> order(count);
             std::iota(order.begin(), order.end(), 0);
             if (gathered->arrangement.column >= 0) {
@@ -274,6 +337,9 @@ void PlanFilterModel::GatherSlice() {
             fitted = false;
             mapping = {};
         }
+        // The keys are let go of here: the thread object that holds this work is deleted on the GUI thread.
+        gathered->keys = {};
+        gathered->rows = {};
         auto install = [this, generation, fitted, arrangement = gathered->arrangement,
                               mapping = std::move(mapping)]() mutable {
             if (generation != generation_) return;
@@ -296,18 +362,7 @@ void PlanFilterModel::GatherSlice() {
         arrange();
         return;
     }
-    std::erase_if(workers_, [](const QPointer<QThread>& worker) { return worker.isNull(); });
-    QThread* worker = QThread::create(arrange);
-    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    try {
-        StartOrThrow(*worker);
-    } catch (const std::bad_alloc&) {
-        delete worker;
-        wanted_ = shown_;
-        emit outOfMemory();
-        return;
-    }
-    workers_.emplace_back(worker);
+    StartWorker(arrange);
 }
 
 void PlanFilterModel::Install(const Arrangement& arrangement, Mapping mapping, QAbstractItemModel::LayoutChangeHint hint) {
@@ -318,7 +373,8 @@ void PlanFilterModel::Install(const Arrangement& arrangement, Mapping mapping, Q
     for (const QModelIndex& index : before) sourceRows.push_back(mapToSource(index).row());
     shown_ = arrangement;
     stale_ = false;
-    mapping_ = std::move(mapping);
+    FreeElsewhere(std::exchange(mapping_.toSource, std::move(mapping.toSource)));
+    FreeElsewhere(std::exchange(mapping_.fromSource, std::move(mapping.fromSource)));
     unhanded_ = 0;
     handTimer_.stop();
     QModelIndexList after;

@@ -7,9 +7,10 @@
 //
 // A plan of a million joints is sorted and filtered without holding up the
 // window: the cells' keys are gathered in slices between turns of the event
-// loop, the new order is made on a thread of its own and swapped in at once
-// (layoutChanged, the selection kept); until then the table shows the order
-// it had. An edit moves its rows in and out of the view, and to their sorted
+// loop into room made beforehand on a worker (a first touch of fresh memory
+// is dear), the new order is made on a worker too and swapped in at once
+// (layoutChanged, the selection kept, the old order freed on a pool
+// thread); until then the table shows the order it had. An edit moves its rows in and out of the view, and to their sorted
 // places, at once. Plans of up to kInlineRows joints are rebuilt at once.
 // A new plan in file order goes to the view kHandedRows rows at a turn of
 // the event loop, so that no view lays out a million rows in one go.
@@ -19,6 +20,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -78,6 +80,8 @@ private:
     // Asks for the wanted arrangement anew: at once for a small plan, else gathered in slices.
     void Rebuild();
     void GatherSlice();
+    // Runs `work` on a thread of its own, waited for by the destructor; outOfMemory when none starts.
+    void StartWorker(std::function<void()> work);
     void Install(const Arrangement& arrangement, Mapping mapping, QAbstractItemModel::LayoutChangeHint hint);
     // The shown rows as `toSource`, in one layout change.
     void Relayout(std::vector<int> toSource);

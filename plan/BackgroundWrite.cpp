@@ -4,16 +4,15 @@
 
 #include <QCoreApplication>
 #include <QPromise>
-#include <QThreadPool>
 
 #include <memory>
 
-QFuture<QString> WriteOffThread(std::function<void()> write) {
+QFuture<QString> WriteOffThread(std::function<void()> write, QThreadPool& pool) {
     // Shared, since the pool takes only copyable work.
     auto promise = std::make_shared<QPromise<QString>>();
     QFuture<QString> future = promise->future();
     promise->start();
-    QThreadPool::globalInstance()->start([promise, write = std::move(write)] {
+    pool.start([promise, write = std::move(write)] {
         QString failure;
         try {
             write();

@@ -5,10 +5,10 @@
 
 #include <QFuture>
 #include <QString>
+#include <QThreadPool>
 
 #include <functional>
 
-// Runs `write` on the global thread pool. The future's result is empty when
-// it wrote, else the message of the PlanWriteError (or the lack of memory)
-// that stopped it.
-QFuture<QString> WriteOffThread(std::function<void()> write);
+// Runs `write` on `pool`. The future's result is empty when it wrote, else
+// the message of the PlanWriteError (or the lack of memory) that stopped it.
+QFuture<QString> WriteOffThread(std::function<void()> write, QThreadPool& pool = *QThreadPool::globalInstance());

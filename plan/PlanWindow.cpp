@@ -189,7 +189,6 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent, const QString& rec
     connect(&model_, &PlanModel::editRefused, this,
             [this](const QString& message) { ShowWarning(this, message); },
             Qt::QueuedConnection);
-    connect(&saveWrite_, &QFutureWatcher<QString>::finished, this, &PlanWindow::FinishSave);
     connect(&recoveryWrite_, &QFutureWatcher<QString>::finished, this, &PlanWindow::FinishRecoveryWrite);
     // After the view's own header has taken the reset.
     connect(&entryRow_, &QAbstractItemModel::modelReset, this, &PlanWindow::PlaceExtraColumns);
@@ -197,6 +196,7 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent, const QString& rec
         if (const std::optional<EditColumn> edited = model_.EditColumnAt(column))
             WriteCells({{filter_.rowCount(), *edited, text}}, tr("Dodanie sztangi"));
     });
+    saveQueue_.setMaxThreadCount(1);
     recoveryTimer_.setInterval(recoveryInterval);
     connect(&recoveryTimer_, &QTimer::timeout, this, &PlanWindow::WriteRecovery);
     recoveryTimer_.start();
@@ -206,8 +206,9 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent, const QString& rec
 
 PlanWindow::~PlanWindow() {
     // The workers hold snapshots of the rows, but the recovery copy's lock is ours.
-    saveWrite_.waitForFinished();
+    saveQueue_.waitForDone();
     recoveryWrite_.waitForFinished();
+    FinishRecoveryWrite();
 }
 
 void PlanWindow::BuildMenus() {
@@ -552,23 +553,29 @@ void PlanWindow::SaveAs() {
 }
 
 void PlanWindow::SaveTo(const QString& path) {
-    // One write of a plan at a time, so that the last one asked is what the file holds.
-    FinishPendingWrites();
-    pendingSave_ = PendingSave{path, undoStack_.index()};
-    saveWrite_.setFuture(WriteOffThread(
-        [path, rows = model_.Snapshot(), used = model_.Used()] { WriteFileAtomically(path, PlanText(*rows, used)); }));
+    PendingSave& save =
+        pendingSaves_.emplace_back(PendingSave{path, undoStack_.index(), std::make_unique<QFutureWatcher<QString>>()});
+    connect(save.write.get(), &QFutureWatcher<QString>::finished, this, &PlanWindow::FinishSave);
+    save.write->setFuture(WriteOffThread(
+        [path, rows = model_.Snapshot(), used = model_.Used()] { WriteFileAtomically(path, PlanText(*rows, used)); },
+        saveQueue_));
 }
 
 bool PlanWindow::SaveAndWait(const QString& path) {
     SaveTo(path);
-    saveWrite_.waitForFinished();
-    return FinishSave();
+    bool saved = false;
+    while (!pendingSaves_.empty()) {
+        pendingSaves_.front().write->waitForFinished();
+        saved = FinishSave();
+    }
+    return saved;
 }
 
 bool PlanWindow::FinishSave() {
-    if (!pendingSave_) return false;
-    const PendingSave save = *std::exchange(pendingSave_, std::nullopt);
-    const QString failure = saveWrite_.result();
+    if (pendingSaves_.empty() || !pendingSaves_.front().write->isFinished()) return false;
+    const PendingSave save = std::move(pendingSaves_.front());
+    pendingSaves_.pop_front();
+    const QString failure = save.write->result();
     if (!failure.isEmpty()) {
         ShowWarning(this, failure);
         emit saveFinished(false);
@@ -599,8 +606,8 @@ void PlanWindow::KeepSpecificationBeside() {
 }
 
 void PlanWindow::FinishPendingWrites() {
-    if (pendingSave_) {
-        saveWrite_.waitForFinished();
+    while (!pendingSaves_.empty()) {
+        pendingSaves_.front().write->waitForFinished();
         FinishSave();
     }
     if (recoveryPendingAt_ >= 0) {
@@ -797,6 +804,10 @@ void PlanWindow::FinishRecoveryWrite() {
     if (recoveryPendingAt_ < 0) return;
     const int writtenAt = std::exchange(recoveryPendingAt_, -1);
     const QString failure = recoveryWrite_.result();
+    if (const std::optional<int> removeAt = std::exchange(removeRecoveryAt_, std::nullopt)) {
+        // What the copy held was saved or discarded, and nothing changed since.
+        if (*removeAt == undoStack_.index()) return RemoveRecovery();
+    }
     if (failure.isEmpty()) {
         recoveryWrittenAt_ = writtenAt;
         return;
@@ -806,8 +817,8 @@ void PlanWindow::FinishRecoveryWrite() {
 
 void PlanWindow::RemoveRecovery() {
     if (recoveryPendingAt_ >= 0) {
-        recoveryWrite_.waitForFinished();
-        FinishRecoveryWrite();
+        removeRecoveryAt_ = undoStack_.index();
+        return;
     }
     recovery_->Remove();
     recoveryWrittenAt_ = -1;

@@ -19,9 +19,11 @@
 
 #include <QFutureWatcher>
 #include <QMainWindow>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUndoStack>
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -102,7 +104,7 @@ public:
     // Writes the recovery copy on a worker thread when it is behind the plan.
     void WriteRecovery();
     // True from a save or recovery copy started until its end is taken in.
-    bool WritesPending() const { return pendingSave_.has_value() || recoveryPendingAt_ >= 0; }
+    bool WritesPending() const { return !pendingSaves_.empty() || recoveryPendingAt_ >= 0; }
 
 signals:
     void saveFinished(bool saved);
@@ -120,6 +122,7 @@ private:
     struct PendingSave {
         QString path;
         int undoIndex;
+        std::unique_ptr<QFutureWatcher<QString>> write;
     };
     // OpenFile's work; `remember` puts the file in the recent files.
     bool Load(const QString& path, bool remember);
@@ -133,13 +136,15 @@ private:
     // Where Save writes: the file opened, unless it is a workbook, which a save never replaces.
     QString SavePath() const;
     void ShowPlan(LoadedPlan loaded);
-    // What the save's worker said, once; false when it failed or none was pending.
+    // What the oldest save's worker said, once it has ended; false when it
+    // failed or none had ended.
     bool FinishSave();
     bool SaveAndWait(const QString& path);
     void FinishRecoveryWrite();
     // Waits for the writes under way and takes their outcome.
     void FinishPendingWrites();
-    // The copy's files gone, once its write under way is done.
+    // The copy's files gone; when a write of it is under way, once that is
+    // done and the plan has not changed meanwhile.
     void RemoveRecovery();
     void BuildMenus();
     void NewPlan();
@@ -205,8 +210,12 @@ private:
     int recoveryWrittenAt_ = -1;  // the undo index the recovery copy holds
     int recoveryPendingAt_ = -1;  // the undo index of the copy being written
     QFutureWatcher<QString> recoveryWrite_;
-    std::optional<PendingSave> pendingSave_;
-    QFutureWatcher<QString> saveWrite_;
+    std::optional<int> removeRecoveryAt_;  // the undo index at which the copy being written is to go
+    // Saves in the order asked, written one after another on a thread of
+    // their own, so that the last one asked is what the file holds; none
+    // waits for another, nor for the recovery copy.
+    std::deque<PendingSave> pendingSaves_;
+    QThreadPool saveQueue_;
     QString path_;
     bool pathIsWorkbook_ = false;
     FrozenColumnsTable* table_;

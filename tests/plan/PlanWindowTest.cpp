@@ -72,6 +72,8 @@ private slots:
     void keyboardEditAndUndo();
     void failedSaveKeepsTheUnsavedMark();
     void closingWaitsForThePendingSave();
+    void savesAndTheRecoveryCopyWaitForNoOther_data();
+    void savesAndTheRecoveryCopyWaitForNoOther();
     void openingAPlanForgetsTheUndoSteps();
     void pasteOverTheRecordLimitSaysSo();
     void copyAndPasteThroughTheClipboard();
@@ -296,6 +298,46 @@ void PlanWindowTest::closingWaitsForThePendingSave() {
     QVERIFY(window.close());
     QCOMPARE(box.Text(), QString());
     QCOMPARE(ReadAll(example_), QByteArray(kExample).replace("VIETZ EV 16-30;45", "VIETZ EV 16-30;50"));
+}
+
+void PlanWindowTest::savesAndTheRecoveryCopyWaitForNoOther_data() {
+    // Steps, in order: an angle typed into the first joint, "copy" (the
+    // recovery copy written) or "save" (into the plan's file), none waited for.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("savedAngle");  // of the first joint in the file afterwards
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<int>("copies");          // recovery copies left
+    QTest::newRow("a save asked while the copy is written") << QStringList{"50", "copy", "save"} << "50" << false << 0;
+    QTest::newRow("an edit after the save was asked keeps the copy")
+        << QStringList{"50", "copy", "save", "60"} << "50" << true << 1;
+    QTest::newRow("two saves, the later one is the file") << QStringList{"50", "save", "60", "save"} << "60" << false << 0;
+    QTest::newRow("a copy asked while a save is written") << QStringList{"50", "save", "60", "copy"} << "50" << true << 1;
+}
+
+void PlanWindowTest::savesAndTheRecoveryCopyWaitForNoOther() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, savedAngle);
+    QFETCH(bool, modified);
+    QFETCH(int, copies);
+    // A folder of its own, whatever copies other tests' windows keep meanwhile.
+    const QTemporaryDir recovery;
+    PlanWindow window(30000, nullptr, recovery.path());
+    QVERIFY(window.OpenFile(example_));
+    for (const QString& step : steps) {
+        if (step == "copy") {
+            window.WriteRecovery();
+        } else if (step == "save") {
+            window.SaveTo(example_);
+        } else {
+            QVERIFY(window.Model().setData(window.Model().index(0, PlanColumnOf(InputColumn::Angle)), step));
+        }
+    }
+    QTRY_VERIFY(!window.WritesPending());
+    QCOMPARE(window.isWindowModified(), modified);
+    QCOMPARE(RecoveryStore(recovery.path()).Copies().size(), copies);
+    PlanWindow reopened;
+    QVERIFY(reopened.OpenFile(example_));
+    QCOMPARE(Cell(reopened, 0, InputColumn::Angle), savedAngle);
 }
 
 void PlanWindowTest::openingAPlanForgetsTheUndoSteps() {
