@@ -91,8 +91,8 @@ def core(args):
     print("instructions per call, counted by callgrind")
     print(f"  {'':<14} {'ours':>12}   {'reference':>12}   {'ratio':>7}  target")
     held = [
-        judge("reading", per_call(read, READ)[0], per_call(from_chars, FROM_CHARS)[0], 1.5),
-        judge("writing", per_call(write, WRITE)[0], per_call(to_chars, TO_CHARS)[0], 2.0),
+        judge("reading", per_call(read, READ)[0], per_call(from_chars, FROM_CHARS)[0], 1.2),
+        judge("writing", per_call(write, WRITE)[0], per_call(to_chars, TO_CHARS)[0], 1.5),
         judge("recalculation", per_call(recalculation, RECALCULATION)[0], conversion_cost, 1.15),
     ]
     print(f"  (a recalculation's conversions: 5 reads of {reads:,.1f} and 8 writes of {writes:,.1f})")

@@ -10,8 +10,8 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
 
     RatioReporter reporter({
-        {"reading", "Read_StrToFloat", "Read_from_chars", 1.5},
-        {"writing", "Write_FloatToStrF", "Write_to_chars", 2.0},
+        {"reading", "Read_StrToFloat", "Read_from_chars", 1.2},
+        {"writing", "Write_FloatToStrF", "Write_to_chars", 1.5},
         {"recalculation", "Recalculation_Przelicz", "Recalculation_Conversions", 1.15},
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);

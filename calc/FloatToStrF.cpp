@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 // Writing is integer work (std::to_chars and digit strings) that raises no
 // floating-point flag and no rounding mode reaches, so unlike reading it needs
@@ -109,6 +112,128 @@ void RoundAt(Decimal& decimal, int kept) {
     while (decimal.count > 0 && decimal.DigitAt(decimal.count - 1) == '0') --decimal.count;
 }
 
+
+// The usual case without the 18 digits: a normal magnitude below 2^53 is
+// m / 2^s exactly, so m × 10^k (below 2^113 for k ≤ 18) splits at bit s
+// into the whole number of units of the k-th decimal and the exact fraction
+// of a unit beyond it. Rounding the 18 digits there goes up exactly when
+// that fraction is at least one half, except in a band below the half that
+// the 18th digit's own rounding can lift onto it; there, in scientific form
+// and beyond 64-bit wholes, the general path decides.
+using Wide = unsigned __int128;
+
+constexpr std::array<Wide, 38> kWidePowers = [] {
+    std::array<Wide, 38> powers{};
+    Wide power = 1;
+    for (Wide& entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// The 64-bit fraction below which no rounding of the 18 digits can reach
+// the half, for each precision: 2^63 less the 18 digits' half unit at the
+// coarsest place they round at (the precision-th digit), less one for the
+// fraction's truncation.
+constexpr auto kBandStart = [] {
+    std::array<std::uint64_t, kSignificantDigits + 1> starts{};
+    constexpr std::uint64_t half = std::uint64_t{1} << 63;
+    for (int precision = 1; precision <= kSignificantDigits; ++precision) {
+        const auto unit = static_cast<std::uint64_t>(kWidePowers[static_cast<std::size_t>(kSignificantDigits - precision)]);
+        const std::uint64_t band = half / unit + 2;
+        starts[static_cast<std::size_t>(precision)] = band >= half ? 0 : half - band;
+    }
+    return starts;
+}();
+
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t n = 0; n < 100; ++n) {
+        pairs[2 * n] = static_cast<char>('0' + n / 10);
+        pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+    }
+    return pairs;
+}();
+
+struct Units {
+    Wide whole;              // of the k-th decimal, truncated
+    std::uint64_t fraction;  // of a unit beyond them, the top 64 bits
+};
+
+Units UnitsOf(std::uint64_t mantissa, int shift, int decimals) {
+    const Wide scaled = Wide{mantissa} * kWidePowers[static_cast<std::size_t>(decimals)];
+    if (shift < 64) return {scaled >> shift, static_cast<std::uint64_t>(scaled << (64 - shift))};
+    return {scaled >> shift, static_cast<std::uint64_t>(scaled >> (shift - 64))};
+}
+
+// The number of digits of a whole of more than `atLeast` digits.
+int DecimalDigits(Wide whole, int atLeast) {
+    int count = atLeast + 1;
+    while (count < static_cast<int>(kWidePowers.size()) && whole >= kWidePowers[static_cast<std::size_t>(count)]) ++count;
+    return count;
+}
+
+// The fixed text of `magnitude` rounded at min(precision-th digit, digits-th
+// decimal), or nullptr when the general path must write it.
+char* WriteFixedDirectly(char* out, double value, double magnitude, int precision, int digits,
+                         std::string_view separator) {
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int biased = static_cast<int>(bits >> 52);
+    const int shift = 1075 - biased;
+    // At the 18th digit itself a tie goes to even, not away from zero.
+    if (precision >= kSignificantDigits || biased == 0 || shift < 1 || shift > 127) return nullptr;
+    const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+
+    int decimals = digits;
+    Units units = UnitsOf(mantissa, shift, decimals);
+    if (units.whole >= kWidePowers[static_cast<std::size_t>(precision)]) {
+        // More digits than the precision: round at its last one instead.
+        decimals -= DecimalDigits(units.whole, precision) - precision;
+        if (decimals < 0) return nullptr;  // scientific
+        units = UnitsOf(mantissa, shift, decimals);
+    }
+    constexpr std::uint64_t half = std::uint64_t{1} << 63;
+    if (units.fraction < half && units.fraction >= kBandStart[static_cast<std::size_t>(precision)]) return nullptr;
+    const Wide rounded = units.whole + (units.fraction >= half ? 1 : 0);
+    if (rounded >= kWidePowers[static_cast<std::size_t>(precision + decimals)]) return nullptr;  // scientific
+    if (rounded > std::numeric_limits<std::uint64_t>::max()) return nullptr;
+
+    auto whole = static_cast<std::uint64_t>(rounded);
+    if (whole != 0 && value < 0) *out++ = '-';
+    // Written in place from the last digit, at least one before the point.
+    // No std::copy or std::fill: each is a memmove or memset call, dearer
+    // than the few bytes it would move.
+    int wholeDigits = 1;
+    while (wholeDigits < 20 && whole >= static_cast<std::uint64_t>(kWidePowers[static_cast<std::size_t>(wholeDigits)]))
+        ++wholeDigits;
+    wholeDigits = std::max(wholeDigits, decimals + 1);
+    char* const point = out + (wholeDigits - decimals);
+    const std::size_t separatorSize = digits == 0 ? 0 : separator.size();
+    char* const decimalsEnd = point + separatorSize + decimals;
+    // Two digits a division where two are left before the point or the start.
+    auto putDigits = [&whole](char* last, char* first) {
+        while (last - first >= 2) {
+            const auto pair = static_cast<std::size_t>(whole % 100) * 2;
+            whole /= 100;
+            *--last = kDigitPairs[pair + 1];
+            *--last = kDigitPairs[pair];
+        }
+        if (last != first) {
+            *--last = static_cast<char>('0' + whole % 10);
+            whole /= 10;
+        }
+    };
+    putDigits(decimalsEnd, decimalsEnd - decimals);
+    putDigits(point, out);
+    if (digits == 0) return point;
+    point[0] = separator[0];
+    for (std::size_t k = 1; k < separatorSize; ++k) point[k] = separator[k];
+    out = decimalsEnd;
+    for (int k = decimals; k < digits; ++k) *out++ = '0';
+    return out;
+}
+
 }  // namespace
 
 char* FloatToStrF(char* out, double value, int precision, int digits, const TFormatSettings& settings) {
@@ -130,6 +255,7 @@ char* FloatToStrF(char* out, double value, int precision, int digits, const TFor
     Decimal decimal;
     if (value != 0.0) {
         const double magnitude = std::fabs(value);
+        if (char* end = WriteFixedDirectly(out, value, magnitude, precision, digits, separator)) return end;
         decimal = ShortestDigits(magnitude);
         if (!ShortestRoundAlike(magnitude, decimal, std::min(precision, decimal.exponent + digits)))
             decimal = LeadingDigits(magnitude);

@@ -31,19 +31,23 @@ constexpr int kLargestPowerOfTen = 631;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Whether the separator stands at `position`; compared byte by byte, as a
-// string_view comparison calls memcmp for one or two bytes.
-bool SeparatorAt(std::string_view text, std::size_t position, std::string_view separator) {
-    if (text.size() - position < separator.size()) return false;
-    for (std::size_t k = 0; k < separator.size(); ++k) {
-        if (text[position + k] != separator[k]) return false;
+// The length of the separator when it stands at `p`, else 0; a one-byte
+// separator compared as a byte, a longer one byte by byte (a string_view
+// comparison calls memcmp).
+std::size_t SeparatorAt(const char* p, const char* end, char32_t separator) {
+    if (separator < 0x80) return p != end && *p == static_cast<char>(separator) ? 1 : 0;
+    const Utf8Char encoded(separator);
+    const std::string_view bytes = encoded.View();
+    if (static_cast<std::size_t>(end - p) < bytes.size()) return 0;
+    for (std::size_t k = 0; k < bytes.size(); ++k) {
+        if (p[k] != bytes[k]) return 0;
     }
-    return true;
+    return bytes.size();
 }
 
 constexpr double kExactIntegers = 9007199254740992.0;  // 2^53
-// Below it, whole number × 10 + any digit stays below 2^53.
-constexpr double kExactAccumulation = (kExactIntegers - 9) / 10;
+// Up to it, whole number × 10 + any digit stays below 2^53.
+constexpr std::uint64_t kExactAccumulation = ((std::uint64_t{1} << 53) - 9) / 10;
 
 // Exact powers of ten: every one up to 10^22 is a 64-bit value.
 constexpr std::array<double, 23> kExactPowers = {
@@ -118,59 +122,60 @@ std::optional<double> Rounded(const Scanned& scanned) {
 
 // Every entry point: under the run's guard, or under one of the read's own
 // when the value must be rounded; none for a text that does not read.
+// The digits are added up in an integer while the sum stays below
+// kExactAccumulation: the double sum of the same digits is the same number,
+// exactly, so nothing rounds before the scaling.
 std::optional<double> Read(std::string_view text, const TFormatSettings& settings, bool underRunsGuard) {
-    const Utf8Char separatorChar(settings.DecimalSeparator);
-    const std::string_view separator = separatorChar.View();
-    std::size_t i = 0;
-    const std::size_t n = text.size();
+    const char* const end = text.data() + text.size();
+    const char* p = text.data();
 
-    while (i < n && text[i] == ' ') ++i;
+    while (p != end && *p == ' ') ++p;
     bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
 
-    double wholeNumber = 0.0;
+    std::uint64_t wholeNumber = 0;
     bool exact = true;
-    auto takeDigits = [&] {
-        const std::size_t start = i;
-        for (; i < n && IsDigit(text[i]); ++i) {
-            if (wholeNumber < kExactAccumulation) {
-                wholeNumber = wholeNumber * 10.0 + (text[i] - '0');
+    auto takeDigits = [&p, end, &wholeNumber, &exact] {
+        const char* const start = p;
+        for (; p != end && IsDigit(*p); ++p) {
+            if (wholeNumber <= kExactAccumulation) {
+                wholeNumber = wholeNumber * 10 + static_cast<std::uint64_t>(*p - '0');
             } else {
                 exact = false;
             }
         }
-        return std::string_view(text.data() + start, i - start);
+        return std::string_view(start, static_cast<std::size_t>(p - start));
     };
     const std::string_view integerDigits = takeDigits();
     std::string_view fractionDigits;
-    if (SeparatorAt(text, i, separator)) {
-        i += separator.size();
+    if (const std::size_t separator = SeparatorAt(p, end, settings.DecimalSeparator)) {
+        p += separator;
         fractionDigits = takeDigits();
     }
     if (integerDigits.empty() && fractionDigits.empty()) return std::nullopt;
 
     int exponent = 0;
-    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
+    if (p != end && (*p == 'E' || *p == 'e')) {
+        ++p;
         bool negativeExponent = false;
-        if (i < n && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
-        while (i < n && IsDigit(text[i])) {
-            exponent = std::min(exponent * 10 + (text[i++] - '0'), kExponentClamp);
-        }
+        if (p != end && (*p == '+' || *p == '-')) negativeExponent = *p++ == '-';
+        for (; p != end && IsDigit(*p); ++p) exponent = std::min(exponent * 10 + (*p - '0'), kExponentClamp);
         if (negativeExponent) exponent = -exponent;
     }
 
-    while (i < n && text[i] == ' ') ++i;
-    if (i != n) return std::nullopt;
+    while (p != end && *p == ' ') ++p;
+    if (p != end) return std::nullopt;
 
     const std::int64_t power = exponent - static_cast<std::int64_t>(fractionDigits.size());
     if (power > kLargestPowerOfTen) return std::nullopt;
+    // Below 2^53: converted exactly.
+    const auto sum = static_cast<double>(wholeNumber);
     if (exact && power >= 0 && power < static_cast<std::int64_t>(kExactlyScalable.size()) &&
-        wholeNumber <= kExactlyScalable[static_cast<std::size_t>(power)]) {
-        const double value = wholeNumber * kExactPowers[static_cast<std::size_t>(power)];
+        sum <= kExactlyScalable[static_cast<std::size_t>(power)]) {
+        const double value = sum * kExactPowers[static_cast<std::size_t>(power)];
         return negative ? -value : value;
     }
-    const Scanned scanned{{integerDigits, fractionDigits}, wholeNumber, exact, power, negative};
+    const Scanned scanned{{integerDigits, fractionDigits}, sum, exact, power, negative};
     if (underRunsGuard) return Rounded(scanned);
     const FpEnvironmentGuard environment;
     return Rounded(scanned);

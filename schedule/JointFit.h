@@ -4,10 +4,12 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
-enum class FitCheck {
+// One byte each: a plan holds two verdicts for every joint.
+enum class FitCheck : std::uint8_t {
     Steps,     // the steps needed are no more than the joint's step count
     Maximum,   // the angle is no more than the geometric maximum
     LeftEnd,   // the bend starts on or after the machine's left straight end
@@ -20,7 +22,7 @@ inline constexpr std::size_t kFitCheckCount = static_cast<std::size_t>(FitCheck:
 using FitChecks = std::array<std::optional<bool>, kFitCheckCount>;
 
 // Whether a joint takes its bend; the schedule writes "tak", "nie" and "—" (RowText.h).
-enum class FitAnswer { Fits, DoesNotFit, CannotTell };
+enum class FitAnswer : std::uint8_t { Fits, DoesNotFit, CannotTell };
 
 struct FitVerdict {
     // DoesNotFit when a check fails; Fits when every check holds; CannotTell otherwise.

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-LineNumber::LineNumber(const ShownNumber& shown) : value_(shown.Value()), text_{}, size_(kNotKept) {
+LineNumber::LineNumber(const ShownNumber& shown)
+    : value_(std::bit_cast<std::array<char, sizeof(double)>>(shown.Value())), text_{}, size_(kNotKept) {
     const std::string_view text = shown.Text();
     if (text.size() > text_.size()) return;
     std::copy(text.begin(), text.end(), text_.begin());

@@ -16,6 +16,7 @@
 #include "schedule/Unjudged.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -28,16 +29,19 @@ using Figure = std::optional<double>;
 // A number of the window's result lines: its value, and its text as the line
 // writes it, kept from the run so that no one writes it again (a result
 // number is a dozen bytes at most; a longer one is written again from its value).
+// All of it bytes, so that the two optionals around it (LineValue, and a
+// line not yet reached) add a byte each, not eight: a plan holds eight lines
+// for every joint.
 class LineNumber {
 public:
     explicit LineNumber(const ShownNumber& shown);
-    double Value() const { return value_; }
+    double Value() const { return std::bit_cast<double>(value_); }
     // None when the text did not fit the room kept.
     std::optional<std::string_view> Text() const;
 
 private:
-    double value_;
-    std::array<char, 15> text_;
+    std::array<char, sizeof(double)> value_;
+    std::array<char, 14> text_;
     unsigned char size_;  // kNotKept when the text is not kept
     static constexpr unsigned char kNotKept = 0xff;
 };

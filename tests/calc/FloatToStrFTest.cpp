@@ -58,6 +58,38 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"ten_thousand", 10000.0, "1E04"}),
     [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
 
+// Other places of rounding, where the 18 digits and the exact value part.
+struct PlaceCase {
+    const char* name;
+    double value;
+    int precision;
+    int digits;
+    std::string expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const PlaceCase& c) { return out << c.name; }
+
+class WritePlacesTest : public testing::TestWithParam<PlaceCase> {};
+
+TEST_P(WritePlacesTest, RoundsTheEighteenDigits) {
+    const PlaceCase& c = GetParam();
+    EXPECT_EQ(FloatToStrF(c.value, c.precision, c.digits, kComma), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, WritePlacesTest,
+    testing::Values(
+        // 0.0195 is 0.01949999999999999997…, whose 18 digits are 0.0195000…
+        PlaceCase{"eighteen_digits_reach_half", 0.0195, 4, 3, "0,020"},
+        PlaceCase{"eighteen_digits_reach_half_at_seventh", 4.5948715, 7, 6, "4,594872"},
+        // 123456789012345.0625 has 19 digits: the 18th is rounded to even.
+        PlaceCase{"tie_at_eighteenth_digit_to_even", 123456789012345.0625, 18, 4, "123456789012345,0620"},
+        PlaceCase{"precision_before_digits", 3.14159265, 3, 6, "3,140000"},
+        PlaceCase{"no_decimals", 272.837, 4, 0, "273"},
+        PlaceCase{"many_decimals", 0.1, 17, 18, "0,100000000000000010"},
+        PlaceCase{"scientific_at_precision", 1234.5, 3, 2, "1,23E03"}),
+    [](const testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
+
 TEST(WriteSettings, SeparatorIsTheGivenOne) {
     EXPECT_EQ(FloatToStrF(12.2f, 4, 2, TFormatSettings{U'.'}), "12.20");
     EXPECT_EQ(FloatToStrF(17052.31, 4, 2, TFormatSettings{U'\u066B'}), "1\u066B705E04");
