@@ -4,6 +4,7 @@
 #include "lineplan/PlanFile.h"
 #include "lineplan/PlanSpecificationVerdict.h"
 #include "lineplan/VerdictMarks.h"
+#include "schedule/AsBentRecord.h"
 #include "schedule/PipeTally.h"
 #include "schedule/MachineChoice.h"
 #include "calc/BendTables.h"
@@ -28,6 +29,17 @@ namespace {
 
 // Tooltips carry the whole cell, up to what a tooltip can sensibly lay out.
 constexpr qsizetype kToolTipLength = 4000;
+
+// The title of an extra column the program knows (the pipe tally's, the
+// as-bent record's), none for a spreadsheet's own; the file keeps its name.
+// The record's columns only with its measured angle: "Uwagi" alone is a
+// spreadsheet's own as often as not.
+const char* KnownExtraTitle(std::span<const std::string> extraNames, std::size_t extra) {
+    if (const auto tally = TallyColumnNamed(extraNames[extra])) return TallyTitle(*tally);
+    if (const auto asBent = AsBentColumnNamed(extraNames[extra]); asBent && HasAsBentRecord(AsBentPlacesOf(extraNames)))
+        return AsBentTitle(*asBent);
+    return nullptr;
+}
 
 QString ToolTipOf(const QString& text) {
     if (text.size() <= kToolTipLength) return text;
@@ -150,9 +162,8 @@ QVariant PlanModel::headerData(int section, Qt::Orientation orientation, int rol
     }
     if (const auto extra = ExtraAt(section)) {
         const QString name = FromUtf8(used_.extraNames[*extra]);
-        // A pipe tally column is headed by its title, and written back under the file's own name.
-        if (const auto tally = TallyColumnNamed(used_.extraNames[*extra]); tally && role == Qt::DisplayRole)
-            return tr(TallyTitle(*tally));
+        if (const char* title = KnownExtraTitle(used_.extraNames, *extra); title && role == Qt::DisplayRole)
+            return tr(title);
         if (role == Qt::DisplayRole) return name;
         if (role == Qt::ToolTipRole) return tr("Kolumna „%1” z pliku: zachowana przy zapisie, bez wpływu na obliczenia").arg(name);
         return {};
