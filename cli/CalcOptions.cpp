@@ -68,7 +68,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<ArgumentText>& arguments,
         {QStringLiteral("marks"), QStringLiteral("With --schedule, print one row per pull mark instead: joint;kind;pull;position;angle.")},
         {QStringLiteral("sheet"), QStringLiteral("With --schedule of an .xlsx or .ods workbook, read the sheet NAME instead of the first."), QStringLiteral("NAME")},
         {QStringLiteral("xlsx"), QStringLiteral("With --schedule, write the results to the .xlsx workbook OUT instead of printing them."), QStringLiteral("OUT")},
-        {QStringLiteral("spec"), QStringLiteral("With --schedule, check each bend against the bending specification in FILE (key = value lines) and add its columns."), QStringLiteral("FILE")},
+        {QStringLiteral("spec"), QStringLiteral("With --schedule, check each bend against the bending specification in FILE (key = value lines) and add its columns; with --marks, its angle_tolerance judges which bends came out short."), QStringLiteral("FILE")},
         {QStringLiteral("measured-steps"), QStringLiteral("With --schedule, plan each joint not yet bent with the step angle its machine bent on its diameter (as_bent_angle and as_bent_pulls of the bent joints) and add the step angle columns.")},
     };
     parser.addOptions(options);
@@ -146,8 +146,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<ArgumentText>& arguments,
         return misuse(QStringLiteral("--xlsx writes the results as a workbook; it takes no --json."));
     }
     calc.spec = ValueOf(parser, QStringLiteral("spec"));
-    if (calc.spec && (!calc.schedule || calc.marks)) {
-        return misuse(QStringLiteral("--spec adds its columns to the joints of a schedule; it needs --schedule and takes no --marks."));
+    if (calc.spec && !calc.schedule) {
+        return misuse(QStringLiteral("--spec checks the joints of a schedule; it needs --schedule."));
     }
     calc.measuredSteps = parser.isSet(QStringLiteral("measured-steps"));
     if (calc.measuredSteps && (!calc.schedule || *calc.schedule == "-")) {

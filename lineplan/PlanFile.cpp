@@ -1,6 +1,12 @@
 #include "lineplan/PlanFile.h"
 
+#include "calc/ErrorText.h"
+#include "calc/FpEnvironmentGuard.h"
+#include "schedule/AsBentColumns.h"
 #include "schedule/CsvWriter.h"
+#include "schedule/PipeTally.h"
+#include "schedule/RowAsBent.h"
+#include "schedule/RowSpecification.h"
 #include "schedule/ScheduleInput.h"
 #include "schedule/ScheduleOutput.h"
 #include "schedule/TextDecoding.h"
@@ -187,15 +193,101 @@ std::size_t RecordBytes(const PlanRow& row, const UsedColumns& used) {
     return bytes;
 }
 
-std::string ResultsText(const std::vector<PlanRow>& rows, const UsedColumns& used, const TFormatSettings& settings) {
+namespace {
+
+// What a schedule's run adds to a row's own recalculation before it writes
+// it: an as-bent record or a wall that does not read fails a row that ran;
+// the record read, the bend the specification judges and whether it is bent.
+struct FinishedRow {
+    std::optional<std::string> error;
+    std::optional<AsBentRecord> asBent;
+    std::optional<SpecificationInput> bend;
+    std::optional<bool> bent;
+};
+
+}  // namespace
+
+std::string ResultsText(const std::vector<PlanRow>& rows, const UsedColumns& used, const TFormatSettings& settings,
+                        const std::optional<BendingSpecification>& specification) {
+    const AsBentPlaces asBentPlaces = AsBentPlacesOf(used.extraNames);
+    const bool withAsBent = HasAsBentRecord(asBentPlaces);
+    const std::optional<std::size_t> wall = TallyPlacesOf(used.extraNames)[static_cast<std::size_t>(TallyColumn::Wall)];
     std::string out;
-    AppendScheduleHeader(ScheduleFormat::Csv, out, used.extraNames);
+    AppendScheduleHeader(ScheduleFormat::Csv, out, used.extraNames, {specification.has_value(), withAsBent, false});
     RowText text(settings);
+    SpecificationCellText specificationText(settings);
+    AsBentCellText asBentText(settings);
     std::vector<std::string_view> extras;
-    for (const PlanRow& row : rows) {
+
+    const auto finish = [&](const PlanRow& row) {
+        FinishedRow done;
+        const FpEnvironmentGuard guard;
+        const bool ran = !row.result.Failed();
+        if (withAsBent) {
+            try {
+                done.asBent = ReadAsBent(AsBentTexts(asBentPlaces, row.extras), settings, guard);
+            } catch (const std::exception& error) {
+                if (ran) done.error = ErrorBoxText(error);
+            }
+        }
+        if (!specification) return done;
+        if (ran && !done.error) {
+            try {
+                done.bend = SpecificationInputOf(
+                    InputOf(row, used), wall ? std::optional<std::string_view>(ExtraText(row, *wall)) : std::nullopt,
+                    row.result, settings, guard);
+            } catch (const std::exception& error) {
+                done.error = ErrorBoxText(error);
+            }
+        }
+        done.bent = done.error ? std::nullopt : BentOf(row.result, settings);
+        return done;
+    };
+    const auto write = [&](const PlanRow& row, FinishedRow& done, std::optional<bool> neighbourBent) {
+        const FpEnvironmentGuard guard;
+        std::optional<SpecificationResult> judged;
+        if (done.bend) {
+            done.bend->neighbourBent = neighbourBent;
+            try {
+                judged = JudgeSpecification(*specification, *done.bend, settings, guard);
+            } catch (const std::exception& error) {
+                done.error = ErrorBoxText(error);
+            }
+        }
+        // A row failed here is written with the figures it reached, as the schedule writes it.
+        std::optional<RowResult> failed;
+        if (done.error) {
+            failed = row.result;
+            failed->error = *done.error;
+        }
+        const RowResult& result = failed ? *failed : row.result;
+        const ScheduleInput input = InputOf(row, used);
+        std::optional<AsBentOutcome> outcome;
+        if (done.asBent && !result.Failed()) {
+            outcome = OutcomeOf(*done.asBent, PlannedFiguresOf(input, result, settings, guard),
+                                {specification ? specification->angleTolerance : std::nullopt,
+                                 judged ? judged->ovalityLimit : std::nullopt},
+                                guard);
+        }
         extras.clear();
         for (std::size_t e = 0; e < used.extraNames.size(); ++e) extras.push_back(ExtraText(row, e));
-        AppendScheduleRow(ScheduleFormat::Csv, text, InputOf(row, used), row.result, out, used.extraNames, extras);
+        AppendScheduleRow(ScheduleFormat::Csv, text, input, result, out, used.extraNames, extras,
+                          specification ? std::optional<SpecificationCells>({specificationText, judged}) : std::nullopt,
+                          withAsBent ? std::optional<AsBentCells>({asBentText, outcome}) : std::nullopt);
+    };
+
+    // A bend's neighbours are the rows before and after it in file order; the
+    // ends of the plan have none beyond them.
+    std::optional<bool> bentBefore = false;
+    std::optional<FinishedRow> current;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (!current) current = finish(rows[r]);
+        std::optional<FinishedRow> next;
+        if (r + 1 < rows.size()) next = finish(rows[r + 1]);
+        const std::optional<bool> bent = current->bent;
+        write(rows[r], *current, EitherBent(bentBefore, next ? next->bent : false));
+        bentBefore = bent;
+        current = std::move(next);
     }
     return out;
 }

@@ -4,6 +4,7 @@
 // and the plan read the same file to the same rows.
 
 #include "calc/FormatSettings.h"
+#include "schedule/BendingSpecification.h"
 #include "schedule/CsvReader.h"
 #include "lineplan/PlanReadMessages.h"
 #include "lineplan/PlanRow.h"
@@ -80,8 +81,13 @@ std::string PlanText(const std::vector<PlanRow>& rows, const UsedColumns& used);
 // against kMaxPlanRecordBytes.
 std::size_t RecordBytes(const PlanRow& row, const UsedColumns& used);
 
-// The results as `quorvanel-calc --schedule` writes them for the same plan and separator.
-std::string ResultsText(const std::vector<PlanRow>& rows, const UsedColumns& used, const TFormatSettings& settings);
+// The results as `quorvanel-calc --schedule` writes them for the same plan,
+// separator and bending specification (--spec), from the rows' own
+// recalculation: with as-bent columns each joint's outcome, with a
+// specification its judgement, a record or a wall that does not read failing
+// the row with the reader's message.
+std::string ResultsText(const std::vector<PlanRow>& rows, const UsedColumns& used, const TFormatSettings& settings,
+                        const std::optional<BendingSpecification>& specification = std::nullopt);
 
 // The rights of the file at `path` for its owner, group and others; none when
 // there is no file. QSaveFile copies a file's rights with this process's own

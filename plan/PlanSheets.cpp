@@ -9,7 +9,12 @@
 
 PlanSheets::PlanSheets(const std::vector<PlanRow>& rows, const UsedColumns& used, TFormatSettings settings,
                        std::vector<int> chosen)
-    : rows_(rows), used_(used), chosen_(std::move(chosen)), maker_(settings), settings_(settings) {}
+    : rows_(rows),
+      used_(used),
+      asBentPlaces_(AsBentPlacesOf(used.extraNames)),
+      chosen_(std::move(chosen)),
+      maker_(settings),
+      settings_(settings) {}
 
 void PlanSheets::SetSpecification(const BendingSpecification& specification, const QString& name) {
     specification_ = specification;
@@ -19,13 +24,15 @@ void PlanSheets::SetSpecification(const BendingSpecification& specification, con
 BendSheet PlanSheets::Sheet(long long index) const {
     const int row = chosen_[static_cast<std::size_t>(index)];
     const PlanRow& joint = rows_[static_cast<std::size_t>(row)];
-    BendSheet sheet = maker_.Make(InputOf(joint, used_));
+    std::optional<SpecificationResult> judged;
+    if (specification_) judged = JudgePlanRow(rows_, used_, settings_, row, *specification_);
+    const AsBentLimits limits{specification_ ? specification_->angleTolerance : std::nullopt,
+                              judged ? judged->ovalityLimit : std::nullopt};
+    BendSheet sheet = HasAsBentRecord(asBentPlaces_)
+                          ? maker_.Make(InputOf(joint, used_), AsBentTexts(asBentPlaces_, joint.extras), limits)
+                          : maker_.Make(InputOf(joint, used_));
     FillTally(sheet, joint, used_);
-    if (specification_) {
-        if (const auto judged = JudgePlanRow(rows_, used_, settings_, row, *specification_))
-            sheet.specification =
-                SheetSpecificationOf(*judged, *specification_, specificationName_, sheet.bendAngle, settings_);
-    }
+    if (judged) sheet.specification = SheetSpecificationOf(*judged, *specification_, specificationName_, sheet.bendAngle, settings_);
     return sheet;
 }
 

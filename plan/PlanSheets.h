@@ -5,6 +5,7 @@
 
 #include "calc/FormatSettings.h"
 #include "lineplan/PlanRow.h"
+#include "schedule/AsBentRecord.h"
 #include "schedule/BendingSpecification.h"
 #include "sheets/ScheduleSheet.h"
 #include "sheets/SheetDocument.h"
@@ -18,7 +19,8 @@ public:
     // with `settings` on the columns `used`. `rows` must outlive this.
     PlanSheets(const std::vector<PlanRow>& rows, const UsedColumns& used, TFormatSettings settings,
                std::vector<int> chosen);
-    // Each sheet also judged against `specification`, named by its file name.
+    // Each sheet also judged against `specification`, named by its file name;
+    // a joint's as-bent record by its angle_tolerance and ovality limit.
     void SetSpecification(const BendingSpecification& specification, const QString& name);
 
     long long Count() const override { return static_cast<long long>(chosen_.size()); }
@@ -27,6 +29,7 @@ public:
 private:
     const std::vector<PlanRow>& rows_;
     UsedColumns used_;
+    AsBentPlaces asBentPlaces_;
     std::vector<int> chosen_;
     mutable ScheduleSheetMaker maker_;  // its scratch row is reused from sheet to sheet
     TFormatSettings settings_;

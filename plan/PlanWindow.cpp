@@ -617,7 +617,7 @@ void PlanWindow::Export() {
 
 bool PlanWindow::ExportTo(const QString& path) {
     try {
-        WriteFileAtomically(path, ResultsText(model_.Rows(), model_.Used(), model_.Settings()));
+        WriteFileAtomically(path, ResultsText(model_.Rows(), model_.Used(), model_.Settings(), model_.Specification()));
     } catch (const PlanWriteError& error) {
         ShowWarning(this, QString::fromUtf8(error.what()));
         return false;
@@ -634,7 +634,8 @@ void PlanWindow::ExportXlsx() {
 bool PlanWindow::ExportXlsxTo(const QString& path) {
     try {
         const TFormatSettings settings = model_.Settings();
-        WriteFileAtomically(path, XlsxFromCsv(ResultsText(model_.Rows(), model_.Used(), settings), settings.DecimalSeparator));
+        WriteFileAtomically(path, XlsxFromCsv(ResultsText(model_.Rows(), model_.Used(), settings, model_.Specification()),
+                                              settings.DecimalSeparator));
     } catch (const WorkbookError& error) {
         ShowWarning(this, WorkbookMessage(error));
         return false;

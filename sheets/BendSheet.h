@@ -52,6 +52,20 @@ struct SheetSpecification {
     QString gaugePlate, ovalityLimit;  // [mm], "—" for none
 };
 
+// What the machine bent, from the joint's as-bent record: the texts as typed,
+// and what follows from them as the schedule writes it (AsBentColumns.h).
+struct SheetAsBent {
+    QString angle, pulls, gauge, ovality, operatorName, inspector, bentOn, remarks;
+    // The state, deviation, finishing pulls and their start, "—" as the
+    // schedule writes them; all empty for a row that failed. The reason
+    // ("brak miejsca na dogięcie") is empty where there is room.
+    QString state, deviation, finishPulls, finishStart, finishReason;
+    // A short bend's finishing pulls, or why there are none.
+    bool Finishing() const {
+        return !finishReason.isEmpty() || (!finishStart.isEmpty() && finishStart != QStringLiteral("—"));
+    }
+};
+
 struct BendSheet {
     // The joint as given: the input texts.
     QString joint, diameter, length, left, right, machine;
@@ -72,6 +86,8 @@ struct BendSheet {
     QString pipe, heat, wall, grade, coating;
     // With a bending specification, the joint against it; none for a joint it cannot judge.
     std::optional<SheetSpecification> specification;
+    // The joint's as-bent record; none for a joint without one, whose boxes are left to be filled in by hand.
+    std::optional<SheetAsBent> asBent;
 
     // Numbers for the drawing, when the row reached them.
     std::optional<double> lengthMetres, machineLeftMetres, machineRightMetres;

@@ -2,16 +2,19 @@
 #include "text/Utf8QString.h"
 
 #include "calc/BendTables.h"
+#include "calc/ErrorText.h"
 #include "calc/FpEnvironmentGuard.h"
 #include "calc/NumberText.h"
 #include "calc/ResultNumber.h"
 #include "schedule/MachineChoice.h"
 #include "schedule/PullMarks.h"
+#include "schedule/RowAsBent.h"
 #include "schedule/RowSpecification.h"
 #include "schedule/RowCell.h"
 #include "text/VisibleQString.h"
 
-ScheduleSheetMaker::ScheduleSheetMaker(TFormatSettings settings) : settings_(settings), row_(settings), text_(settings) {}
+ScheduleSheetMaker::ScheduleSheetMaker(TFormatSettings settings)
+    : settings_(settings), row_(settings), text_(settings), asBentText_(settings) {}
 
 BendSheet ScheduleSheetMaker::Make(const ScheduleInput& input) {
     row_.Fill(input, result_);  // a failed row still gives the figures it reached and its error
@@ -100,5 +103,35 @@ BendSheet ScheduleSheetMaker::Make(const ScheduleInput& input) {
                                    Q(ResultNumber(mark.angle, settings_))});
         }
     }
+    return sheet;
+}
+
+BendSheet ScheduleSheetMaker::Make(const ScheduleInput& input, const AsBentTexts& asBent, const AsBentLimits& limits) {
+    BendSheet sheet = Make(input);
+    const auto typed = [&asBent](AsBentColumn column) { return VisibleQString(Q(asBent[column].value_or(""))); };
+    SheetAsBent shown{typed(AsBentColumn::Angle),    typed(AsBentColumn::Pulls),    typed(AsBentColumn::Gauge),
+                      typed(AsBentColumn::Ovality),  typed(AsBentColumn::Operator), typed(AsBentColumn::Inspector),
+                      typed(AsBentColumn::BentOn),   typed(AsBentColumn::Remarks),  {}, {}, {}, {}, {}};
+    const FpEnvironmentGuard guard;
+    AsBentRecord record;
+    try {
+        record = ReadAsBent(asBent, settings_, guard);
+    } catch (const std::exception& error) {
+        // The schedule fails the row with the record's message only where the row ran.
+        if (!sheet.Failed()) sheet.error = VisibleQString(Q(ErrorBoxText(error)));
+        sheet.asBent = shown;
+        return sheet;
+    }
+    if (record.Empty()) return sheet;
+    if (!result_.Failed()) {
+        const AsBentOutcome outcome = OutcomeOf(record, PlannedFiguresOf(input, result_, settings_, guard), limits, guard);
+        const auto cell = [&](AsBentOutputColumn column) { return Q(asBentText_.Of(column, outcome)); };
+        shown.state = cell(AsBentOutputColumn::State);
+        shown.deviation = cell(AsBentOutputColumn::Deviation);
+        shown.finishPulls = cell(AsBentOutputColumn::FinishPulls);
+        shown.finishStart = cell(AsBentOutputColumn::FinishStart);
+        shown.finishReason = cell(AsBentOutputColumn::FinishReason);
+    }
+    sheet.asBent = shown;
     return sheet;
 }

@@ -92,28 +92,131 @@ QStringList PlanRow(const QString& kind, const JointPlan& plan) {
     return {kind, plan.steps, plan.anglePerStep, plan.bendStart, plan.bendEnd, plan.FitsShown(), plan.reason};
 }
 
-void PaintAsBent(QPainter& painter, double top, const BendSheet& sheet) {
-    painter.setFont(SheetFont(32, true));
-    painter.drawText(QRectF(kLeft, top, kContentWidth, 50), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Wykonanie (wypełnia operator)"));
-    const std::array<QString, 5> boxes = {QStringLiteral("Kąt zmierzony [°]"), QStringLiteral("Owalizacja / kaliber"),
-                                          QStringLiteral("Operator"), QStringLiteral("Kontrola"),
-                                          QStringLiteral("Data")};
-    constexpr double kGap = 20;
-    const double width = (kContentWidth - kGap * (boxes.size() - 1)) / boxes.size();
-    const double boxTop = top + 55, height = kPageHeight - kPageMargin - boxTop;
-    painter.setFont(SheetFont(26));
-    painter.setPen(QPen(Qt::black, 3));
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const QRectF box(kLeft + i * (width + kGap), boxTop, width, height);
-        painter.drawRect(box);
-        QString text = boxes[i];
-        // The limits the measured ovality and the gauge plate are held to.
-        if (i == 1 && sheet.specification)
-            text += QStringLiteral("\nkaliber %1 mm\nowal. ≤ %2 mm")
-                        .arg(sheet.specification->gaugePlate, sheet.specification->ovalityLimit);
-        painter.drawText(box.adjusted(12, 8, -12, -8), Qt::AlignLeft | Qt::AlignTop, text);
+// The parts of a sheet from the drawing down; below the longest heading
+// there is room for the fields and the plan above the drawing.
+constexpr double kDrawingTop = 1300, kDrawingHeight = 560, kMarksTop = 1880, kAsBentTop = 2600;
+constexpr double kAsBentBottom = kPageHeight - kPageMargin;
+// The opening mark table keeps room for its titles, answers and a few rows
+// under the longest as-bent record.
+constexpr double kHighestAsBentTop = kMarksTop + 260;
+
+constexpr double kAsBentFont = 26, kAsBentLine = 34, kAsBentTitle = 55, kBoxPadding = 8, kNotesGap = 10;
+constexpr double kBoxGap = 20, kLeastBoxHeight = kAsBentBottom - kAsBentTop - kAsBentTitle;
+constexpr std::size_t kBoxes = 5;
+constexpr double kBoxWidth = (kContentWidth - kBoxGap * (kBoxes - 1)) / kBoxes;
+
+// The as-bent part laid out from the page's foot up: its title, the five
+// boxes (each its label, then what was written in it), and under them a
+// short bend's finishing pulls and the remarks across the page. A longer
+// record takes room from the opening mark table, whose marks then go on
+// over the pages that follow.
+struct AsBentLayout {
+    QString title;
+    struct Box {
+        QStringList label, values;
+    };
+    std::array<Box, kBoxes> boxes;
+    double boxHeight = kLeastBoxHeight;
+    QStringList notes;
+    // The remarks' lines beyond the room on the sheet, for pages of their own.
+    QStringList moreRemarks;
+    double top = kAsBentTop, bottom = kAsBentBottom;
+};
+
+// Lines of remarks a page of their own holds under its heading.
+const int kRemarksPerPage = static_cast<int>((kAsBentBottom - kHeadingEnd) / kAsBentLine);
+// The most lines a record's remarks can take: a whole record's bytes, wrapped.
+constexpr int kMostRemarkLines = 1 << 20;
+
+AsBentLayout LayOutAsBent(const BendSheet& sheet) {
+    AsBentLayout layout;
+    const QFont font = SheetFont(kAsBentFont), bold = SheetFont(kAsBentFont, true);
+    const double room = kAsBentBottom - kHighestAsBentTop - kAsBentTitle;
+    // The boxes leave room for the finishing pulls and the opening of the remarks.
+    constexpr int kNoteLines = 3;
+    const int mostBoxLines = static_cast<int>((room - 2 * kBoxPadding - kNotesGap) / kAsBentLine) - kNoteLines;
+    const double textWidth = kBoxWidth - 24;
+    const std::array<QString, kBoxes> labels = {QStringLiteral("Kąt zmierzony [°]"), QStringLiteral("Owalizacja / kaliber"),
+                                                QStringLiteral("Operator"), QStringLiteral("Kontrola"),
+                                                QStringLiteral("Data")};
+    for (std::size_t i = 0; i < kBoxes; ++i) layout.boxes[i].label = WrappedLines(font, textWidth, labels[i], 2);
+    // The limits the measured ovality and the gauge plate are held to.
+    if (sheet.specification) {
+        layout.boxes[1].label << QStringLiteral("kaliber %1 mm").arg(sheet.specification->gaugePlate)
+                              << QStringLiteral("owal. ≤ %1 mm").arg(sheet.specification->ovalityLimit);
     }
+    layout.title = QStringLiteral("Wykonanie (wypełnia operator)");
+    if (const std::optional<SheetAsBent>& bent = sheet.asBent) {
+        layout.title = bent->state.isEmpty() ? QStringLiteral("Wykonanie") : QStringLiteral("Wykonanie — stan: ") + bent->state;
+        const auto add = [&](std::size_t box, const QString& label, const QString& value) {
+            if (value.isEmpty()) return;
+            AsBentLayout::Box& into = layout.boxes[box];
+            const int left = mostBoxLines - static_cast<int>(into.label.size() + into.values.size());
+            into.values << WrappedLines(bold, textWidth, label.isEmpty() ? value : label + QStringLiteral(": ") + value,
+                                        std::max(1, left));
+        };
+        add(0, {}, bent->angle);
+        add(0, QStringLiteral("Wykonane skoki"), bent->pulls);
+        add(0, QStringLiteral("Odchyłka [°]"), bent->deviation);
+        add(1, QStringLiteral("Owalizacja [mm]"), bent->ovality);
+        add(1, QStringLiteral("Kaliber"), bent->gauge);
+        add(2, {}, bent->operatorName);
+        add(3, {}, bent->inspector);
+        add(4, {}, bent->bentOn);
+    }
+    qsizetype lines = 0;
+    for (const AsBentLayout::Box& box : layout.boxes) lines = std::max(lines, box.label.size() + box.values.size());
+    layout.boxHeight = std::max(kLeastBoxHeight, 2 * kBoxPadding + static_cast<double>(lines) * kAsBentLine);
+    if (const std::optional<SheetAsBent>& bent = sheet.asBent) {
+        if (bent->Finishing()) {
+            layout.notes << (bent->finishReason.isEmpty()
+                                 ? QStringLiteral("Skoki dogięcia: %1 · Początek dogięcia [m]: %2")
+                                       .arg(bent->finishPulls, bent->finishStart)
+                                 : QStringLiteral("Dogięcie: ") + bent->finishReason);
+        }
+        if (!bent->remarks.isEmpty()) {
+            int left = static_cast<int>((room - layout.boxHeight - kNotesGap) / kAsBentLine) -
+                             static_cast<int>(layout.notes.size());
+            QStringList lines =
+                WrappedLines(font, kContentWidth, QStringLiteral("Uwagi: ") + bent->remarks, kMostRemarkLines);
+            if (lines.size() > std::max(left, 2)) {
+                left = std::max(left, 2);
+                // The last line on the sheet says where the rest is.
+                layout.moreRemarks = lines.mid(left - 1);
+                lines = lines.mid(0, left - 1);
+                lines << QStringLiteral("(dalszy ciąg uwag na następnej stronie: „Uwagi — ciąg dalszy”)");
+            }
+            layout.notes << lines;
+        }
+    }
+    const double height = kAsBentTitle + layout.boxHeight +
+                          (layout.notes.isEmpty() ? 0 : kNotesGap + static_cast<double>(layout.notes.size()) * kAsBentLine);
+    layout.top = std::min(kAsBentTop, kAsBentBottom - height);
+    layout.bottom = std::max(layout.top + height, kAsBentBottom);
+    return layout;
+}
+
+void PaintAsBent(QPainter& painter, const AsBentLayout& layout) {
+    painter.setFont(SheetFont(32, true));
+    DrawFittedText(painter, QRectF(kLeft, layout.top, kContentWidth, 50), Qt::AlignLeft | Qt::AlignVCenter, layout.title);
+    const double boxTop = layout.top + kAsBentTitle;
+    const QFont font = SheetFont(kAsBentFont), bold = SheetFont(kAsBentFont, true);
+    for (std::size_t i = 0; i < kBoxes; ++i) {
+        const QRectF box(kLeft + static_cast<double>(i) * (kBoxWidth + kBoxGap), boxTop, kBoxWidth, layout.boxHeight);
+        painter.setPen(QPen(Qt::black, 3));
+        painter.drawRect(box);
+        painter.setPen(Qt::black);
+        const QRectF inside = box.adjusted(12, kBoxPadding, -12, -kBoxPadding);
+        const AsBentLayout::Box& text = layout.boxes[i];
+        painter.setFont(font);
+        DrawLines(painter, inside, Qt::AlignLeft, text.label, kAsBentLine);
+        painter.setFont(bold);
+        DrawLines(painter, inside.adjusted(0, static_cast<double>(text.label.size()) * kAsBentLine, 0, 0), Qt::AlignLeft,
+                  text.values, kAsBentLine);
+    }
+    painter.setFont(font);
+    DrawLines(painter, QRectF(kLeft, boxTop + layout.boxHeight + kNotesGap, kContentWidth, 0), Qt::AlignLeft,
+              layout.notes, kAsBentLine);
 }
 
 // The joint against the bending specification: the specification's name,
@@ -138,16 +241,15 @@ void PaintSpecificationPage(QPainter& painter, const BendSheet& sheet, double y)
     PaintTable(painter, y, columns, rows, 42, 1, 28);
 }
 
-// The parts of a sheet from the drawing down; below the longest heading
-// there is room for the fields and the plan above the drawing.
-constexpr double kDrawingTop = 1300, kDrawingHeight = 560, kMarksTop = 1880, kAsBentTop = 2600;
-const QRectF kOpeningMarks(kLeft, kMarksTop, kContentWidth, kAsBentTop - kMarksTop - 20);
+// The opening mark table, down to the as-bent part.
+QRectF OpeningMarks(double asBentTop) { return {kLeft, kMarksTop, kContentWidth, asBentTop - kMarksTop - 20}; }
 // A page of marks alone: the same under any heading.
 const QRectF kFurtherMarks(kLeft, kHeadingEnd, kContentWidth, kPageHeight - kPageMargin - kHeadingEnd);
 
 // The marks of each kind on part `part` of a sheet.
-MarkSlice SliceOf(int part) {
-    const std::size_t opening = MarksHeld(kOpeningMarks, true), further = MarksHeld(kFurtherMarks, false);
+MarkSlice SliceOf(const BendSheet& sheet, int part) {
+    const std::size_t opening = MarksHeld(OpeningMarks(LayOutAsBent(sheet).top), true);
+    const std::size_t further = MarksHeld(kFurtherMarks, false);
     if (part == 0) return {0, opening, true};
     return {opening + static_cast<std::size_t>(part - 1) * further, further, false};
 }
@@ -186,40 +288,72 @@ void PaintSheetBody(QPainter& painter, const BendSheet& sheet, double y) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(kLeft, kDrawingTop, kContentWidth, kDrawingHeight));
     PaintJointDrawing(painter, QRectF(kLeft + 10, kDrawingTop + 10, kContentWidth - 20, kDrawingHeight - 20), sheet);
-    PaintMarkTable(painter, kOpeningMarks, sheet, SliceOf(0));
-    PaintAsBent(painter, kAsBentTop, sheet);
+    const AsBentLayout asBent = LayOutAsBent(sheet);
+    PaintMarkTable(painter, OpeningMarks(asBent.top), sheet, SliceOf(sheet, 0));
+    PaintAsBent(painter, asBent);
 }
 
 }  // namespace
+
+FirstPageAreas FirstPageAreasOf(const BendSheet& sheet) {
+    const AsBentLayout layout = LayOutAsBent(sheet);
+    return {OpeningMarks(layout.top), QRectF(kLeft, layout.top, kContentWidth, layout.bottom - layout.top)};
+}
 
 QString PageNumberText(const PageHeading& heading) {
     return QStringLiteral("Strona %1 z %2").arg(heading.page).arg(heading.pageCount);
 }
 
-int SheetPageCount(const BendSheet& sheet) {
+namespace {
+
+// The pages of a sheet after its first: the rest of its marks, the rest of
+// its remarks, its specification.
+struct SheetParts {
+    int markPages = 0, remarkPages = 0, specificationPages = 0;
+    int Total() const { return 1 + markPages + remarkPages + specificationPages; }
+};
+
+SheetParts PartsOf(const BendSheet& sheet) {
+    SheetParts parts;
     const std::size_t marks = sheet.Failed() ? 0 : std::max(sheet.plain.marks.size(), sheet.spiral.marks.size());
-    const std::size_t opening = MarksHeld(kOpeningMarks, true), further = MarksHeld(kFurtherMarks, false);
-    const int specificationPage = sheet.specification ? 1 : 0;
-    if (marks <= opening) return 1 + specificationPage;
-    return 1 + static_cast<int>((marks - opening + further - 1) / further) + specificationPage;
+    const AsBentLayout layout = LayOutAsBent(sheet);
+    const std::size_t opening = MarksHeld(OpeningMarks(layout.top), true);
+    const std::size_t further = MarksHeld(kFurtherMarks, false);
+    if (marks > opening) parts.markPages = static_cast<int>((marks - opening + further - 1) / further);
+    parts.remarkPages = static_cast<int>((layout.moreRemarks.size() + kRemarksPerPage - 1) / kRemarksPerPage);
+    parts.specificationPages = sheet.specification ? 1 : 0;
+    return parts;
 }
+
+}  // namespace
+
+int SheetPageCount(const BendSheet& sheet) { return PartsOf(sheet).Total(); }
 
 void PaintSheetPage(QPainter& painter, const BendSheet& sheet, const PageHeading& heading, int part) {
     painter.save();
+    const SheetParts parts = PartsOf(sheet);
+    const auto subtitle = [&](const QString& what) {
+        return QStringLiteral("%1, strona %2 z %3").arg(what).arg(part + 1).arg(parts.Total());
+    };
+    const int firstRemarks = 1 + parts.markPages, firstSpecification = firstRemarks + parts.remarkPages;
     if (part == 0) {
         PaintSheetBody(painter, sheet, PaintPageHeading(painter, SheetTitle(sheet), {}, heading));
-    } else if (sheet.specification && part == SheetPageCount(sheet) - 1) {
-        const QString subtitle = QStringLiteral("Specyfikacja gięcia — %1, strona %2 z %3")
-                                     .arg(sheet.specification->name)
-                                     .arg(part + 1)
-                                     .arg(SheetPageCount(sheet));
-        PaintSpecificationPage(painter, sheet, PaintPageHeading(painter, SheetTitle(sheet), subtitle, heading));
+    } else if (part >= firstSpecification) {
+        PaintSpecificationPage(painter, sheet,
+                               PaintPageHeading(painter, SheetTitle(sheet),
+                                                subtitle(QStringLiteral("Specyfikacja gięcia — ") + sheet.specification->name),
+                                                heading));
+    } else if (part >= firstRemarks) {
+        const double y =
+            PaintPageHeading(painter, SheetTitle(sheet), subtitle(QStringLiteral("Uwagi — ciąg dalszy")), heading);
+        painter.setFont(SheetFont(kAsBentFont));
+        DrawLines(painter, QRectF(kLeft, y, kContentWidth, 0), Qt::AlignLeft,
+                  LayOutAsBent(sheet).moreRemarks.mid(static_cast<qsizetype>(part - firstRemarks) * kRemarksPerPage,
+                                                      kRemarksPerPage),
+                  kAsBentLine);
     } else {
-        const QString subtitle = QStringLiteral("Znaczniki skoków — ciąg dalszy, strona %1 z %2")
-                                     .arg(part + 1)
-                                     .arg(SheetPageCount(sheet));
-        PaintPageHeading(painter, SheetTitle(sheet), subtitle, heading);
-        PaintMarkTable(painter, kFurtherMarks, sheet, SliceOf(part));
+        PaintPageHeading(painter, SheetTitle(sheet), subtitle(QStringLiteral("Znaczniki skoków — ciąg dalszy")), heading);
+        PaintMarkTable(painter, kFurtherMarks, sheet, SliceOf(sheet, part));
     }
     painter.restore();
 }

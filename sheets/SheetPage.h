@@ -6,6 +6,7 @@
 #include "sheets/BendSheet.h"
 
 #include <QPainter>
+#include <QRectF>
 #include <QString>
 
 #include <span>
@@ -25,18 +26,33 @@ QString PageNumberText(const PageHeading& heading);
 // of its mark table needs.
 int SheetPageCount(const BendSheet& sheet);
 
+// Where part 0 of a sheet puts its opening mark table and, under it, its
+// as-bent part (page units): the longer the record, the higher that part
+// starts and the fewer marks the opening table holds.
+struct FirstPageAreas {
+    QRectF marks, asBent;
+};
+FirstPageAreas FirstPageAreasOf(const BendSheet& sheet);
+
 // Page `part` (0-based, below SheetPageCount) of a sheet. Part 0: the
 // heading ("Karta gięcia — sztanga <joint>", the whole name on as many lines
 // as it takes, the plan, the date, the page number); the joint and what is
 // asked; the window's figures; the bend's kind and the pipe tally
 // (PipeFields); the plan of the plain and the spiral joint; the drawing; the
-// mark table's opening part; the empty "as bent" boxes.
+// mark table's opening part; the as-bent boxes ("Kąt zmierzony [°]",
+// "Owalizacja / kaliber", "Operator", "Kontrola", "Data"): empty, or with
+// the joint's record, its state in their title and, under them, a short
+// bend's finishing pulls and their start (or why there is no room for them)
+// and the remarks, on as many lines as they take (the longer the record,
+// the fewer marks on this page).
+// Further parts, each under the same heading and "<what> — ciąg dalszy,
+// strona N z M" (N, M: the sheet's own pages): the mark table's next marks
+// ("Znaczniki skoków"), then the remarks that the sheet had no room for
+// ("Uwagi").
 // With a specification, the last part: the same heading, "Specyfikacja
 // gięcia — <name>, strona N z M", the specification's name, each rule's
 // limit beside the joint's figures and "tak"/"nie",
 // the gauge plate and ovality limit (also in part 0's "Owalizacja / kaliber" box).
-// Each further part: the same heading, "Znaczniki skoków — ciąg dalszy,
-// strona N z M" (N, M: the sheet's own pages) and the table's next marks.
 void PaintSheetPage(QPainter& painter, const BendSheet& sheet, const PageHeading& heading, int part = 0);
 
 // Joints a summary page lists, each on a row of two lines (a longer name or

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -61,5 +62,60 @@ TEST(QuorvanelCalcAsBent, ARecordThatDoesNotReadFailsItsRow) {
     EXPECT_EQ(run.err, "Line 5: The as_bent_pulls 'pięć' is not a whole number.\n");
     EXPECT_EQ(LastCells(run.out, 0, 1), "X");
 }
+
+// S came out 2,5° short after 5 of its 7 pulls of 1,43°, N 0,3° short after all
+// of them (10° bends from 6,45 m); half a step takes in 0,715°.
+const QByteArray kShortBends = "joint;diameter;length;left;right;machine;angle;as_bent_angle;as_bent_pulls\n"
+                               "S;273;16;1,4;2,4;1;10;7,5;5\n"
+                               "N;273;16;1,4;2,4;1;10;9,7;7\n";
+
+struct FinishMarksCase {
+    const char* name;
+    const char* specification;  // nullptr: no --spec
+    int exitCode;
+    const char* finishMarks;  // the "finish" lines, then what is said on the error stream
+};
+
+std::ostream& operator<<(std::ostream& out, const FinishMarksCase& c) { return out << c.name; }
+
+class FinishMarksTest : public testing::TestWithParam<FinishMarksCase> {};
+
+TEST_P(FinishMarksTest, JudgedByTheSpecificationsTolerance) {
+    const FinishMarksCase& c = GetParam();
+    QStringList arguments = {"--schedule", "-", "--marks"};
+    std::optional<ScheduleFile> specification;
+    if (c.specification) {
+        specification.emplace(c.specification);
+        arguments << "--spec" << specification->file.fileName();
+    }
+    const Outcome run = RunCalc(CalcRun{arguments, kShortBends});
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+    QStringList finish;
+    for (const QString& line : QString::fromStdString(run.out).split('\n', Qt::SkipEmptyParts)) {
+        if (line.contains(QStringLiteral(";finish;"))) finish << line;
+    }
+    QString said = QString::fromStdString(run.err);
+    if (specification) said.replace(specification->file.fileName(), QStringLiteral("a.spec"));
+    finish << said;
+    EXPECT_EQ(finish.join('\n').toStdString(), c.finishMarks);
+    // The bends' own marks are the same whatever judges them.
+    if (c.exitCode == 0) {
+        EXPECT_NE(run.out.find("N;plain;7;8,25;10,00"), std::string::npos) << run.out;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Specifications, FinishMarksTest,
+    testing::Values(
+        FinishMarksCase{"without_specification", nullptr, 0, "S;finish;1;7,95;8,75\nS;finish;2;8,25;10,00\n"},
+        FinishMarksCase{"specification_without_tolerance", "max_ovality = 2\n", 0,
+                        "S;finish;1;7,95;8,75\nS;finish;2;8,25;10,00\n"},
+        FinishMarksCase{"tolerance_tighter_than_half_a_step", "angle_tolerance = 0,25\n", 0,
+                        "S;finish;1;7,95;8,75\nS;finish;2;8,25;10,00\nN;finish;1;8,55;10,00\n"},
+        FinishMarksCase{"tolerance_at_the_shortfall", "angle_tolerance = 2,5\n", 0, ""},
+        FinishMarksCase{"tolerance_wider", "angle_tolerance = 3\n", 0, ""},
+        FinishMarksCase{"specification_refused", "angle_tolerance = -1\n", 2,
+                        "The specification \"a.spec\": Line 1: the angle_tolerance '-1' is below zero.\n"}),
+    [](const testing::TestParamInfo<FinishMarksCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -123,10 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
         Misuse{"table_with_diameter", {"--table", "--diameter", "273"},
                "--table covers every diameter and machine; it takes no --diameter, --machine, --json or --schedule."},
         Misuse{"marks_without_schedule", {"--marks"}, "--marks lists the pull marks of a schedule; it needs --schedule."},
-        Misuse{"spec_without_schedule", {"--spec", "a.spec"},
-               "--spec adds its columns to the joints of a schedule; it needs --schedule and takes no --marks."},
-        Misuse{"spec_with_marks", {"--schedule", "-", "--marks", "--spec", "a.spec"},
-               "--spec adds its columns to the joints of a schedule; it needs --schedule and takes no --marks."},
+        Misuse{"spec_without_schedule", {"--spec", "a.spec"}, "--spec checks the joints of a schedule; it needs --schedule."},
+        Misuse{"marks_and_spec_without_schedule", {"--marks", "--spec", "a.spec"},
+               "--marks lists the pull marks of a schedule; it needs --schedule."},
         Misuse{"schedule_with_length", {"--schedule", "-", "--length", "16"},
                "--schedule takes every input from its file; it takes no --diameter, --length, --left, --right or "
                "--machine."}),

@@ -294,7 +294,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, QuorvanelCalcScheduleReadme,
                          testing::Values(ReadmeExample{"required_angles", "joints.csv", 1},
                                          ReadmeExample{"survey", "survey.csv", 1},
                                          ReadmeExample{"pull_marks", "marks.csv", 0},
-                                         ReadmeExample{"bending_specification", "tally.csv", 0, "bending.spec"}),
+                                         ReadmeExample{"bending_specification", "tally.csv", 0, "bending.spec"},
+                                         ReadmeExample{"as_bent_record", "as-bent.csv", 0}),
                          [](const testing::TestParamInfo<ReadmeExample>& info) { return std::string(info.param.name); });
 
 // The README shows the example files as they are in docs/examples/.
@@ -302,7 +303,7 @@ TEST(QuorvanelCalcScheduleReadme, ExampleFilesAsShown) {
     QFile readme(QUORVANEL_README);
     ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(readme.readAll());
-    for (const char* marker : {"With `tally.csv`:", "and `bending.spec`"}) {
+    for (const char* marker : {"With `tally.csv`:", "and `bending.spec`", "With `as-bent.csv`:"}) {
         qsizetype end = 0;
         const QString shown = BlockAfter(text, QString::fromUtf8(marker), 0, end);
         const QString name = QString::fromUtf8(marker).section('`', 1, 1);

@@ -66,9 +66,9 @@ QString WriteErrorOf(const QString& path, const std::string& text) {
     return {};
 }
 
-QByteArray CalcSchedule(const QString& path, const QString& separator) {
+QByteArray CalcSchedule(const QString& path, const QString& separator, const QStringList& more = {}) {
     QProcess calc;
-    calc.start(QUORVANEL_CALC, {"--separator", separator, "--schedule", path});
+    calc.start(QUORVANEL_CALC, QStringList{"--separator", separator, "--schedule", path} + more);
     if (!calc.waitForFinished(60000)) qFatal("quorvanel-calc did not finish");
     QByteArray output = calc.readAllStandardOutput();
 #if defined(Q_OS_WIN)
@@ -95,6 +95,8 @@ private slots:
     void fileNotOpened_data();
     void fileNotOpened();
     void everyRowAsTheCalculatorWritesIt();
+    void asBentAndSpecificationAsTheCalculatorWritesThem_data();
+    void asBentAndSpecificationAsTheCalculatorWritesThem();
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
     void refusedWriteKeepsTheOldFile();
@@ -307,6 +309,61 @@ void PlanFileTest::everyRowAsTheCalculatorWritesIt() {
     WriteFileAtomically(path, PlanText(plan.rows, plan.used));
     RecalculatePlan(plan, TFormatSettings{U'.'}, [](long long) { return true; });
     QCOMPARE(Bytes(ResultsText(plan.rows, plan.used, TFormatSettings{U'.'})), CalcSchedule(path, "."));
+}
+
+// 10° bends of 273 mm, 7 pulls of 1,43° from 6,45 m: accepted, short with
+// room and without, over, gauged "nie", too oval, not yet bent, a record and
+// a wall that do not read, a row that fails, one without a bend between
+// bent ones, one without a wall; a remark with the separator in it.
+const QByteArray kAsBentPlan =
+    "joint;diameter;length;left;right;machine;angle;position;wall;as_bent_angle;as_bent_pulls;gauge;ovality;"
+    "operator;inspector;bent_on;remarks\n"
+    "A-1;273;16;1,4;2,4;1;10;;8,7;10;7;tak;1,2;Jan Kowalski;Anna Nowak;05.03.2026;\n"
+    "A-2;273;16;1,4;2,4;1;10;;8,7;7,5;5;;;Jan Kowalski;;06.03.2026;\"dogiąć; 2 skoki\"\n"
+    "A-3;273;16;1,4;2,4;1;10;;8,7;10,9;7;tak;;;;;\n"
+    "A-4;273;16;1,4;2,4;1;10;;8,7;10;7;nie;;;;;\n"
+    "A-5;273;16;1,4;2,4;1;10;;8,7;10;7;tak;6;;;;\n"
+    "A-6;273;16;1,4;2,4;1;10;13;8,7;7,5;5;;;;;;\n"
+    "A-7;273;16;1,4;2,4;1;10;;8,7;;;;;;;;\n"
+    "A-8;273;16;1,4;2,4;1;10;;8,7;9;pięć;;;;;;\n"
+    "A-9;273;16;1,4;2,4;1;10;;gruba;10;7;tak;;;;;\n"
+    "A-10;273;16;1,4;2,4;1;x;;8,7;10;7;;;;;;\n"
+    "A-11;273;16;1,4;2,4;1;0;;8,7;;;;;;;;\n"
+    "A-12;273;16;1,4;2,4;1;10;;;9,7;7;tak;;;;;\n";
+
+void PlanFileTest::asBentAndSpecificationAsTheCalculatorWritesThem_data() {
+    QTest::addColumn<QByteArray>("specification");  // empty: none
+    QTest::newRow("without_specification") << QByteArray();
+    QTest::newRow("every_rule") << QByteArray("max_ovality = 2\ngauge_plate = 95\nangle_tolerance = 0,5\n"
+                                              "no_adjacent_bends = tak\nmin_end_distance = 1\nmin_radius = 20\n");
+    QTest::newRow("tolerance_alone") << QByteArray("angle_tolerance = 0,25\n");
+    QTest::newRow("ovality_alone") << QByteArray("max_ovality = 2\n");
+}
+
+void PlanFileTest::asBentAndSpecificationAsTheCalculatorWritesThem() {
+    QFETCH(QByteArray, specification);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("as-bent.csv");
+    WriteAll(path, kAsBentPlan);
+    std::optional<BendingSpecification> rules;
+    QStringList spec;
+    if (!specification.isEmpty()) {
+        WriteAll(folder.filePath("as-bent.spec"), specification);
+        rules = ReadBendingSpecification(specification.toStdString());
+        spec << "--spec" << folder.filePath("as-bent.spec");
+    }
+    PlanContents plan = ReadPlanFile(path, [](long long) { return true; });
+    RecalculatePlan(plan, kComma, [](long long) { return true; });
+    const QList<QByteArray> ours = Bytes(ResultsText(plan.rows, plan.used, kComma, rules)).split('\n');
+    const QList<QByteArray> calc = CalcSchedule(path, ",", spec).split('\n');
+    QCOMPARE(ours.front().contains(";max_ovality_mm;"), rules.has_value());
+    QVERIFY(ours.front().contains(";state;deviation;finish_pulls;finish_start;finish_reason;error;"));
+    const QByteArray all = ours.join('\n');
+    for (const char* shown : {";odebrana;", ";wygięta;", ";odrzucona;", ";do gięcia;", ";brak miejsca na dogięcie;",
+                              ";The as_bent_pulls 'pięć' is not a whole number.;"})
+        QVERIFY2(all.contains(shown), shown);
+    QCOMPARE(ours.size(), calc.size());
+    for (qsizetype line = 0; line < ours.size(); ++line) QCOMPARE(ours[line], calc[line]);
 }
 
 void PlanFileTest::failedSaveKeepsTheOldFile_data() {

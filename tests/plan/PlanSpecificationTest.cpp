@@ -6,6 +6,7 @@
 #include "plan/PlanWindow.h"
 #include "tests/plan/MessageBoxAnswer.h"
 #include "tests/plan/TestSettings.h"
+#include "workbook/WorkbookReader.h"
 
 #include <QFile>
 #include <QProcess>
@@ -22,6 +23,7 @@ private slots:
     void refusedSpecificationSaidAndNotUsed();
     void noSpecificationNoCount();
     void savedUnderANewNameTakesItAlong();
+    void resultsExportedAsTheCalculatorWritesThem();
 
 private:
     QTemporaryDir settings_;
@@ -165,6 +167,43 @@ void PlanSpecificationTest::savedUnderANewNameTakesItAlong() {
     QFile written(beside), example(kExamples + QStringLiteral("/bending.spec"));
     QVERIFY(written.open(QIODevice::ReadOnly) && example.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), example.readAll());
+}
+
+// The plan's results, as CSV and as a workbook, are what `quorvanel-calc
+// --schedule --spec` writes for the same file: the as-bent record's
+// outcome and the specification's columns included.
+void PlanSpecificationTest::resultsExportedAsTheCalculatorWritesThem() {
+    QTemporaryDir folder;
+    const QString plan = folder.filePath(QStringLiteral("wykonanie.csv"));
+    const QString beside = folder.filePath(QStringLiteral("wykonanie.spec"));
+    Copy(kExamples + QStringLiteral("/as-bent.csv"), plan);
+    Copy(kExamples + QStringLiteral("/bending.spec"), beside);
+    const auto calculator = [&](const QStringList& more) {
+        QProcess calc;
+        calc.start(QStringLiteral(QUORVANEL_CALC), QStringList{QStringLiteral("--separator"), QStringLiteral(","),
+                                                               QStringLiteral("--schedule"), plan,
+                                                               QStringLiteral("--spec"), beside} +
+                                                       more);
+        calc.waitForFinished();
+        return calc.readAllStandardOutput();
+    };
+    const QByteArray expected = calculator({});
+    QVERIFY(expected.contains(";max_ovality_mm;"));
+    QVERIFY(expected.contains(";odrzucona;"));
+
+    PlanWindow window(60000);
+    QVERIFY(window.OpenFile(plan));
+    QVERIFY(window.Specification().has_value());
+    const QString results = folder.filePath(QStringLiteral("wyniki.csv"));
+    QVERIFY(window.ExportTo(results));
+    QFile written(results);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), expected);
+    const QString ours = folder.filePath(QStringLiteral("wyniki.xlsx")), theirs = folder.filePath(QStringLiteral("calc.xlsx"));
+    QVERIFY(window.ExportXlsxTo(ours));
+    calculator({QStringLiteral("--xlsx"), theirs});
+    QCOMPARE(QString::fromStdString(ReadWorkbookSheet(ours, {}, U',').text),
+             QString::fromStdString(ReadWorkbookSheet(theirs, {}, U',').text));
 }
 
 QTEST_MAIN(PlanSpecificationTest)

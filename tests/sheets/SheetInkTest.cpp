@@ -1,10 +1,12 @@
 // Everything drawn stays inside its frame, whatever the figures: each
 // joint of the plan of every case, and joints of every length from 1e-320
-// to 1e6 m, painted into images; and each page of that plan's document
-// keeps to the page inside its margins.
+// to 1e6 m, painted into images; and each page of that plan's document, and
+// of sheets with as-bent records, keeps to the page inside its margins.
 
+#include "AsBentSheets.h"
 #include "EveryCasePlan.h"
 #include "sheets/JointDrawing.h"
+#include "sheets/MarkTable.h"
 #include "sheets/ScheduleSheet.h"
 #include "sheets/SheetPage.h"
 #include "sheets/SheetFields.h"
@@ -88,37 +90,64 @@ INSTANTIATE_TEST_SUITE_P(Lengths, LengthDrawingTest,
                                          LengthCase{"1_km", "1000"}, LengthCase{"1000_km", "1000000"}),
                          [](const testing::TestParamInfo<LengthCase>& info) { return std::string(info.param.name); });
 
-// Each page of the plan's sheets, summary first, at a fifth of a page unit
-// a pixel; nothing in the margins.
+constexpr double kPageScale = 0.4;
+const QRectF kInsideMargins(kPageMargin * kPageScale, kPageMargin * kPageScale, kContentWidth * kPageScale,
+                            (kPageHeight - 2 * kPageMargin) * kPageScale);
+
+// A page painted at a fifth of a page unit a pixel.
+QImage PaintPage(const std::function<void(QPainter&)>& page) {
+    QImage image(static_cast<int>(kPageWidth * kPageScale), static_cast<int>(kPageHeight * kPageScale),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(kPageScale, kPageScale);
+    page(painter);
+    painter.end();
+    return image;
+}
+
+void ExpectEveryPageInside(const BendSheet& sheet) {
+    for (int part = 0; part < SheetPageCount(sheet); ++part) {
+        const QImage page = PaintPage([&](QPainter& painter) {
+            PaintSheetPage(painter, sheet, {QStringLiteral("plan.csv"), QStringLiteral("17.12.2026"), 2, 2}, part);
+        });
+        EXPECT_EQ(InkOutside(page, kInsideMargins), "") << sheet.joint.toStdString() << " page " << part + 1;
+    }
+}
+
+// Each page of the plan's sheets, summary first; nothing in the margins.
 TEST(EveryCasePages, KeepInsideTheMargins) {
-    constexpr double kScale = 0.4;
-    const QRectF inside(kPageMargin * kScale, kPageMargin * kScale, kContentWidth * kScale,
-                        (kPageHeight - 2 * kPageMargin) * kScale);
-    const auto paint = [&](const std::function<void(QPainter&)>& page) {
-        QImage image(static_cast<int>(kPageWidth * kScale), static_cast<int>(kPageHeight * kScale), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.scale(kScale, kScale);
-        page(painter);
-        painter.end();
-        return image;
-    };
     const std::vector<BendSheet> sheets = EveryCaseSheets();
     ASSERT_EQ(sheets.size(), 23u);
     SheetTotals totals;
     for (const BendSheet& sheet : sheets) totals.Count(sheet);
-    const QImage summary = paint([&](QPainter& painter) {
+    const QImage summary = PaintPage([&](QPainter& painter) {
         PaintSummaryPage(painter, sheets, TotalsText(totals), {QStringLiteral("plan.csv"), QStringLiteral("17.12.2026"), 1, 1});
     });
-    EXPECT_EQ(InkOutside(summary, inside), "") << "summary";
+    EXPECT_EQ(InkOutside(summary, kInsideMargins), "") << "summary";
+    for (const BendSheet& sheet : sheets) ExpectEveryPageInside(sheet);
+}
+
+// A sheet with an as-bent record: its part under the opening marks, the
+// marks keeping room for a few rows, every page inside the margins; also
+// with a specification's limits in the ovality box.
+TEST(AsBentPages, UnderTheMarksInsideTheMargins) {
+    std::vector<BendSheet> sheets = AsBentSheets();
+    ASSERT_EQ(sheets.size(), 6u);
+    BendSheet specified = sheets[0];
+    specified.joint += QStringLiteral(" ze specyfikacją");
+    specified.specification = SheetSpecification{QStringLiteral("linia.spec"), {}, QStringLiteral("95"), QStringLiteral("5,46")};
+    sheets.push_back(specified);
     for (const BendSheet& sheet : sheets) {
-        for (int part = 0; part < SheetPageCount(sheet); ++part) {
-            const QImage page = paint([&](QPainter& painter) {
-                PaintSheetPage(painter, sheet, {QStringLiteral("plan.csv"), QStringLiteral("17.12.2026"), 2, 2}, part);
-            });
-            EXPECT_EQ(InkOutside(page, inside), "") << sheet.joint.toStdString() << " page " << part + 1;
-        }
+        const FirstPageAreas areas = FirstPageAreasOf(sheet);
+        EXPECT_LE(areas.marks.bottom(), areas.asBent.top()) << sheet.joint.toStdString();
+        EXPECT_LE(areas.asBent.bottom(), kPageHeight - kPageMargin) << sheet.joint.toStdString();
+        EXPECT_GT(MarksHeld(areas.marks, true), 0u) << sheet.joint.toStdString();
+        ExpectEveryPageInside(sheet);
     }
+    // The longest record takes room from the marks; a joint without one leaves the boxes as ever.
+    EXPECT_LT(FirstPageAreasOf(sheets[3]).asBent.top(), FirstPageAreasOf(sheets[4]).asBent.top());
+    EXPECT_LT(FirstPageAreasOf(specified).asBent.top(), FirstPageAreasOf(sheets[0]).asBent.top());
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ std::vector<ReadSheet> ReadSheets(const QString& pdf) {
         QStringList title;
         int documentPages = 0;
         for (const QString& line : lines) {
-            if (line.startsWith(QStringLiteral("Plan: ")) || line.startsWith(QStringLiteral("Znaczniki skoków — ciąg dalszy")))
+            if (line.startsWith(QStringLiteral("Plan: ")) || line.startsWith(QStringLiteral("Znaczniki skoków — ciąg dalszy")) ||
+                line.startsWith(QStringLiteral("Uwagi — ciąg dalszy")))
                 break;
             QString text = line;
             if (const QRegularExpressionMatch match = pageNumber.match(text); match.hasMatch()) {
