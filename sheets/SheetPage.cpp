@@ -120,6 +120,7 @@ struct AsBentLayout {
     QStringList notes;
     // The remarks' lines beyond the room on the sheet, for pages of their own.
     QStringList moreRemarks;
+    bool remarksGoOn = false;  // the last of the notes is to say where
     double top = kAsBentTop, bottom = kAsBentBottom;
 };
 
@@ -184,7 +185,8 @@ AsBentLayout LayOutAsBent(const BendSheet& sheet) {
                 // The last line on the sheet says where the rest is.
                 layout.moreRemarks = lines.mid(left - 1);
                 lines = lines.mid(0, left - 1);
-                lines << QStringLiteral("(dalszy ciąg uwag na następnej stronie: „Uwagi — ciąg dalszy”)");
+                lines << QString();  // PaintSheetBody says on which page they go on
+                layout.remarksGoOn = true;
             }
             layout.notes << lines;
         }
@@ -254,6 +256,25 @@ MarkSlice SliceOf(const BendSheet& sheet, int part) {
     return {opening + static_cast<std::size_t>(part - 1) * further, further, false};
 }
 
+// The pages of a sheet after its first: the rest of its marks, the rest of
+// its remarks, its specification.
+struct SheetParts {
+    int markPages = 0, remarkPages = 0, specificationPages = 0;
+    int Total() const { return 1 + markPages + remarkPages + specificationPages; }
+};
+
+SheetParts PartsOf(const BendSheet& sheet) {
+    SheetParts parts;
+    const std::size_t marks = sheet.Failed() ? 0 : std::max(sheet.plain.marks.size(), sheet.spiral.marks.size());
+    const AsBentLayout layout = LayOutAsBent(sheet);
+    const std::size_t opening = MarksHeld(OpeningMarks(layout.top), true);
+    const std::size_t further = MarksHeld(kFurtherMarks, false);
+    if (marks > opening) parts.markPages = static_cast<int>((marks - opening + further - 1) / further);
+    parts.remarkPages = static_cast<int>((layout.moreRemarks.size() + kRemarksPerPage - 1) / kRemarksPerPage);
+    parts.specificationPages = sheet.specification ? 1 : 0;
+    return parts;
+}
+
 void PaintSheetBody(QPainter& painter, const BendSheet& sheet, double y) {
     constexpr double kGap = 80;
     const double columnWidth = (kContentWidth - kGap) / 2;
@@ -288,7 +309,13 @@ void PaintSheetBody(QPainter& painter, const BendSheet& sheet, double y) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(kLeft, kDrawingTop, kContentWidth, kDrawingHeight));
     PaintJointDrawing(painter, QRectF(kLeft + 10, kDrawingTop + 10, kContentWidth - 20, kDrawingHeight - 20), sheet);
-    const AsBentLayout asBent = LayOutAsBent(sheet);
+    AsBentLayout asBent = LayOutAsBent(sheet);
+    if (asBent.remarksGoOn) {
+        const SheetParts parts = PartsOf(sheet);
+        asBent.notes.back() = QStringLiteral("(dalszy ciąg uwag na stronie %1 z %2 tej karty)")
+                                  .arg(2 + parts.markPages)
+                                  .arg(parts.Total());
+    }
     PaintMarkTable(painter, OpeningMarks(asBent.top), sheet, SliceOf(sheet, 0));
     PaintAsBent(painter, asBent);
 }
@@ -304,28 +331,6 @@ QString PageNumberText(const PageHeading& heading) {
     return QStringLiteral("Strona %1 z %2").arg(heading.page).arg(heading.pageCount);
 }
 
-namespace {
-
-// The pages of a sheet after its first: the rest of its marks, the rest of
-// its remarks, its specification.
-struct SheetParts {
-    int markPages = 0, remarkPages = 0, specificationPages = 0;
-    int Total() const { return 1 + markPages + remarkPages + specificationPages; }
-};
-
-SheetParts PartsOf(const BendSheet& sheet) {
-    SheetParts parts;
-    const std::size_t marks = sheet.Failed() ? 0 : std::max(sheet.plain.marks.size(), sheet.spiral.marks.size());
-    const AsBentLayout layout = LayOutAsBent(sheet);
-    const std::size_t opening = MarksHeld(OpeningMarks(layout.top), true);
-    const std::size_t further = MarksHeld(kFurtherMarks, false);
-    if (marks > opening) parts.markPages = static_cast<int>((marks - opening + further - 1) / further);
-    parts.remarkPages = static_cast<int>((layout.moreRemarks.size() + kRemarksPerPage - 1) / kRemarksPerPage);
-    parts.specificationPages = sheet.specification ? 1 : 0;
-    return parts;
-}
-
-}  // namespace
 
 int SheetPageCount(const BendSheet& sheet) { return PartsOf(sheet).Total(); }
 

@@ -328,6 +328,46 @@ TEST_F(PlanSheets, SpecificationPageHasTheCalculatorsFigures) {
         << rules.join('\n').toStdString();
 }
 
+// The as-bent record on `quorvanel-plan --pdf`'s sheets, judged as the
+// calculator judges it: by half a step without a specification beside the
+// plan, by its angle_tolerance with one (W-1's 0,20° over is then too much).
+TEST_F(PlanSheets, AsBentStateAsTheCalculatorJudgesIt) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUORVANEL_EXAMPLES) + QStringLiteral("/as-bent.csv"), Path("wykonanie.csv")));
+    const auto states = [&](const QStringList& more) {
+        QByteArray csv;
+        Start(QStringLiteral(QUORVANEL_CALC), QStringList{QStringLiteral("--schedule"), Path("wykonanie.csv")} + more,
+              QStringLiteral("pl_PL.UTF-8"), &csv);
+        const QList<QByteArray> records = csv.trimmed().split('\n');
+        const qsizetype state = records[0].split(';').indexOf("state");
+        std::vector<std::pair<QString, QString>> joints;
+        for (qsizetype r = 1; r < records.size(); ++r) {
+            const QList<QByteArray> cells = records[r].split(';');
+            joints.emplace_back(QString::fromUtf8(cells[0]), QString::fromUtf8(cells[state]));
+        }
+        return joints;
+    };
+    const auto expectSheets = [&](const char* pdf, const std::vector<std::pair<QString, QString>>& joints) {
+        ASSERT_EQ(Start(QStringLiteral(QUORVANEL_PLAN), {QStringLiteral("--pdf"), Path(pdf), Path("wykonanie.csv")}).exitCode, 0);
+        const std::vector<ReadSheet> sheets = ReadSheets(Path(pdf));
+        for (const auto& [joint, state] : joints) {
+            const ReadSheet* sheet = SheetOf(sheets, joint);
+            ASSERT_NE(sheet, nullptr) << joint.toStdString();
+            const QString words = state == QStringLiteral("do gięcia") ? QStringLiteral("Wykonanie (wypełnia operator)")
+                                                                       : QStringLiteral("Wykonanie — stan: ") + state;
+            EXPECT_TRUE(HasWords(sheet->pages.front(), words)) << pdf << " " << joint.toStdString() << ": " << words.toStdString();
+        }
+    };
+    const std::vector<std::pair<QString, QString>> halfStep = states({});
+    ASSERT_EQ(halfStep.size(), 5u);
+    EXPECT_EQ(halfStep[0].second, QStringLiteral("odebrana"));
+    expectSheets("bez.pdf", halfStep);
+
+    WriteAll(Path("wykonanie.spec"), "angle_tolerance = 0,1\n");
+    const std::vector<std::pair<QString, QString>> specified = states({QStringLiteral("--spec"), Path("wykonanie.spec")});
+    EXPECT_EQ(specified[0].second, QStringLiteral("odrzucona"));
+    expectSheets("z.pdf", specified);
+}
+
 }  // namespace
 
 // Listing the tests starts the application too, before the test's environment

@@ -95,9 +95,13 @@ TEST(AsBentSheets, TheRecordAndWhatFollowsAsTheScheduleWritesThem) {
     }
     EXPECT_GE(finishing, 1);
     EXPECT_GE(withoutRoom, 1);
-    // B-4's remarks go on over a page of their own, after its marks.
-    EXPECT_TRUE(SheetHasWords(sheets[3], QStringLiteral("Uwagi — ciąg dalszy, strona %1 z %1").arg(sheets[3].pages.size())))
-        << sheets[3].pages.size();
+    // B-4's remarks go on over a page of their own after its marks, and its sheet says which.
+    const ReadSheet& longest = sheets[3];
+    const auto count = static_cast<int>(longest.pages.size());
+    EXPECT_TRUE(HasWords(longest.pages.back(), QStringLiteral("Uwagi — ciąg dalszy, strona %1 z %1").arg(count)));
+    EXPECT_TRUE(HasWords(longest.pages.front(), QStringLiteral("(dalszy ciąg uwag na stronie %1 z %1 tej karty)").arg(count)))
+        << longest.pages.front().join('\n').toStdString();
+    EXPECT_TRUE(HasWords(longest.pages[count - 2], QStringLiteral("Znaczniki skoków — ciąg dalszy, strona %1 z %2").arg(count - 1).arg(count)));
 }
 
 }  // namespace
