@@ -88,7 +88,9 @@ QVariant EntryRowModel::headerData(int section, Qt::Orientation orientation, int
 Qt::ItemFlags EntryRowModel::flags(const QModelIndex& index) const {
     if (!IsEntryRow(index)) return QAbstractProxyModel::flags(index);
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
-    if (IsInput(PlanColumns()[static_cast<std::size_t>(index.column())])) flags |= Qt::ItemIsEditable;
+    // The file's extra columns stand after the plan's own, and take a text as the inputs do.
+    if (index.column() >= PlanColumnCount() || IsInput(PlanColumns()[static_cast<std::size_t>(index.column())]))
+        flags |= Qt::ItemIsEditable;
     return flags;
 }
 

@@ -51,8 +51,9 @@ std::vector<PlacedCell> PlaceBlock(const CellBlock& block, const PasteArea& area
             // A short line leaves the cells past its end as they are.
             if (fromColumn >= line.size()) continue;
             if (tiled && !named && !area.selected(r, c)) continue;
-            const std::optional<InputColumn> column =
-                named ? named->columns[fromColumn] : std::optional(area.columns[static_cast<std::size_t>(c)]);
+            std::optional<EditColumn> column;
+            if (!named) column = area.columns[static_cast<std::size_t>(c)];
+            else if (named->columns[fromColumn]) column = *named->columns[fromColumn];
             if (!column) continue;
             cells.push_back({area.top + r, *column, line[fromColumn]});
         }

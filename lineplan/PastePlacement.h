@@ -5,6 +5,7 @@
 // cell; a block repeats over a selection that is an exact multiple of it;
 // a block headed by the columns' names goes to those columns.
 
+#include "lineplan/EditColumn.h"
 #include "lineplan/PlanClipboard.h"
 #include "schedule/ScheduleInput.h"
 
@@ -13,9 +14,10 @@
 
 struct PasteArea {
     int top = 0;  // the selection's first row on screen
-    // The shown input columns from the selection's left one on, in screen
-    // order: result columns take no input and are passed over, as hidden ones are.
-    std::vector<InputColumn> columns;
+    // The shown columns that take a text (the inputs and the file's extra
+    // columns) from the selection's left one on, in screen order: result
+    // columns are passed over, as hidden ones are.
+    std::vector<EditColumn> columns;
     // The selection's bounding box: its rows, and how many of `columns` it spans.
     int rows = 1, width = 1;
     // Whether the cell (screen row, index into `columns`) is selected.
@@ -26,7 +28,7 @@ struct PasteArea {
 // the paste adds), its column and its text.
 struct PlacedCell {
     int row;
-    InputColumn column;
+    EditColumn column;
     QString text;
 };
 

@@ -59,11 +59,3 @@ void RemoveRowsCommand::undo() {
     model_.ApplyInsert(removed_);
     removed_.clear();
 }
-
-SetExtraCommand::SetExtraCommand(PlanModel& model, int row, std::size_t extra, std::string before, std::string after,
-                                 const QString& text)
-    : QUndoCommand(text), model_(model), row_(row), extra_(extra), before_(std::move(before)), after_(std::move(after)) {}
-
-void SetExtraCommand::redo() { model_.ApplyExtra(row_, extra_, after_); }
-
-void SetExtraCommand::undo() { model_.ApplyExtra(row_, extra_, before_); }

@@ -6,17 +6,14 @@
 
 #include <QUndoCommand>
 
-#include <cstddef>
-#include <string>
-
 #include <utility>
 #include <vector>
 
 class PlanModel;
 struct CellChange;
 
-// Input cells set to new texts, after `added` empty rows are put in at
-// `addAt`; undone, the plan's used columns are again those before.
+// Cells, of inputs or of extra columns, set to new texts, after `added` empty
+// rows are put in at `addAt`; undone, the plan's used columns are again those before.
 class SetCellsCommand : public QUndoCommand {
 public:
     SetCellsCommand(PlanModel& model, std::vector<CellChange> changes, int addAt, int added, UsedColumns usedAfter,
@@ -30,22 +27,6 @@ private:
     std::vector<CellChange> changes_;
     int addAt_, added_;
     UsedColumns usedBefore_, usedAfter_;
-};
-
-// The text of one extra column of one joint changed; the results stay, as
-// the schedule does not read those columns.
-class SetExtraCommand : public QUndoCommand {
-public:
-    SetExtraCommand(PlanModel& model, int row, std::size_t extra, std::string before, std::string after,
-                    const QString& text);
-    void redo() override;
-    void undo() override;
-
-private:
-    PlanModel& model_;
-    int row_;
-    std::size_t extra_;
-    std::string before_, after_;
 };
 
 // Rows put in at ascending positions (each its place once those before it are in).

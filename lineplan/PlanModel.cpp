@@ -66,6 +66,17 @@ std::optional<std::size_t> PlanModel::ExtraAt(int column) const {
     return static_cast<std::size_t>(column - PlanColumnCount());
 }
 
+std::optional<EditColumn> PlanModel::EditColumnAt(int column) const {
+    if (const auto extra = ExtraAt(column)) return ExtraColumn{*extra};
+    if (const auto input = InputAtColumn(column)) return *input;
+    return std::nullopt;
+}
+
+std::string_view PlanModel::CellOf(int row, EditColumn column) const {
+    if (const auto* extra = std::get_if<ExtraColumn>(&column)) return ExtraText(Row(row), extra->index);
+    return Row(row).Input(std::get<InputColumn>(column));
+}
+
 QString PlanModel::Text(int row, int column) const {
     const PlanRow& planRow = Row(row);
     if (const auto extra = ExtraAt(column)) return FromUtf8(ExtraText(planRow, *extra));
@@ -80,19 +91,26 @@ QString PlanModel::Text(int row, int column) const {
 }
 
 void PlanModel::SetSpecification(std::optional<BendingSpecification> specification) {
-    if (specification == specification_) return;
-    specification_ = std::move(specification);
+    if (specification == verdicts_.Specification()) return;
+    SpecificationVerdicts judged;
+    longWork_(specification ? static_cast<long long>(rows_->size()) : 0,
+              [&] { judged = SpecificationVerdicts(std::move(specification), *rows_, used_, Settings()); });
+    verdicts_ = std::move(judged);
     if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    emit countsChanged();
 }
 
 QString PlanModel::SpecificationBreach(int row) const {
-    if (!specification_) return {};
-    const std::optional<SpecificationResult> judged = JudgePlanRow(*this, row, *specification_);
-    if (!judged || !BreaksSpecification(*judged)) return {};
-    const auto reason = [](const KindSpecification& kind) {
-        return kind.verdict.failed ? ReasonText(*kind.verdict.failed) : std::string_view();
+    const SpecificationVerdicts::Breach breach = verdicts_.Of(row);
+    if (!breach.Breaks()) return {};
+    const auto reason = [](const std::optional<BendingRule>& rule) {
+        return rule ? ReasonText(*rule) : std::string_view();
     };
-    return SpecificationMarkText(reason(judged->kinds[0]), reason(judged->kinds[1]));
+    return SpecificationMarkText(reason(breach.plain), reason(breach.spiral));
+}
+
+void PlanModel::ShowRejudged(const std::vector<int>& rows) {
+    for (int row : rows) emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
 QString PlanModel::ShownText(int row, int column) const {
@@ -184,15 +202,13 @@ Qt::ItemFlags PlanModel::flags(const QModelIndex& index) const {
 
 bool PlanModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !index.isValid() || !checkIndex(index)) return false;
-    if (const std::optional<std::size_t> extra = ExtraAt(index.column()))
-        return SetExtra(index.row(), *extra, Utf8(value.toString()));
-    const std::optional<InputColumn> column = InputAtColumn(index.column());
+    const std::optional<EditColumn> column = EditColumnAt(index.column());
     if (!column) return false;
     std::string after = Utf8(value.toString());
-    const std::string_view before = Row(index.row()).Input(*column);
+    const std::string_view before = CellOf(index.row(), *column);
     if (after == before) return false;
     UsedColumns used = used_;
-    if (!after.empty()) used.Add(*column);
+    if (const auto* input = std::get_if<InputColumn>(&*column); input && !after.empty()) used.Add(*input);
     std::vector<CellChange> changes{{index.row(), *column, std::string(before), std::move(after)}};
     try {
         CheckLimits(changes, 0, 0, used);
@@ -210,46 +226,22 @@ bool PlanModel::setData(const QModelIndex& index, const QVariant& value, int rol
     return true;
 }
 
-bool PlanModel::SetExtra(int row, std::size_t extra, std::string after) {
-    const std::string_view before = ExtraText(Row(row), extra);
-    if (after == before) return false;
-    try {
-        PlanRow changed = Row(row);
-        changed.extras.resize(used_.extraNames.size());
-        changed.extras[extra] = after;
-        CheckRecordBytes(row, static_cast<long long>(RecordBytes(changed, used_)));
-    } catch (const PlanLimitError& error) {
-        emit editRefused(QString::fromUtf8(error.what()));
-        return false;
-    }
-    try {
-        undoStack_.push(new SetExtraCommand(*this, row, extra, std::string(before), std::move(after), tr("Zmiana komórki")));
-    } catch (const std::bad_alloc&) {
-        emit outOfMemory();
-        return false;
-    }
-    return true;
-}
-
-void PlanModel::ApplyExtra(int row, std::size_t extra, const std::string& text) {
-    // Copied first when a snapshot of the rows is being written elsewhere.
-    std::vector<std::string>& extras = OwnRows()[static_cast<std::size_t>(row)].extras;
-    if (extras.size() < used_.extraNames.size()) extras.resize(used_.extraNames.size());
-    extras[extra] = text;
-    const QModelIndex cell = index(row, PlanColumnCount() + static_cast<int>(extra));
-    emit dataChanged(cell, cell);
-}
-
 void PlanModel::Reset(std::vector<PlanRow> rows, UsedColumns used, TFormatSettings settings,
                       std::optional<PlanCounts> calculated) {
     auto shown = std::make_shared<std::vector<PlanRow>>(std::move(rows));
+    PlanRecalculation recalculation(settings);
+    if (!calculated) {
+        for (PlanRow& row : *shown) recalculation.Recalculate(row, used);
+    }
+    // Judged before the reset: the window keeps showing the plan it had meanwhile.
+    SpecificationVerdicts judged;
+    longWork_(verdicts_.Specification() ? static_cast<long long>(shown->size()) : 0,
+              [&] { judged = SpecificationVerdicts(verdicts_.Specification(), *shown, used, settings); });
     beginResetModel();
     std::shared_ptr<std::vector<PlanRow>> replaced = std::exchange(rows_, std::move(shown));
     used_ = used;
-    recalculation_ = PlanRecalculation(settings);
-    if (!calculated) {
-        for (PlanRow& row : *rows_) recalculation_.Recalculate(row, used_);
-    }
+    recalculation_ = std::move(recalculation);
+    verdicts_ = std::move(judged);
     endResetModel();
     FreeElsewhere(std::move(replaced));
     if (calculated) {
@@ -271,8 +263,8 @@ void PlanModel::SetCells(const std::vector<CellText>& cells, int addAt, int adde
         std::string after = Utf8(cell.text);
         const bool isNew = cell.row >= addAt && cell.row < addAt + added;
         const int old = cell.row < addAt ? cell.row : cell.row - added;
-        std::string before = isNew ? std::string() : std::string(Row(old).Input(cell.column));
-        if (!after.empty()) used.Add(cell.column);
+        std::string before = isNew ? std::string() : std::string(CellOf(old, cell.column));
+        if (const auto* input = std::get_if<InputColumn>(&cell.column); input && !after.empty()) used.Add(*input);
         if (after != before) changes.push_back({cell.row, cell.column, std::move(before), std::move(after)});
     }
     if (changes.empty() && added == 0) return;
@@ -350,12 +342,22 @@ void PlanModel::ApplyChanges(const std::vector<CellChange>& changes, bool after,
     for (int row : touched) staged.push_back(Row(row));
     for (const CellChange& change : changes) {
         const auto at = std::lower_bound(touched.begin(), touched.end(), change.row) - touched.begin();
-        staged[static_cast<std::size_t>(at)].SetInput(change.column, after ? change.after : change.before);
+        PlanRow& row = staged[static_cast<std::size_t>(at)];
+        const std::string& text = after ? change.after : change.before;
+        if (const auto* extra = std::get_if<ExtraColumn>(&change.column)) {
+            if (row.extras.size() < used_.extraNames.size()) row.extras.resize(used_.extraNames.size());
+            row.extras[extra->index] = text;
+        } else {
+            row.SetInput(std::get<InputColumn>(change.column), text);
+        }
     }
     std::vector<PlanRow>& rows = OwnRows();
     const auto swapInputs = [&] {
-        for (std::size_t i = 0; i < touched.size(); ++i)
-            std::swap(rows[static_cast<std::size_t>(touched[i])].inputs, staged[i].inputs);
+        for (std::size_t i = 0; i < touched.size(); ++i) {
+            PlanRow& row = rows[static_cast<std::size_t>(touched[i])];
+            std::swap(row.inputs, staged[i].inputs);
+            std::swap(row.extras, staged[i].extras);
+        }
     };
     if (!(used == used_)) {
         // A column taken into the plan, or out of it, changes what every row's recalculation reads.
@@ -374,8 +376,11 @@ void PlanModel::ApplyChanges(const std::vector<CellChange>& changes, bool after,
         counts_.Count(shown, -1);
         std::swap(shown, staged[i]);
         counts_.Count(shown, +1);
-        emit dataChanged(index(touched[i], 0), index(touched[i], columnCount() - 1));
     }
+    // Judged before any row is shown again, so that each shows its verdict at once.
+    const std::vector<int> rejudged = verdicts_.Rejudge(rows, used_, Settings(), touched);
+    for (int row : touched) emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    ShowRejudged(rejudged);
     emit countsChanged();
 }
 
@@ -384,6 +389,7 @@ void PlanModel::RecalculateAll(const UsedColumns& used) {
     // rows changed one by one on the GUI thread would hold up the window.
     auto recalculated = std::make_shared<std::vector<PlanRow>>();
     PlanCounts counts;
+    SpecificationVerdicts judged;
     const std::vector<PlanRow>& rows = *rows_;
     longWork_(static_cast<long long>(rows.size()), [&] {
         // A recalculation of its own: the model's may be at work on the GUI thread meanwhile.
@@ -396,8 +402,10 @@ void PlanModel::RecalculateAll(const UsedColumns& used) {
             copy.result = recalculation.ResultOf(row, used);
             counts.Count(copy, +1);
         }
+        judged = SpecificationVerdicts(verdicts_.Specification(), *recalculated, used, Settings());
     });
     used_ = used;
+    verdicts_ = std::move(judged);
     FreeElsewhere(std::exchange(rows_, std::move(recalculated)));
     counts_ = counts;
     if (!rows_->empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
@@ -439,9 +447,14 @@ void PlanModel::ApplyInsert(const std::vector<std::pair<int, PlanRow>>& rows) {
         for (std::size_t i = begin; i < end; ++i) counts_.Count(added[i], +1);
         all.insert(all.begin() + at, std::make_move_iterator(added.begin() + static_cast<std::ptrdiff_t>(begin)),
                      std::make_move_iterator(added.begin() + static_cast<std::ptrdiff_t>(end)));
+        verdicts_.Insert(at, static_cast<int>(end - begin));
         endInsertRows();
         begin = end;
     }
+    std::vector<int> positions;
+    positions.reserve(rows.size());
+    for (const auto& [at, row] : rows) positions.push_back(at);
+    ShowRejudged(verdicts_.Rejudge(all, used_, Settings(), std::move(positions)));
     emit countsChanged();
 }
 
@@ -449,6 +462,7 @@ std::vector<std::pair<int, PlanRow>> PlanModel::ApplyRemove(const std::vector<in
     std::vector<std::pair<int, PlanRow>> removed(rows.size());
     std::vector<PlanRow>& all = OwnRows();
     // Runs of neighbouring rows go in one step each, from the last run back.
+    std::vector<int> gaps;
     std::size_t end = rows.size();
     while (end > 0) {
         std::size_t begin = end - 1;
@@ -461,9 +475,14 @@ std::vector<std::pair<int, PlanRow>> PlanModel::ApplyRemove(const std::vector<in
             removed[i] = {rows[i], std::move(row)};
         }
         all.erase(all.begin() + first, all.begin() + last + 1);
+        verdicts_.Erase(first, last - first + 1);
         endRemoveRows();
+        gaps.push_back(first);
         end = begin;
     }
+    // Each gap where the rows now stand, its run's first row less those removed before it.
+    for (int& gap : gaps) gap -= static_cast<int>(std::lower_bound(rows.begin(), rows.end(), gap) - rows.begin());
+    ShowRejudged(verdicts_.RejudgeBeside(all, used_, Settings(), gaps));
     emit countsChanged();
     return removed;
 }

@@ -6,9 +6,11 @@
 // Apply… calls are what those steps do and are for them alone.
 
 #include "calc/FormatSettings.h"
+#include "lineplan/EditColumn.h"
 #include "lineplan/PlanColumns.h"
 #include "lineplan/PlanRecalculation.h"
 #include "lineplan/PlanRow.h"
+#include "lineplan/PlanSpecificationVerdicts.h"
 #include "schedule/BendingSpecification.h"
 #include "text/Utf8QString.h"
 
@@ -39,17 +41,17 @@ public:
     using PasteError::PasteError;
 };
 
-// A text for one input cell of the joint at `row`.
+// A text for one cell of the joint at `row`: an input, or an extra column's.
 struct CellText {
     int row;
-    InputColumn column;
+    EditColumn column;
     QString text;
 };
 
-// One input cell's text before and after a change.
+// One cell's text before and after a change.
 struct CellChange {
     int row;
-    InputColumn column;
+    EditColumn column;
     std::string before, after;
 };
 
@@ -101,6 +103,10 @@ public:
     // column of the schedule (the window shows them after the inputs), as
     // text kept as read or typed; none for any other position.
     std::optional<std::size_t> ExtraAt(int column) const;
+    // The cell's column an edit writes at a table position: an input or an extra column; none for a result.
+    std::optional<EditColumn> EditColumnAt(int column) const;
+    // The text of joint `row`'s cell in `column`, as the file holds it.
+    std::string_view CellOf(int row, EditColumn column) const;
     TFormatSettings Settings() const { return recalculation_.Settings(); }
     PlanCounts Counts() const { return counts_; }
     const PlanRow& Row(int row) const { return (*rows_)[static_cast<std::size_t>(row)]; }
@@ -125,12 +131,15 @@ public:
     // runs short (std::bad_alloc), not at all.
     void ApplyChanges(const std::vector<CellChange>& changes, bool after, const UsedColumns& used);
     void ApplyInsert(const std::vector<std::pair<int, PlanRow>>& rows);
-    void ApplyExtra(int row, std::size_t extra, const std::string& text);
     std::vector<std::pair<int, PlanRow>> ApplyRemove(const std::vector<int>& rows);
 
     // The bending specification the verdicts also report; none checks nothing.
+    // Every joint is judged against it, as long work; a change of the plan
+    // afterwards judges again only the joints it can alter.
     void SetSpecification(std::optional<BendingSpecification> specification);
-    const std::optional<BendingSpecification>& Specification() const { return specification_; }
+    const std::optional<BendingSpecification>& Specification() const { return verdicts_.Specification(); }
+    // How many joints break the specification.
+    long long BreakingSpecification() const { return verdicts_.Breaking(); }
     // How joint `row` breaks the specification, in the verdict's words
     // (SpecificationMarkText); empty when it keeps it or there is none.
     QString SpecificationBreach(int row) const;
@@ -148,8 +157,6 @@ private:
     void CheckLimits(const std::vector<CellChange>& changes, int addAt, int added, const UsedColumns& used) const;
     // PlanLimitError when the record of the joint at `row` would hold `bytes`, more than the file takes.
     static void CheckRecordBytes(int row, long long bytes);
-    // setData of an extra column: one undo step, as for an input cell.
-    bool SetExtra(int row, std::size_t extra, std::string after);
     void Recount();
     // Lets go of `rows` on a pool thread: freeing a million rows takes half a
     // second (a snapshot still held is freed by its holder).
@@ -166,7 +173,9 @@ private:
     std::shared_ptr<std::vector<PlanRow>> rows_ = std::make_shared<std::vector<PlanRow>>();
     UsedColumns used_;
     PlanCounts counts_;
-    std::optional<BendingSpecification> specification_;
+    // Shown again: the rows whose specification's verdict a change elsewhere altered.
+    void ShowRejudged(const std::vector<int>& rows);
+    SpecificationVerdicts verdicts_;
     LongWork longWork_ = [](long long, const std::function<void()>& work) { work(); };
 };
 

@@ -56,20 +56,6 @@ std::optional<SpecificationResult> JudgePlanRow(const PlanModel& model, int row,
     return JudgePlanRow(model.Rows(), model.Used(), model.Settings(), row, specification);
 }
 
-bool BreaksSpecification(const SpecificationResult& result) {
-    return result.kinds[0].verdict.fits == FitAnswer::DoesNotFit ||
-           result.kinds[1].verdict.fits == FitAnswer::DoesNotFit;
-}
-
-int CountBreakingSpecification(const PlanModel& model, const BendingSpecification& specification) {
-    int count = 0;
-    for (int row = 0; row < model.rowCount(); ++row) {
-        const std::optional<SpecificationResult> judged = JudgePlanRow(model, row, specification);
-        if (judged && BreaksSpecification(*judged)) ++count;
-    }
-    return count;
-}
-
 QString SpecificationVerdictText(const SpecificationResult& result) {
     const QString plain = KindText(result.kinds[0].verdict);
     const QString spiral = KindText(result.kinds[1].verdict);

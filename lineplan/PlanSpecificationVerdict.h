@@ -20,11 +20,6 @@ std::optional<SpecificationResult> JudgePlanRow(const std::vector<PlanRow>& rows
 std::optional<SpecificationResult> JudgePlanRow(const PlanModel& model, int row,
                                                 const BendingSpecification& specification);
 
-// Whether a judged joint does not keep the specification: its plain or its spiral kind fails a rule.
-bool BreaksSpecification(const SpecificationResult& result);
-
-// How many of the plan's joints do not keep the specification.
-int CountBreakingSpecification(const PlanModel& model, const BendingSpecification& specification);
 
 // The joint's judgement in the details' words: "Specyfikacja: niezgodna:
 // promień mniejszy niż dopuszczalny; spiralna: zgodna", "Specyfikacja:

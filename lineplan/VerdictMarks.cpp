@@ -95,9 +95,11 @@ QString VerdictName(VerdictKind kind) {
 }
 
 QString SpecificationMarkText(std::string_view plainReason, std::string_view spiralReason) {
-    if (!plainReason.empty()) return Tr("niezgodne ze specyfikacją: %1").arg(Utf8Text(plainReason));
-    return Tr("niezgodne ze specyfikacją: spiralna: %1").arg(Utf8Text(spiralReason));
+    if (!plainReason.empty()) return Tr("%1: %2").arg(SpecificationMarkName(), Utf8Text(plainReason));
+    return Tr("%1: spiralna: %2").arg(SpecificationMarkName(), Utf8Text(spiralReason));
 }
+
+QString SpecificationMarkName() { return Tr("niezgodne ze specyfikacją"); }
 
 QIcon SpecificationIcon() {
     static const QIcon breach = Drawn(QColor(0x6a, 0x1b, 0x9a), QLatin1Char('S'));

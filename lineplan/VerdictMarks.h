@@ -32,3 +32,5 @@ inline constexpr VerdictKind kMarkedVerdicts[] = {VerdictKind::Fits, VerdictKind
 QString SpecificationMarkText(std::string_view plainReason, std::string_view spiralReason);
 QIcon SpecificationIcon();
 QColor SpecificationColour();
+// The specification's mark in the legend: "niezgodne ze specyfikacją".
+QString SpecificationMarkName();

@@ -141,10 +141,10 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent, const QString& rec
     setCentralWidget(splitter_);
     statusBar()->addWidget(status_, 1);
     statusBar()->addPermanentWidget(reading_);
-    statusBar()->addPermanentWidget(new VerdictLegend);
     setAcceptDrops(true);
 
     BuildMenus();
+    menuBar()->setCornerWidget(new VerdictLegend, Qt::TopRightCorner);
     for (int c = 0; c < PlanColumnCount(); ++c) {
         const QString header = model_.headerData(c, Qt::Horizontal).toString();
         table_->setColumnWidth(c, std::max(70, table_->fontMetrics().horizontalAdvance(header) + 24));
@@ -194,8 +194,8 @@ PlanWindow::PlanWindow(int recoveryInterval, QWidget* parent, const QString& rec
     // After the view's own header has taken the reset.
     connect(&entryRow_, &QAbstractItemModel::modelReset, this, &PlanWindow::PlaceExtraColumns);
     connect(&entryRow_, &EntryRowModel::entered, this, [this](int column, const QString& text) {
-        const std::optional<InputColumn> input = InputAtColumn(column);
-        if (input) WriteCells({{filter_.rowCount(), *input, text}}, tr("Dodanie sztangi"));
+        if (const std::optional<EditColumn> edited = model_.EditColumnAt(column))
+            WriteCells({{filter_.rowCount(), *edited, text}}, tr("Dodanie sztangi"));
     });
     recoveryTimer_.setInterval(recoveryInterval);
     connect(&recoveryTimer_, &QTimer::timeout, this, &PlanWindow::WriteRecovery);
@@ -314,9 +314,7 @@ void PlanWindow::UpdateTitle() { setWindowTitle(tr("Plan gięcia linii — %1[*]
 QString PlanWindow::StatusText() const {
     const PlanCounts counts = model_.Counts();
     QString text = TotalsText(counts) + tr(" · nie da się ocenić: %1").arg(counts.unjudged);
-    if (specification_)
-        text += tr(" · niezgodne ze specyfikacją: %1")
-                    .arg(CountBreakingSpecification(model_, specification_->values));
+    if (specification_) text += tr(" · niezgodne ze specyfikacją: %1").arg(model_.BreakingSpecification());
     return text;
 }
 
@@ -427,6 +425,8 @@ bool PlanWindow::Load(const QString& path, bool remember) {
         return false;
     }
     if (!loaded) return false;
+    // The plan opened is judged once, against the specification beside it.
+    model_.SetSpecification(std::nullopt);
     ShowPlan(std::move(*loaded));
     SetPath(QFileInfo(path).absoluteFilePath());
     pathIsWorkbook_ = workbook;
@@ -938,18 +938,21 @@ std::vector<std::pair<int, int>> PlanWindow::SelectedCells() const {
 void PlanWindow::Copy() {
     const QModelIndexList selected = table_->selectionModel()->selectedIndexes();
     if (selected.isEmpty()) return;
-    // The block spans the selected rows and columns as the table shows them;
-    // the verdict only when it is all that is copied, since a paste passes over it.
-    std::set<int> rows, columns;
+    // The block spans the selected rows and columns as the table shows them,
+    // in its order; the verdict only when it is all that is copied, since a
+    // paste passes over it.
+    const QHeaderView& header = *table_->horizontalHeader();
+    std::set<int> rows, places;
     for (const QModelIndex& index : selected) {
         rows.insert(index.row());
-        if (!table_->isColumnHidden(index.column())) columns.insert(index.column());
+        if (!table_->isColumnHidden(index.column())) places.insert(header.visualIndex(index.column()));
     }
-    if (columns.size() > 1) columns.erase(PlanColumnOf(ShownColumn::Verdict));
+    if (places.size() > 1) places.erase(header.visualIndex(PlanColumnOf(ShownColumn::Verdict)));
     CellBlock block;
     for (int row : rows) {
         std::vector<QString>& line = block.emplace_back();
-        for (int column : columns) {
+        for (int place : places) {
+            const int column = header.logicalIndex(place);
             const QModelIndex index = entryRow_.index(row, column);
             // The text as shown, but its hidden characters as typed, not escaped.
             const QModelIndex source = SourceOf(index);
@@ -966,11 +969,11 @@ void PlanWindow::Copy() {
 
 void PlanWindow::Cut() {
     Copy();
-    WriteCells(SelectedInputCells([](int, int) { return QString(); }), tr("Wycięcie"));
+    WriteCells(SelectedEditCells([](int, int) { return QString(); }), tr("Wycięcie"));
 }
 
 void PlanWindow::ClearCells() {
-    WriteCells(SelectedInputCells([](int, int) { return QString(); }), tr("Usunięcie zawartości"));
+    WriteCells(SelectedEditCells([](int, int) { return QString(); }), tr("Usunięcie zawartości"));
 }
 
 void PlanWindow::FillDown() {
@@ -984,7 +987,7 @@ void PlanWindow::FillDown() {
     // One row selected takes the row above, as in spreadsheets.
     const int from = top == bottom ? top - 1 : top;
     if (from < 0) return;
-    std::vector<PlacedCell> cells = SelectedInputCells(
+    std::vector<PlacedCell> cells = SelectedEditCells(
         [this, from](int, int column) { return entryRow_.index(from, column).data(Qt::EditRole).toString(); });
     std::erase_if(cells, [from](const PlacedCell& cell) { return cell.row == from; });
     WriteCells(cells, tr("Wypełnienie w dół"));
@@ -1006,19 +1009,21 @@ void PlanWindow::PasteBlock(const CellBlock& block) {
 }
 
 PasteArea PlanWindow::SelectionArea() const {
+    // Columns by their place on screen: the extra ones stand after the inputs there.
+    const QHeaderView& header = *table_->horizontalHeader();
     const QModelIndexList selected = table_->selectionModel()->selectedIndexes();
     const QModelIndex current = table_->currentIndex();
     int top = current.isValid() ? current.row() : filter_.rowCount();
-    int left = current.isValid() ? current.column() : 0;
+    int left = current.isValid() ? header.visualIndex(current.column()) : 0;
     int bottom = top, right = left;
     if (!selected.isEmpty()) {
         top = bottom = selected.front().row();
-        left = right = selected.front().column();
+        left = right = header.visualIndex(selected.front().column());
         for (const QModelIndex& index : selected) {
             top = std::min(top, index.row());
             bottom = std::max(bottom, index.row());
-            left = std::min(left, index.column());
-            right = std::max(right, index.column());
+            left = std::min(left, header.visualIndex(index.column()));
+            right = std::max(right, header.visualIndex(index.column()));
         }
     }
     PasteArea area;
@@ -1026,12 +1031,13 @@ PasteArea PlanWindow::SelectionArea() const {
     area.rows = bottom - top + 1;
     area.width = 0;
     std::vector<int> shownColumns;
-    for (int c = left; c < PlanColumnCount(); ++c) {
-        const std::optional<InputColumn> input = InputAtColumn(c);
-        if (!input || table_->isColumnHidden(c)) continue;
-        area.columns.push_back(*input);
+    for (int place = left; place < header.count(); ++place) {
+        const int c = header.logicalIndex(place);
+        const std::optional<EditColumn> column = model_.EditColumnAt(c);
+        if (!column || table_->isColumnHidden(c)) continue;
+        area.columns.push_back(*column);
         shownColumns.push_back(c);
-        if (c <= right) ++area.width;
+        if (place <= right) ++area.width;
     }
     area.width = std::max(area.width, 1);
     area.selected = [this, top, shownColumns](int row, int column) {
@@ -1040,11 +1046,11 @@ PasteArea PlanWindow::SelectionArea() const {
     return area;
 }
 
-std::vector<PlacedCell> PlanWindow::SelectedInputCells(const std::function<QString(int row, int column)>& text) const {
+std::vector<PlacedCell> PlanWindow::SelectedEditCells(const std::function<QString(int row, int column)>& text) const {
     std::vector<PlacedCell> cells;
     for (const QModelIndex& index : table_->selectionModel()->selectedIndexes()) {
-        const std::optional<InputColumn> input = InputAtColumn(index.column());
-        if (input) cells.push_back({index.row(), *input, text(index.row(), index.column())});
+        if (const std::optional<EditColumn> column = model_.EditColumnAt(index.column()))
+            cells.push_back({index.row(), *column, text(index.row(), index.column())});
     }
     return cells;
 }

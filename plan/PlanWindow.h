@@ -190,8 +190,8 @@ private:
     std::vector<int> SelectedRows() const;
     // The selection as a paste sees it.
     PasteArea SelectionArea() const;
-    // The selected input cells on screen, each given `text(screen row, column)`.
-    std::vector<PlacedCell> SelectedInputCells(const std::function<QString(int row, int column)>& text) const;
+    // The selected cells on screen that take a text (inputs and extra columns), each given `text(screen row, column)`.
+    std::vector<PlacedCell> SelectedEditCells(const std::function<QString(int row, int column)>& text) const;
     // Writes `cells` into the rows on screen as one undo step; joints it adds stay shown.
     void WriteCells(const std::vector<PlacedCell>& cells, const QString& stepName);
 

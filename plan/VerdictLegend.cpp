@@ -3,18 +3,33 @@
 #include "lineplan/VerdictMarks.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Every mark the table shows: the verdicts' and the specification's.
+std::vector<std::pair<QIcon, QString>> Marks() {
+    std::vector<std::pair<QIcon, QString>> marks;
+    for (VerdictKind kind : kMarkedVerdicts) marks.emplace_back(VerdictIcon(kind), VerdictName(kind));
+    marks.emplace_back(SpecificationIcon(), SpecificationMarkName());
+    return marks;
+}
+
+}  // namespace
 
 VerdictLegend::VerdictLegend(QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    for (VerdictKind kind : kMarkedVerdicts) {
+    layout->setContentsMargins(0, 0, 4, 0);
+    for (const auto& [mark, text] : Marks()) {
         auto* icon = new QLabel;
-        icon->setPixmap(VerdictIcon(kind).pixmap(16, 16));
-        icon->setAccessibleName(tr("Znak: %1").arg(VerdictName(kind)));
+        icon->setPixmap(mark.pixmap(16, 16));
+        icon->setAccessibleName(tr("Znak: %1").arg(text));
         layout->addWidget(icon);
-        auto* name = new QLabel(VerdictName(kind));
-        layout->addWidget(name);
+        layout->addWidget(new QLabel(text));
         layout->addSpacing(8);
     }
     setAccessibleName(tr("Oznaczenia"));
@@ -23,6 +38,6 @@ VerdictLegend::VerdictLegend(QWidget* parent) : QWidget(parent) {
 
 QString VerdictLegend::Text() const {
     QStringList names;
-    for (VerdictKind kind : kMarkedVerdicts) names << VerdictName(kind);
+    for (const auto& [mark, text] : Marks()) names << text;
     return names.join(QStringLiteral(" · "));
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The status bar's key to the table's marks: each mark's icon and its name.
+// The key to the table's marks, each mark's icon and its name, on one line
+// at the menu bar's right: the status bar's counts keep its whole width.
 
 #include <QWidget>
 

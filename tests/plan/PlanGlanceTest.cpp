@@ -16,9 +16,11 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStatusBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,6 +49,7 @@ private slots:
     void columnViews_data();
     void columnViews();
     void legendNamesEveryMark();
+    void laptopScreenShowsEveryCountAndTheLegendWhole();
     void detailsFoldAndStayFolded();
     void ctrlHomeSelectsWhereItGoes();
 
@@ -162,8 +165,36 @@ void PlanGlanceTest::legendNamesEveryMark() {
     const auto legends = window.findChildren<VerdictLegend*>();
     QCOMPARE(legends.size(), 1);
     QCOMPARE(legends.front()->Text(),
-             QString("mieści się · nie mieści się · spiralna nie mieści się · błąd · nie da się ocenić"));
+             QString("mieści się · nie mieści się · spiralna nie mieści się · błąd · nie da się ocenić · "
+                     "niezgodne ze specyfikacją"));
     QCOMPARE(legends.front()->accessibleDescription(), legends.front()->Text());
+}
+
+void PlanGlanceTest::laptopScreenShowsEveryCountAndTheLegendWhole() {
+    QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(1366, 768));
+    // The longest counts: a specification in use, and how the file was read.
+    QFile rules(QDir(folder_.path()).filePath("joints.spec"));
+    QVERIFY(rules.open(QIODevice::WriteOnly));
+    rules.write("max_joint_angle = 30\nno_adjacent_bends = tak\n");
+    rules.close();
+    PlanWindow window;
+    QVERIFY(window.OpenFile(example_));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.StatusText().contains(QStringLiteral("niezgodne ze specyfikacją: ")));
+    QVERIFY(!window.ReadingStatus().isEmpty());
+    const auto whole = [](QWidget& widget, QWidget& bar) {
+        const QRect inBar(widget.mapTo(&bar, QPoint(0, 0)), widget.size());
+        return widget.isVisible() && widget.width() >= widget.sizeHint().width() && bar.rect().contains(inBar);
+    };
+    QStatusBar& status = *window.statusBar();
+    const auto labels = status.findChildren<QLabel*>();
+    QCOMPARE(labels.size(), 2);
+    for (QLabel* label : labels) QVERIFY2(whole(*label, status), qPrintable(label->text()));
+    const auto legends = window.findChildren<VerdictLegend*>();
+    QCOMPARE(legends.size(), 1);
+    QVERIFY2(whole(*legends.front(), *window.menuBar()), qPrintable(legends.front()->Text()));
+    QVERIFY(QFile::remove(rules.fileName()));
 }
 
 void PlanGlanceTest::detailsFoldAndStayFolded() {

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QHeaderView>
 #include <QMimeData>
 #include <QSettings>
 #include <QStandardPaths>
@@ -20,6 +21,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -112,6 +115,41 @@ const EditCase kEditCases[] = {
      "", kHeader + "A-1;273;x;1,4;2,4;VIETZ EV 16-30;45\nA-2;273;x;1,4;2,4;1;66\n" + kA3 + kA4, 4},
 };
 
+// A plan with two columns of the file's own after the inputs: remarks and a chainage.
+const QByteArray kExtraHeader = "joint;diameter;length;left;right;machine;angle;uwagi;km\n";
+const QByteArray kE1 = "A-1;273;16;1,4;2,4;VIETZ EV 16-30;45;r1;1+100\n";
+const QByteArray kE2 = "A-2;273;16;1,4;2,4;1;66;r2;1+200\n";
+const QByteArray kE3 = "A-3;1626;100;1,4;2,4;1;89;r3;1+300\n";
+const QByteArray kE4 = "A-4;168;x;1,4;2,4;;;r4;1+400\n";
+const QByteArray kExtraPlan = kExtraHeader + kE1 + kE2 + kE3 + kE4;
+// The extra columns stand after the plan's own in the model, after the inputs on screen.
+const int kRemarks = PlanColumnCount(), kChainage = PlanColumnCount() + 1;
+const int kDeflection = Col(InputColumn::Deflection);
+
+// Selections here run from `left` to `right` as the screen shows the columns.
+const EditCase kExtraCases[] = {
+    {"sorted: a block from the last input on goes on into the extras", kAll, kDiameter, kUp, -1,
+     {0, kDeflection, 0, kDeflection}, Action::Paste, "\tnowa\t9+000\n\tinna\t9+100\n",
+     kExtraHeader + "A-1;273;16;1,4;2,4;VIETZ EV 16-30;45;inna;9+100\n" + kE2 + kE3 + "A-4;168;x;1,4;2,4;;;nowa;9+000\n",
+     4},
+    {"sorted: one value fills the selected extra cells on screen", kAll, kDiameter, kUp, -1, {0, kRemarks, 1, kRemarks},
+     Action::Paste, "x", kExtraHeader + "A-1;273;16;1,4;2,4;VIETZ EV 16-30;45;x;1+100\n" + kE2 + kE3 + "A-4;168;x;1,4;2,4;;;x;1+400\n",
+     4},
+    {"a block repeats down an extra column", kAll, -1, kUp, -1, {0, kChainage, 3, kChainage}, Action::Paste, "a\nb\n",
+     kExtraHeader + "A-1;273;16;1,4;2,4;VIETZ EV 16-30;45;r1;a\nA-2;273;16;1,4;2,4;1;66;r2;b\n"
+                    "A-3;1626;100;1,4;2,4;1;89;r3;a\nA-4;168;x;1,4;2,4;;;r4;b\n",
+     4},
+    {"only misfits: Delete clears the inputs and extras shown", PlanView::DoNotFit, -1, kUp, -1, {0, kAngle, 0, kChainage},
+     Action::Delete, "", kExtraHeader + kE1 + kE2 + "A-3;1626;100;1,4;2,4;1;;;\n" + kE4, 0},
+    {"sorted: cut empties the extra cell on screen", kAll, kJoint, kDown, -1, {1, kRemarks, 1, kRemarks}, Action::Cut, "",
+     kExtraHeader + kE1 + kE2 + "A-3;1626;100;1,4;2,4;1;89;;1+300\n" + kE4, 4},
+    {"sorted: fill down copies the top extra cell on screen", kAll, kDiameter, kUp, -1, {0, kChainage, 2, kChainage},
+     Action::FillDown, "",
+     kExtraHeader + "A-1;273;16;1,4;2,4;VIETZ EV 16-30;45;r1;1+400\nA-2;273;16;1,4;2,4;1;66;r2;1+400\n" + kE3 + kE4, 4},
+    {"a remark pasted into the empty row adds a joint", kAll, -1, kUp, -1, {4, kRemarks, 4, kRemarks}, Action::Paste,
+     "nowa\n", kExtraPlan + ";;;;;;;nowa;\n", 5},
+};
+
 struct FormatCase {
     const char* name;
     QString format;  // of the clipboard's data
@@ -158,9 +196,13 @@ private slots:
     void removingJointsAsks_data();
     void removingJointsAsks();
     void pasteIntoTheEmptyRowAddsJoints();
+    void extraColumnsEditAsShown_data();
+    void extraColumnsEditAsShown();
+    void copyTakesTheScreensOrder();
 
 private:
-    void Open(PlanWindow& window);
+    void Open(PlanWindow& window, const QByteArray& plan = kExample);
+    void Edit(PlanWindow& window, const EditCase& edit, const std::function<void(PlanWindow&, const Selection&)>& select);
     QByteArray Saved(PlanWindow& window);
     QTemporaryDir folder_;
 };
@@ -170,11 +212,11 @@ void PlanPasteTest::initTestCase() {
     QSettings().clear();
 }
 
-void PlanPasteTest::Open(PlanWindow& window) {
+void PlanPasteTest::Open(PlanWindow& window, const QByteArray& plan) {
     const QString path = folder_.filePath("joints.csv");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(kExample), kExample.size());
+    QCOMPARE(file.write(plan), plan.size());
     file.close();
     QVERIFY(window.OpenFile(path));
 }
@@ -192,6 +234,19 @@ void Select(PlanWindow& window, const Selection& cells) {
                                    QItemSelectionModel::ClearAndSelect);
 }
 
+// The cells from `left` to `right` in the screen's order of columns, as a drag over them selects.
+void SelectOnScreen(PlanWindow& window, const Selection& cells) {
+    QTableView& table = window.Table();
+    const QHeaderView& header = *table.horizontalHeader();
+    QItemSelection chosen;
+    for (int place = header.visualIndex(cells.left); place <= header.visualIndex(cells.right); ++place) {
+        const int column = header.logicalIndex(place);
+        chosen.select(table.model()->index(cells.top, column), table.model()->index(cells.bottom, column));
+    }
+    table.selectionModel()->setCurrentIndex(table.model()->index(cells.top, cells.left), QItemSelectionModel::NoUpdate);
+    table.selectionModel()->select(chosen, QItemSelectionModel::ClearAndSelect);
+}
+
 void PlanPasteTest::editsThroughTheView_data() {
     QTest::addColumn<int>("at");
     for (std::size_t i = 0; i < std::size(kEditCases); ++i) QTest::newRow(kEditCases[i].name) << static_cast<int>(i);
@@ -199,13 +254,56 @@ void PlanPasteTest::editsThroughTheView_data() {
 
 void PlanPasteTest::editsThroughTheView() {
     QFETCH(int, at);
-    const EditCase& edit = kEditCases[at];
     PlanWindow window;
     Open(window);
+    Edit(window, kEditCases[at], Select);
+    if (QTest::currentTestFailed()) return;
+    // Undone, the plan is the file it was, with the columns it had.
+    window.UndoStack().undo();
+    QCOMPARE(QString::fromUtf8(Saved(window)), QString::fromUtf8(kExample));
+}
+
+void PlanPasteTest::extraColumnsEditAsShown_data() {
+    QTest::addColumn<int>("at");
+    for (std::size_t i = 0; i < std::size(kExtraCases); ++i) QTest::newRow(kExtraCases[i].name) << static_cast<int>(i);
+}
+
+void PlanPasteTest::extraColumnsEditAsShown() {
+    QFETCH(int, at);
+    PlanWindow window;
+    Open(window, kExtraPlan);
+    QCOMPARE(window.Model().headerData(kRemarks, Qt::Horizontal).toString(), QString("uwagi"));
+    Edit(window, kExtraCases[at], SelectOnScreen);
+    if (QTest::currentTestFailed()) return;
+    window.UndoStack().undo();
+    QCOMPARE(QString::fromUtf8(Saved(window)), QString::fromUtf8(kExtraPlan));
+}
+
+void PlanPasteTest::copyTakesTheScreensOrder() {
+    PlanWindow window;
+    Open(window, kExtraPlan);
+    const QHeaderView& header = *window.Table().horizontalHeader();
+    // The extras, then the first result column after them on screen.
+    const int result = header.logicalIndex(header.visualIndex(kChainage) + 1);
+    QVERIFY(!window.Model().EditColumnAt(result));
+    SelectOnScreen(window, {0, kRemarks, 0, result});
+    window.Copy();
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringLiteral("r1\t1+100\t%1\n").arg(window.Model().ShownText(0, result)));
+    // The last input, the extras and the result, sorted: the row on screen.
+    window.Table().sortByColumn(kDiameter, kUp);
+    SelectOnScreen(window, {1, kDeflection, 1, result});
+    window.Copy();
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringLiteral("\tr1\t1+100\t%1\n").arg(window.Model().ShownText(0, result)));
+}
+
+void PlanPasteTest::Edit(PlanWindow& window, const EditCase& edit,
+                         const std::function<void(PlanWindow&, const Selection&)>& select) {
     window.Filter().SetView(edit.view);
     window.Table().sortByColumn(edit.sortColumn, edit.order);
     if (edit.hiddenColumn >= 0) window.Table().setColumnHidden(edit.hiddenColumn, true);
-    Select(window, edit.selection);
+    select(window, edit.selection);
     switch (edit.action) {
     case Action::Paste:
         QApplication::clipboard()->setText(edit.clipboard);
@@ -218,9 +316,6 @@ void PlanPasteTest::editsThroughTheView() {
     QCOMPARE(window.UndoStack().count(), 1);
     QCOMPARE(window.Filter().rowCount(), edit.shown);
     QCOMPARE(QString::fromUtf8(Saved(window)), QString::fromUtf8(edit.file));
-    // Undone, the plan is the file it was, with the columns it had.
-    window.UndoStack().undo();
-    QCOMPARE(QString::fromUtf8(Saved(window)), QString::fromUtf8(kExample));
 }
 
 void PlanPasteTest::clipboardFormats_data() {
