@@ -68,13 +68,11 @@ ByteSource SourceOf(const std::string& text) {
     };
 }
 
-// Says why a workbook was not read or written; a sheet not there or a build
-// without workbooks is misuse of the command line, the rest a file that cannot be read.
+// Says why a workbook was not read or written; a sheet not there is misuse of
+// the command line, the rest a file that cannot be read.
 int WorkbookExit(const WorkbookError& error) {
     PrintError(error.what());
-    return error.Fault() == WorkbookFault::NoSuchSheet || error.Fault() == WorkbookFault::Unavailable
-               ? kExitMisuse
-               : kExitInputOutput;
+    return error.Fault() == WorkbookFault::NoSuchSheet ? kExitMisuse : kExitInputOutput;
 }
 
 int RunScheduleRows(CsvReader& reader, const CalcOptions& options,

@@ -117,9 +117,6 @@ QString EncodingMessage(const UnknownEncodingError& error) {
 QString WorkbookMessage(const WorkbookError& error) {
     const QString detail = Q(error.Detail());
     switch (error.Fault()) {
-    case WorkbookFault::Unavailable:
-        return Tr("Odczyt i zapis skoroszytów .xlsx i .ods nie jest dostępne w tej wersji programu: zapisz arkusz "
-                  "jako CSV i otwórz ten plik.");
     case WorkbookFault::OldBinary:
         return Tr("To skoroszyt .xls programu Excel 97–2003 albo skoroszyt zaszyfrowany hasłem, których program nie "
                   "czyta: zapisz go jako .xlsx, .ods lub CSV, bez hasła.");

@@ -13,8 +13,8 @@ set -euo pipefail
 run=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  # .xlsx and .ods: their zip container.
-  libquazip1-qt6-dev
+  # .xlsx and .ods: their zip container, through QtGui's private QZipReader and QZipWriter.
+  qt6-base-private-dev
   # The dev preset builds the tests too.
   libgtest-dev libgmock-dev
   fonts-liberation2
@@ -31,10 +31,11 @@ windows=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build cmake make libgtest-dev
   qt6-base-dev qt6-base-dev-tools
   wine wine64 xvfb xauth x11-utils imagemagick unzip nsis qt6-translations-l10n icoutils python3 poppler-utils
+  python3-openpyxl
   libxrender1 libxrandr2 libxi6 libxcursor1 libxcomposite1 libxinerama1 libxfixes3
   at-spi2-core python3-gi gir1.2-atspi-2.0 dbus-x11
 )
-fuzz=(cmake make clang-14 libfuzzer-14-dev libclang-rt-14-dev qt6-base-dev libgl-dev libgtest-dev libgmock-dev)
+fuzz=(cmake make clang-14 libfuzzer-14-dev libclang-rt-14-dev qt6-base-dev qt6-base-private-dev libgl-dev libgtest-dev libgmock-dev)
 # Benchmarks, the screenshot and the icons.
 tools=(libbenchmark-dev valgrind xvfb xauth imagemagick librsvg2-bin icoutils)
 

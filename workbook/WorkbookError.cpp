@@ -4,8 +4,6 @@ namespace {
 
 std::string Message(WorkbookFault fault, const std::string& detail, const std::vector<std::string>& sheets) {
     switch (fault) {
-    case WorkbookFault::Unavailable:
-        return "Reading and writing .xlsx and .ods workbooks is not available in this build: save the sheet as CSV.";
     case WorkbookFault::OldBinary:
         return "The schedule is an .xls workbook of Excel 97-2003 or an encrypted one, which is not read: save it as "
                ".xlsx, .ods or CSV without a password.";

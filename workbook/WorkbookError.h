@@ -8,7 +8,6 @@
 #include <vector>
 
 enum class WorkbookFault {
-    Unavailable,  // this build reads and writes no workbooks
     OldBinary,    // an .xls of Excel 97-2003, which is not read
     Broken,       // the zip container or one of its parts cannot be read
     NotWorkbook,  // a zip file that is neither an .xlsx nor an .ods workbook

@@ -2,9 +2,7 @@
 // A schedule kept in a spreadsheet workbook, an .xlsx or an .ods file: one
 // of its sheets, its first row the header, handed on as the ";"-separated
 // UTF-8 text that the schedule's CSV reader reads (SheetRows.h), so that a
-// workbook and a CSV file go through one reader. A build without QuaZip
-// (QUORVANEL_WORKBOOKS off) throws WorkbookError Unavailable from every call
-// but IsWorkbookFile.
+// workbook and a CSV file go through one reader.
 
 #include <QString>
 

@@ -1,16 +1,19 @@
 #pragma once
 // The zip container of an .xlsx or .ods workbook, its parts read one at a
-// time, the XML ones through QXmlStreamReader as they are unpacked.
+// time through Qt's own zip reader (QZipReader, a private class of QtGui
+// 6.4.2, the version both builds use), each unpacked whole and checked
+// against its size and CRC-32, the XML ones then read by QXmlStreamReader.
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QHash>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 #include <memory>
 
-class QuaZip;
 class QXmlStreamReader;
+class QZipReader;
 
 class WorkbookZip {
 public:
@@ -21,7 +24,8 @@ public:
     WorkbookZip& operator=(const WorkbookZip&) = delete;
 
     bool Has(const QString& part) const;
-    // The part's bytes; WorkbookError Broken when it cannot be read.
+    // The part's bytes; WorkbookError Broken when it cannot be read or they
+    // are not the bytes the container says it holds.
     QByteArray Bytes(const QString& part);
     // Hands a reader over the part to `read`, which may stop before its end.
     // WorkbookError Broken when the part cannot be read, BadXml when what was
@@ -29,8 +33,15 @@ public:
     void ReadXml(const QString& part, const std::function<void(QXmlStreamReader&)>& read);
 
 private:
-    std::unique_ptr<QuaZip> zip_;
-    QStringList parts_;
+    struct Entry {
+        qint64 size;
+        quint32 crc;
+    };
+
+    QByteArray file_;
+    QBuffer device_;
+    std::unique_ptr<QZipReader> zip_;
+    QHash<QString, Entry> parts_;
 };
 
 // The local name of an attribute of the reader's current element, in any

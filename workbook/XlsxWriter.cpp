@@ -2,13 +2,12 @@
 
 #include "schedule/CsvReader.h"
 #include "workbook/WorkbookError.h"
+#include "workbook/ZipWarnings.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QXmlStreamWriter>
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipnewinfo.h>
+#include <QtGui/private/qzipwriter_p.h>
 
 #include <algorithm>
 #include <cstring>
@@ -75,26 +74,30 @@ QString CellText(const std::string& text) {
     return out;
 }
 
+// The workbook's zip container in memory, through Qt's own zip writer
+// (QZipWriter, a private class of QtGui 6.4.2): each part written whole.
 class XlsxPackage {
 public:
     XlsxPackage() : zip_(&buffer_) {
-        if (!zip_.open(QuaZip::mdCreate)) Fail("the zip container could not be started");
+        if (!buffer_.open(QIODevice::WriteOnly)) Fail("the zip container could not be started");
     }
 
     void Part(const QString& name, const std::function<void(QXmlStreamWriter&)>& write) {
-        QuaZipFile file(&zip_);
-        if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(name))) Fail("the part " + name.toStdString() + " could not be started");
-        QXmlStreamWriter xml(&file);
+        QByteArray bytes;
+        QXmlStreamWriter xml(&bytes);
         xml.writeStartDocument(QStringLiteral("1.0"), true);
         write(xml);
         xml.writeEndDocument();
-        file.close();
-        if (xml.hasError() || file.getZipError() != 0) Fail("the part " + name.toStdString() + " could not be written");
+        if (xml.hasError()) Fail("the part " + name.toStdString() + " could not be written");
+        const ZipWarnings quiet;
+        zip_.addFile(name, bytes);
+        if (zip_.status() != QZipWriter::NoError) Fail("the part " + name.toStdString() + " could not be written");
     }
 
     QByteArray Bytes() {
+        const ZipWarnings quiet;
         zip_.close();
-        if (zip_.getZipError() != 0) Fail("the zip container could not be finished");
+        if (zip_.status() != QZipWriter::NoError) Fail("the zip container could not be finished");
         return buffer_.data();
     }
 
@@ -102,7 +105,7 @@ private:
     [[noreturn]] static void Fail(const std::string& why) { throw WorkbookError(WorkbookFault::WriteFailed, why); }
 
     QBuffer buffer_;
-    QuaZip zip_;
+    QZipWriter zip_;
 };
 
 void Relationship(QXmlStreamWriter& xml, const QString& id, const QString& type, const QString& target) {

@@ -88,15 +88,9 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, QuorvanelCalcSpreadsheetFile,
                          testing::Values("comma-utf8.csv", "tab-utf8.csv", "semicolon-utf8-bom.csv",
                                          "tab-utf16le-bom.csv", "semicolon-utf16be-bom.csv",
                                          "semicolon-windows1250.csv", "titles-with-units.csv",
-                                         "titles-without-units-any-case.csv"
-#ifdef QUORVANEL_WORKBOOKS
-                                         ,
-                                         "bend-list.xlsx", "bend-list.ods"
-#endif
-                                         ),
+                                         "titles-without-units-any-case.csv", "bend-list.xlsx", "bend-list.ods"),
                          FixtureCaseName);
 
-#ifdef QUORVANEL_WORKBOOKS
 // --sheet reads the sheet named; the second sheet of each workbook holds the last joint alone.
 class QuorvanelCalcWorkbookSheet : public testing::TestWithParam<const char*> {};
 
@@ -111,7 +105,6 @@ TEST_P(QuorvanelCalcWorkbookSheet, SheetNamedGivesItsRows) {
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, QuorvanelCalcWorkbookSheet, testing::Values("bend-list.xlsx", "bend-list.ods"),
                          FixtureCaseName);
-#endif
 
 // Workbooks refused: nothing on stdout, the cause on stderr, the exit code of its kind.
 struct WorkbookRefusal {
@@ -138,22 +131,15 @@ TEST_P(QuorvanelCalcWorkbookRefused, ExitNamingTheCause) {
 INSTANTIATE_TEST_SUITE_P(
     Files, QuorvanelCalcWorkbookRefused,
     testing::Values(
-#ifdef QUORVANEL_WORKBOOKS
         WorkbookRefusal{"unknown_sheet", {"--schedule", "FIXTURES/bend-list.ods", "--sheet", "Arkusz9"}, 2,
                         "The workbook has no sheet named \"Arkusz9\"; its sheets: \"Sztangi\", \"Zapas\".\n"},
+        WorkbookRefusal{"container_cut_short", {"--schedule", "FIXTURES/cut-short.xlsx"}, 3,
+                        "The workbook is damaged: its zip container cannot be read.\n"},
         WorkbookRefusal{"zip_of_other_files", {"--schedule", "FIXTURES/not-a-workbook.zip"}, 3,
                         "The schedule is a zip file but neither an .xlsx nor an .ods workbook.\n"},
         WorkbookRefusal{"sheet_xml_cut_short", {"--schedule", "FIXTURES/broken-sheet.xlsx"}, 3,
                         "The workbook is damaged: line 1 of its part \"xl/worksheets/sheet1.xml\" is not well-formed XML "
                         "(Premature end of document.).\n"},
-#else
-        WorkbookRefusal{"not_in_this_build", {"--schedule", "FIXTURES/bend-list.xlsx"}, 2,
-                        "Reading and writing .xlsx and .ods workbooks is not available in this build: save the sheet as "
-                        "CSV.\n"},
-        WorkbookRefusal{"xlsx_not_in_this_build", {"--schedule", "FIXTURES/semicolon-utf8.csv", "--xlsx", "wyniki.xlsx"}, 2,
-                        "Reading and writing .xlsx and .ods workbooks is not available in this build: save the sheet as "
-                        "CSV.\n"},
-#endif
         WorkbookRefusal{"sheet_of_a_csv", {"--schedule", "FIXTURES/semicolon-utf8.csv", "--sheet", "Zapas"}, 2,
                         "--sheet names a sheet of an .xlsx or .ods workbook; the schedule \"FIXTURES/semicolon-utf8.csv\" "
                         "is a CSV text.\n"}),

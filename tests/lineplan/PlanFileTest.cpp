@@ -207,10 +207,8 @@ void PlanFileTest::spreadsheetFileOpensAsThePlainOne_data() {
     row("semicolon-windows1250.csv", "plik rozdzielany średnikami, kodowanie Windows-1250");
     row("titles-with-units.csv", "plik rozdzielany średnikami, kodowanie UTF-8");
     row("titles-without-units-any-case.csv", "plik rozdzielany przecinkami, kodowanie Windows-1250");
-#ifdef QUORVANEL_WORKBOOKS
     row("bend-list.xlsx", "arkusz „Sztangi” skoroszytu .xlsx");
     row("bend-list.ods", "arkusz „Sztangi” skoroszytu .ods");
-#endif
 }
 
 void PlanFileTest::spreadsheetFileOpensAsThePlainOne() {
@@ -241,7 +239,6 @@ void PlanFileTest::extraColumnsSavedAndExportedAsTheCalculatorDoes() {
 
 void PlanFileTest::workbookSheetNamed() {
     const auto keepGoing = [](long long) { return true; };
-#ifdef QUORVANEL_WORKBOOKS
     const PlanContents plain = OpenFixture("semicolon-utf8.csv");
     const PlanContents spare = ReadPlanFile(Fixture("bend-list.ods"), keepGoing, U',', "Zapas");
     QCOMPARE(ReadingText(spare.reading), QString("arkusz „Zapas” skoroszytu .ods"));
@@ -253,28 +250,13 @@ void PlanFileTest::workbookSheetNamed() {
         said = QString::fromUtf8(error.what());
     }
     QCOMPARE(said, QString("Skoroszyt nie ma arkusza „Arkusz9”; jego arkusze: „Sztangi”, „Zapas”."));
-#else
-    QString said;
-    try {
-        ReadPlanFile(Fixture("bend-list.ods"), keepGoing, U',', "Zapas");
-    } catch (const PlanReadError& error) {
-        said = QString::fromUtf8(error.what());
-    }
-    QVERIFY2(said.contains("nie jest dostępne w tej wersji"), qPrintable(said));
-#endif
 }
 
 void PlanFileTest::fileNotOpened_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("message");
-#ifdef QUORVANEL_WORKBOOKS
     QTest::newRow("workbook cut short") << QByteArray("PK\x03\x04\x14\0\0\0", 8)
                                         << "Skoroszyt jest uszkodzony: jego kontenera zip nie da się odczytać.";
-#else
-    QTest::newRow("workbook") << QByteArray("PK\x03\x04\x14\0\0\0", 8)
-                              << "Odczyt i zapis skoroszytów .xlsx i .ods nie jest dostępne w tej wersji programu: "
-                                 "zapisz arkusz jako CSV i otwórz ten plik.";
-#endif
     QTest::newRow("Excel 97-2003") << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)
                                    << "To skoroszyt .xls programu Excel 97–2003 albo skoroszyt zaszyfrowany hasłem, "
                                       "których program nie czyta: zapisz go jako .xlsx, .ods lub CSV, bez hasła.";

@@ -199,13 +199,11 @@ void PlanSpecificationTest::resultsExportedAsTheCalculatorWritesThem() {
     QFile written(results);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), expected);
-#ifdef QUORVANEL_WORKBOOKS
     const QString ours = folder.filePath(QStringLiteral("wyniki.xlsx")), theirs = folder.filePath(QStringLiteral("calc.xlsx"));
     QVERIFY(window.ExportXlsxTo(ours));
     calculator({QStringLiteral("--xlsx"), theirs});
     QCOMPARE(QString::fromStdString(ReadWorkbookSheet(ours, {}, U',').text),
              QString::fromStdString(ReadWorkbookSheet(theirs, {}, U',').text));
-#endif
 }
 
 QTEST_MAIN(PlanSpecificationTest)

@@ -32,7 +32,6 @@ QByteArray ReadAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot read)");
 }
 
-#ifdef QUORVANEL_WORKBOOKS
 QAction* MenuEntry(QWidget& window, const QString& text) {
     for (QAction* action : window.findChildren<QAction*>()) {
         if (QString(action->text()).remove(QLatin1Char('&')) == text) return action;
@@ -64,7 +63,6 @@ private:
     QString asked_;
     QStringList items_;
 };
-#endif
 
 }  // namespace
 
@@ -92,7 +90,6 @@ void PlanWorkbookTest::workbookOpensAsItsCsv() {
     QFETCH(QString, file);
     QFETCH(QString, sheet);
     PlanWindow window;
-#ifdef QUORVANEL_WORKBOOKS
     const PlanContents plain = ReadPlanFile(Fixture("semicolon-utf8.csv"), [](long long) { return true; });
     SheetAnswer answer(sheet);
     QVERIFY(window.OpenFile(Fixture(qPrintable(file))));
@@ -113,11 +110,6 @@ void PlanWorkbookTest::workbookOpensAsItsCsv() {
     save->trigger();
     QCOMPARE(ReadAll(Fixture(qPrintable(file))), before);
     QVERIFY(window.isWindowModified());
-#else
-    MessageBoxAnswer answer("");
-    QVERIFY(!window.OpenFile(Fixture(qPrintable(file))));
-    QVERIFY2(answer.Text().contains("nie jest dostępne w tej wersji programu"), qPrintable(answer.Text()));
-#endif
 }
 
 void PlanWorkbookTest::resultsExportedAsXlsx() {
@@ -125,7 +117,6 @@ void PlanWorkbookTest::resultsExportedAsXlsx() {
     QVERIFY(window.OpenFile(Fixture("semicolon-utf8.csv")));
     QTemporaryDir dir;
     const QString path = dir.filePath("wyniki.xlsx");
-#ifdef QUORVANEL_WORKBOOKS
     QVERIFY(window.ExportXlsxTo(path));
     // Read back by the reader, the header is the CSV export's, the joints' names as they were.
     const std::string text = ReadWorkbookSheet(path, {}, U',').text;
@@ -139,12 +130,6 @@ void PlanWorkbookTest::resultsExportedAsXlsx() {
     QVERIFY(!window.ExportXlsxTo(dir.filePath("folder.xlsx")));
     QVERIFY2(refused.Text().contains("folder.xlsx"), qPrintable(refused.Text()));
     QVERIFY(QFileInfo(dir.filePath("folder.xlsx")).isDir());
-#else
-    MessageBoxAnswer answer("");
-    QVERIFY(!window.ExportXlsxTo(path));
-    QVERIFY2(answer.Text().contains("nie jest dostępne w tej wersji programu"), qPrintable(answer.Text()));
-    QVERIFY(!QFile::exists(path));
-#endif
 }
 
 void PlanWorkbookTest::extraColumnShownAfterTheInputsEditedAndSaved() {

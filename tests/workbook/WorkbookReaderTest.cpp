@@ -103,7 +103,10 @@ TEST_P(BendListWorkbook, NumbersWithTheSeparatorAsked) {
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, BendListWorkbook,
                          testing::Values(BookCase{"bend-list.xlsx", WorkbookKind::Xlsx},
-                                         BookCase{"bend-list.ods", WorkbookKind::Ods}),
+                                         BookCase{"bend-list.ods", WorkbookKind::Ods},
+                                         // Data descriptors after the parts, the .ods's "mimetype" stored first.
+                                         BookCase{"bend-list-office-zip.xlsx", WorkbookKind::Xlsx},
+                                         BookCase{"bend-list-office-zip.ods", WorkbookKind::Ods}),
                          [](const testing::TestParamInfo<BookCase>& info) { return CaseName(info.param.file); });
 
 // Each row of a cells workbook: the case's name, the cell, the text it should read as.
@@ -184,6 +187,20 @@ INSTANTIATE_TEST_SUITE_P(
     Files, DamagedWorkbook,
     testing::Values(
         DamagedCase{"cut_short", [] { return FixtureBytes("bend-list.xlsx").left(3000); }, WorkbookFault::Broken, ""},
+        DamagedCase{"part_failing_its_checksum",
+                    [] {
+                        return FixtureBytes("bend-list.ods")
+                            .replace("opendocument.spreadsheet", "opendocument.spreadsheeT");
+                    },
+                    WorkbookFault::Broken, "mimetype"},
+        DamagedCase{"deflated_part_garbled",
+                    [] {
+                        QByteArray bytes = FixtureBytes("bend-list-office-zip.xlsx");
+                        const qsizetype sheet = bytes.indexOf("xl/worksheets/sheet1.xml") + 40;
+                        for (qsizetype at = sheet; at < sheet + 16; ++at) bytes[at] = static_cast<char>(bytes[at] ^ 0x5A);
+                        return bytes;
+                    },
+                    WorkbookFault::Broken, "xl/worksheets/sheet1.xml"},
         DamagedCase{"zip_of_other_files", [] { return FixtureBytes("not-a-workbook.zip"); }, WorkbookFault::NotWorkbook,
                     ""},
         DamagedCase{"sheet_xml_cut_short", [] { return FixtureBytes("broken-sheet.xlsx"); }, WorkbookFault::BadXml,

@@ -3,7 +3,8 @@
 program's own reader: the same columns and rows as the CSV it prints for the
 same file, numbers typed as numbers shown with the CSV's decimals, texts as
 texts, the header bold and frozen; and a failed write keeps the old file.
-Usage: check_xlsx_export.py CALC FIXTURES"""
+Usage: check_xlsx_export.py FIXTURES CALC... (the calculator's command: the
+Windows build's starts with its emulator)"""
 
 import os
 import re
@@ -14,12 +15,12 @@ import unittest
 
 import openpyxl
 
-CALC, FIXTURES = sys.argv[1], sys.argv[2]
+FIXTURES, CALC = sys.argv[1], sys.argv[2:]
 NUMBER = re.compile(r"-?(0|[1-9]\d*)(,(\d+))?")
 
 
 def calc(*arguments):
-    return subprocess.run([CALC, "--separator", ",", *arguments], capture_output=True, text=True)
+    return subprocess.run([*CALC, "--separator", ",", *arguments], capture_output=True, text=True)
 
 
 def csv_rows(text):
