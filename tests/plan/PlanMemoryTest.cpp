@@ -51,6 +51,10 @@ int Child(const QByteArray& action, long headroom, const QString& big, const QSt
     if (!window.OpenFile(example)) return 3;
     if (action == "sort") {
         if (!window.OpenFile(big)) return 3;
+        // The sort is tried on a plan the view holds whole: Qt's header, built
+        // without exceptions, cannot take the rows still to come once memory is short.
+        QDeadlineTimer handed(60000);
+        while (window.Filter().rowCount() < window.Model().rowCount() && !handed.hasExpired()) QTest::qWait(20);
     }
     QByteArray clipboard;
     if (action == "paste") {
