@@ -9,6 +9,12 @@ QString Tr(const char* text) { return QCoreApplication::translate("PlanModel", t
 
 QString Or(const QString& text, const QString& otherwise) { return text.isEmpty() ? otherwise : text; }
 
+// The degree sign right after the figure, before a note that may follow it ("1,22° (z pomiarów)").
+QString Degrees(const QString& figure) {
+    const qsizetype note = figure.indexOf(QLatin1Char(' '));
+    return note < 0 ? figure + QStringLiteral("°") : figure.left(note) + QStringLiteral("°") + figure.mid(note);
+}
+
 QString Answer(const JointPlan& plan) {
     switch (plan.fits.value_or(FitAnswer::CannotTell)) {
     case FitAnswer::Fits: return Tr("mieści się");
@@ -43,8 +49,8 @@ QString JointDetails(const BendSheet& sheet, int row) {
     lines << Tr("Zakładany promień gięcia %1 D; długość łuku %2 m; maksymalny kąt gięcia %3°.")
                  .arg(sheet.radiusFactor, sheet.arcLength, sheet.maxAngle);
     if (!sheet.machine.isEmpty()) {
-        lines << Tr("Giętarka zostawia prostki %1 m i %2 m, posuw %3 cm, kąt skoku %4°; sztanga ma %5 skoków.")
-                     .arg(sheet.machineLeft, sheet.machineRight, sheet.feedStep, sheet.stepAngle, sheet.stepCount);
+        lines << Tr("Giętarka zostawia prostki %1 m i %2 m, posuw %3 cm, kąt skoku %4; sztanga ma %5 skoków.")
+                     .arg(sheet.machineLeft, sheet.machineRight, sheet.feedStep, Degrees(sheet.stepAngle), sheet.stepCount);
         lines << Tr("Całkowity kąt gięcia sztangi %1°, sztangi spiralnej %2°.")
                      .arg(sheet.totalAngle, sheet.spiralTotalAngle);
     }

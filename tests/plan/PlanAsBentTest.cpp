@@ -285,6 +285,7 @@ void PlanAsBentTest::measuredStepsPlanTheJointsToBend() {
     window.Table().setCurrentIndex(window.Table().model()->index(RowNamed(model, QStringLiteral("T1")), 0));
     QVERIFY2(window.DetailsText().contains(QString::fromUtf8("Zaplanowana z kąta skoku z pomiarów: 1,22°.")),
              qPrintable(window.DetailsText()));
+    QVERIFY2(window.DetailsText().contains(QString::fromUtf8("kąt skoku 1,22° (z pomiarów);")), qPrintable(window.DetailsText()));
 
     // Its sheet is planned and says so as its row.
     PlanSheets sheets(model.Rows(), model.Used(), model.Settings(), {RowNamed(model, QStringLiteral("T1"))});
