@@ -187,7 +187,11 @@ void PlanSpecificationTest::resultsExportedAsTheCalculatorWritesThem() {
         calc.waitForFinished();
         return calc.readAllStandardOutput();
     };
-    const QByteArray expected = calculator({});
+    QByteArray expected = calculator({});
+#ifdef Q_OS_WIN
+    // The calculator's standard output is in text mode there; the export is a file of lines ending in LF.
+    expected.replace("\r\n", "\n");
+#endif
     QVERIFY(expected.contains(";max_ovality_mm;"));
     QVERIFY(expected.contains(";odrzucona;"));
 
