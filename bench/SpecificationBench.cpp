@@ -1,4 +1,4 @@
-// The plan's specification verdicts over 1,000,000 joints: one cell's edit,
+// The plan's bending-rule verdicts over 1,000,000 joints: one cell's edit,
 // recalculated and its verdict and its neighbours' judged again, against
 // every joint judged anew, as each edit judged them before the verdicts were
 // kept. The rules hold no_adjacent_bends, so that the neighbours are judged.

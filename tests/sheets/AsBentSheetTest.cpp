@@ -13,13 +13,15 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "CsvRows.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 
 namespace {
 
-using Row = std::map<QString, QString>;  // column name → text
+using Row = CsvRow;
 
 // quorvanel-calc --schedule's rows for the plan at `path`; no cell holds the separator.
 std::vector<Row> CalcRows(const QString& path) {
@@ -27,16 +29,7 @@ std::vector<Row> CalcRows(const QString& path) {
     calc.start(QStringLiteral(QUORVANEL_CALC), {QStringLiteral("--separator"), QStringLiteral(","),
                                                 QStringLiteral("--schedule"), path});
     EXPECT_TRUE(calc.waitForFinished(60000));
-    QStringList lines = QString::fromUtf8(calc.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    const QStringList header = lines.takeFirst().split(QLatin1Char(';'));
-    std::vector<Row> rows;
-    for (const QString& line : lines) {
-        const QStringList fields = line.split(QLatin1Char(';'));
-        Row row;
-        for (qsizetype i = 0; i < header.size(); ++i) row[header[i]] = fields.value(i);
-        rows.push_back(row);
-    }
-    return rows;
+    return CsvRows(QString::fromUtf8(calc.readAllStandardOutput()));
 }
 
 TEST(AsBentSheets, TheRecordAndWhatFollowsAsTheScheduleWritesThem) {

@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "CsvRows.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -26,21 +28,7 @@ constexpr char kPlan[] =
     "A-3;1626;100;1,4;2,4;1;89\n"
     "A-4;168;x;1,4;2,4;;\n";
 
-using Row = std::map<QString, QString>;  // column name → text
-
-std::vector<Row> Rows(const QString& csv) {
-    QStringList lines = csv.split(QLatin1Char('\n'));
-    lines.removeAll(QString());
-    const QStringList header = lines.takeFirst().split(QLatin1Char(';'));
-    std::vector<Row> rows;
-    for (const QString& line : lines) {
-        const QStringList fields = line.split(QLatin1Char(';'));
-        Row row;
-        for (qsizetype i = 0; i < header.size(); ++i) row[header[i]] = fields.value(i);
-        rows.push_back(row);
-    }
-    return rows;
-}
+using Row = CsvRow;
 
 // Each figure of a sheet beside its label, and the schedule's column it is.
 constexpr std::pair<const char*, const char*> kFigures[] = {
@@ -83,7 +71,7 @@ PlanSheets WritePlanSheets(const QTemporaryDir& folder) {
 
     ScheduleSheetMaker maker(TFormatSettings{U','});
     std::vector<BendSheet> sheets;
-    for (const Row& row : Rows(QString::fromUtf8(kPlan))) {
+    for (const Row& row : CsvRows(QString::fromUtf8(kPlan))) {
         std::vector<std::string> texts;
         ScheduleInput input;
         texts.reserve(row.size());
@@ -106,7 +94,7 @@ TEST(ScheduleSheets, FiguresAreTheSchedulesCells) {
     QTemporaryDir folder;
     const PlanSheets written = WritePlanSheets(folder);
     const QString& pdf = written.pdf;
-    const std::vector<Row> expected = Rows(CalcOutput(written.planPath, {}));
+    const std::vector<Row> expected = CsvRows(CalcOutput(written.planPath, {}));
     ASSERT_EQ(expected.size(), 4u);
     // The README's picture of a sheet is A-1's page, saved where this names.
     if (const QString picture = qEnvironmentVariable("QUORVANEL_SHEET_PICTURE"); !picture.isEmpty()) {
@@ -150,7 +138,7 @@ TEST(ScheduleSheets, FiguresAreTheSchedulesCells) {
 TEST(ScheduleSheets, MarksAreTheSchedulesMarks) {
     QTemporaryDir folder;
     const PlanSheets written = WritePlanSheets(folder);
-    const std::vector<Row> marks = Rows(CalcOutput(written.planPath, {QStringLiteral("--marks")}));
+    const std::vector<Row> marks = CsvRows(CalcOutput(written.planPath, {QStringLiteral("--marks")}));
     ASSERT_FALSE(marks.empty());
     const std::vector<ReadSheet> sheets = ReadSheets(written.pdf);
     const auto sheetOf = [&sheets](const QString& joint) -> const ReadSheet& {
@@ -165,7 +153,7 @@ TEST(ScheduleSheets, MarksAreTheSchedulesMarks) {
             << mark.at(QStringLiteral("joint")).toStdString() << " " << mark.at(QStringLiteral("kind")).toStdString()
             << " " << words.toStdString();
     }
-    for (const Row& row : Rows(CalcOutput(written.planPath, {}))) {
+    for (const Row& row : CsvRows(CalcOutput(written.planPath, {}))) {
         for (const QString& prefix : {QString(), QStringLiteral("spiral_")}) {
             if (row.at(prefix + QStringLiteral("fits")) != QStringLiteral("nie")) continue;
             EXPECT_TRUE(SheetHasWords(sheetOf(row.at(QStringLiteral("joint"))),
